@@ -1,0 +1,73 @@
+# add_gauge_module(<target>
+#     OUTPUT_NAME <file name without extension>
+#     OUTPUT_DIRECTORY <dir>
+#     SOURCES <gauge sources...>
+#     BITMAPS <id> <bmp file> [<id> <bmp file>...]
+#     [LIBRARIES <libraries...>])
+#
+# Builds one gauge module: a ".gau" DLL with its bitmaps and version as
+# Windows resources on the win32 target, and on Linux a shared object whose
+# bitmaps are embedded and reached through the exported `GaugeResources`.
+# Either way the module exports only its data records.
+function(add_gauge_module target)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;BITMAPS;LIBRARIES" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE gauge_frame gauges_warnings ${ARG_LIBRARIES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${ARG_OUTPUT_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
+    RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+
+  set(bitmap_args ${ARG_BITMAPS})
+  list(LENGTH bitmap_args bitmap_arg_count)
+  math(EXPR bitmap_pairs_odd "${bitmap_arg_count} % 2")
+  if(bitmap_pairs_odd)
+    message(FATAL_ERROR "add_gauge_module(${target}): BITMAPS takes <id> <file> pairs")
+  endif()
+
+  if(WIN32)
+    # Resource script: the version resource and every bitmap by numeric id,
+    # under US English.
+    set(GAUGE_MODULE_NAME ${ARG_OUTPUT_NAME})
+    set(version_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/platform/win32/Version.rc.in ${version_rc} @ONLY)
+    set(rc_text "#include <winresrc.h>\nLANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n#include \"${version_rc}\"\n")
+    set(bitmap_files "")
+    while(bitmap_args)
+      list(POP_FRONT bitmap_args bitmap_id bitmap_file)
+      get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)
+      list(APPEND bitmap_files ${bitmap_file})
+      math(EXPR bitmap_id_decimal "${bitmap_id}")
+      string(APPEND rc_text "${bitmap_id_decimal} BITMAP \"${bitmap_file}\"\n")
+    endwhile()
+    set(module_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
+    file(GENERATE OUTPUT ${module_rc} CONTENT "${rc_text}")
+    target_sources(${target} PRIVATE ${module_rc} ${PROJECT_SOURCE_DIR}/platform/win32/GaugeModule.def)
+    set_source_files_properties(${module_rc} PROPERTIES OBJECT_DEPENDS "${bitmap_files}")
+    set_target_properties(${target} PROPERTIES SUFFIX ".gau")
+    # No mingw runtime DLLs beside the plug-in: everything is linked in.
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+    target_link_libraries(${target} PRIVATE gauge_platform_win32)
+  else()
+    set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+    set(bitmap_files "")
+    set(embed_args "")
+    while(bitmap_args)
+      list(POP_FRONT bitmap_args bitmap_id bitmap_file)
+      get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)
+      list(APPEND bitmap_files ${bitmap_file})
+      list(APPEND embed_args ${bitmap_id} ${bitmap_file})
+    endwhile()
+    add_custom_command(OUTPUT ${embedded}
+      COMMAND embed-resources ${embedded} ${embed_args}
+      DEPENDS embed-resources ${bitmap_files}
+      COMMENT "Embedding the bitmaps of ${target}")
+    target_sources(${target} PRIVATE ${embedded})
+    target_link_libraries(${target} PRIVATE gaugeplatform)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  endif()
+endfunction()

@@ -1,0 +1,11 @@
+# One interface target carries the warning flags for every target of ours.
+add_library(gauges_warnings INTERFACE)
+target_compile_options(gauges_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+if(GAUGES_WERROR)
+  target_compile_options(gauges_warnings INTERFACE -Werror)
+endif()
+
+if(GAUGES_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()

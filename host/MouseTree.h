@@ -1,0 +1,32 @@
+#pragma once
+// A gauge's mouse-area list read into a tree, and hit-testing against it.
+#include <vector>
+
+#include "frame/MouseArea.h"
+#include "host/Result.h"
+
+constexpr size_t kMaxMouseRecords = 4096;
+
+struct MouseNode {
+    const MouseArea* record;
+    int parent;          // index of the parent node, -1 for an outermost parent
+    MouseBox gaugeBox;   // the area in gauge pixels
+};
+
+class MouseTree {
+public:
+    // Reads the list up to its end record. Refuses an unknown kind, a child
+    // outside any group, an end of parent that closes nothing, groups left
+    // open at the end, a negative box and a list without an end record.
+    static Result<MouseTree> Read(const MouseArea* list);
+
+    // The child area under a gauge pixel, first in list order, or null.
+    const MouseNode* HitTest(int32_t x, int32_t y) const;
+
+    const std::vector<MouseNode>& nodes() const { return nodes_; }
+    const MouseArea* list() const { return list_; }
+
+private:
+    const MouseArea* list_ = nullptr;
+    std::vector<MouseNode> nodes_;
+};

@@ -1,0 +1,43 @@
+// The platform seam on Windows: the real system calls.
+#include <windows.h>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+WindowHandle ActiveWindow() { return GetActiveWindow(); }
+
+WindowHandle FindTopLevelWindow(const char* className) { return FindWindowExA(nullptr, nullptr, className, nullptr); }
+
+int32_t ShowMessageBox(WindowHandle owner, const char* text, const char* caption, uint32_t style) {
+    return MessageBoxA(static_cast<HWND>(owner), text, caption, style);
+}
+
+MemoryHandle GlobalAllocate(uint32_t flags, size_t bytes) { return GlobalAlloc(flags, bytes); }
+void* GlobalLockBlock(MemoryHandle block) { return GlobalLock(block); }
+MemoryHandle GlobalHandleOf(const void* address) { return GlobalHandle(address); }
+void GlobalUnlockBlock(MemoryHandle block) { GlobalUnlock(block); }
+void GlobalFreeBlock(MemoryHandle block) { GlobalFree(block); }
+
+SharedMappingHandle CreateSharedMapping(const char* name, uint32_t bytes) {
+    return CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes, name);
+}
+
+SharedMappingHandle OpenSharedMapping(const char* name) { return OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name); }
+
+SharedView MapSharedView(SharedMappingHandle mapping) {
+    if (mapping == nullptr) return {nullptr, 0};
+    void* address = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0);
+    if (address == nullptr) return {nullptr, 0};
+    // The block may have been created smaller by another gauge; the view's
+    // committed region tells how far it reaches.
+    MEMORY_BASIC_INFORMATION region{};
+    const size_t bytes = VirtualQuery(address, &region, sizeof region) != 0 ? region.RegionSize : 0;
+    return {static_cast<uint8_t*>(address), bytes};
+}
+
+void FlushSharedView(void* address, size_t bytes) { FlushViewOfFile(address, bytes); }
+void UnmapSharedView(void* address) { UnmapViewOfFile(address); }
+void CloseSharedMapping(SharedMappingHandle mapping) { CloseHandle(mapping); }
+
+}  // namespace platform
