@@ -1,0 +1,27 @@
+#include "bench/Canvas.h"
+
+#include <algorithm>
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int32_t left = std::max(a.x, b.x);
+    const int32_t top = std::max(a.y, b.y);
+    const int32_t right = std::min(a.right(), b.right());
+    const int32_t bottom = std::min(a.bottom(), b.bottom());
+    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Canvas::Canvas(int32_t width, int32_t height, Rgba fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+void Canvas::Fill(const PixelRect& rect, Rgba colour) {
+    const PixelRect area = Intersect(rect, bounds());
+    for (int32_t y = area.y; y < area.bottom(); ++y) std::fill_n(row(y) + area.x, area.width, colour);
+}
+
+void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {
+    const PixelRect area = Intersect(PixelRect{x, y, source.width(), source.height()}, bounds());
+    for (int32_t line = area.y; line < area.bottom(); ++line) {
+        std::copy_n(source.row(line - y) + (area.x - x), area.width, row(line) + area.x);
+    }
+}

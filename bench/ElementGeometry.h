@@ -1,0 +1,43 @@
+#pragma once
+// Where the host puts the moving elements, as pure functions of their
+// records and values, so tests can check the maths without pictures.
+#include <cstdint>
+#include <optional>
+
+#include "frame/Elements.h"
+
+struct PointF {
+    double x;
+    double y;
+};
+
+// Where a value lies along a slide's travel, 0 at the minimum's end (left or
+// top) and 1 at the maximum's (right or bottom), held at the ends. An axis
+// whose two ends are equal does not move and stays in the middle.
+double TravelFraction(double value, double minimum, double maximum);
+
+// The top-left corner of a slide's picture inside its mask, in gauge pixels.
+Point SlidePosition(const SlideElement& slide, double xValue, double yValue, Size picture, Size mask);
+
+// The point a needle aims at: linear in value between the two nearest scale
+// points that enclose it, the nearer end point beyond the table. None for
+// an empty table.
+std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, double value);
+
+// How a sprite's texture lies on the gauge: its centre on `centre`, shifted
+// along its own axes by `shift` pixels and then turned clockwise on screen
+// by `angleRadians` about `centre`. The values pass through their scales
+// and factors: x and y through xScale·factorX and yScale·factorY pixels per
+// unit, the angle through angleScale degrees per unit, so with the ADI's
+// records one degree of pitch moves the horizon 1.2 pixels, pitching up
+// moves it down, and a bank to the right turns it to the left.
+struct SpritePlacement {
+    PointF centre;
+    PointF shift;
+    double angleRadians;
+};
+SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue);
+
+// The texture point seen at a gauge point (both in pixel coordinates with
+// the texture's top-left texel centre at 0.5, 0.5).
+PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF gaugePoint);

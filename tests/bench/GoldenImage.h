@@ -1,0 +1,12 @@
+#pragma once
+// Golden-image checks: a rendered canvas against a committed PNG. On a
+// mismatch the actual picture, the expected one and their difference are
+// saved side by side for a person to look at. GAUGEBENCH_UPDATE_GOLDEN=1
+// writes the golden files instead of comparing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/Canvas.h"
+
+::testing::AssertionResult MatchesGolden(const Canvas& actual, const std::string& name);
