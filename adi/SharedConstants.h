@@ -1,0 +1,35 @@
+#pragma once
+// The named shared-memory block through which the gauges of one panel share
+// their constants, and the module's copy of it.
+#include <cstdint>
+
+#include "adi/SharedConstantsText.h"
+#include "platform/Platform.h"
+
+namespace adi {
+
+constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
+
+struct SharedConstants {
+    SharedValues values;                // [0] is the decision height in feet
+    SharedTexts texts;                  // never set by the ADI
+    platform::SharedMappingHandle mapping;
+    platform::SharedView view;          // the whole block, and how far it reaches
+};
+
+enum SharedConstantsOperation : uint32_t {
+    kSharedCreateAndPublish = 0,  // create the block, map it, write the copy
+    kSharedOpen = 1,              // attach to a block another gauge created
+    kSharedRead = 2,              // map if need be, read values[0] to [33]
+    kSharedWrite = 3,             // write the copy into the mapped block
+    kSharedUnmap = 4,
+    kSharedClose = 5,
+};
+
+// Runs one operation on `constants`; codes above 5 do nothing. Returns true
+// when the operation reached the block. When the block cannot be created,
+// opened or mapped, the writes and reads are skipped and the values stay as
+// they were, so the caller can keep what it had.
+bool AccessSharedConstants(SharedConstants& constants, uint32_t operation);
+
+}  // namespace adi
