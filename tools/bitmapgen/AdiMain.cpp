@@ -1,0 +1,16 @@
+// bitmapgen_adi: draws the ADI's bitmaps, placing the face's window, scales,
+// DH light socket and TEST knob from the gauge's own records.
+#include "adi/AdiDisplay.h"
+#include "tools/bitmapgen/AdiArt.h"
+#include "tools/bitmapgen/GeneratorMain.h"
+
+int main(int argc, char** argv) {
+    AdiLayout layout;
+    return RunGenerator(argc, argv, kAdiFolder, [&layout]() -> Result<std::vector<BitmapPlan>> {
+        Result<AdiLayout> read = ReadAdiLayout(adi::adiElements, adi::adiMouseAreas,
+                                               AdiBitmapSize(adi::kBackgroundBitmap), &AdiBitmapSize);
+        if (!read) return read.error();
+        layout = *read;
+        return AdiBitmapPlans(layout);
+    });
+}

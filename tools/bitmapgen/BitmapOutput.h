@@ -1,0 +1,38 @@
+#pragma once
+// The end of every generator run: each picture reduced to its colour table,
+// checked against its colour-key rule and written where the gauge's build
+// takes it from, with an optional PNG of the result to look at.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/Result.h"
+#include "tools/bitmapgen/Canvas.h"
+
+// How a picture's pixels are finished and what its colours must obey.
+enum class Finish {
+    kBackground,  // opaque; pure black allowed
+    kKeyed,       // drawn on the pure black key
+    kTexture,     // opaque texture of a sprite: no pixel darker than kTextureFloor
+    kMask,        // exactly kMaskOpen and pure black
+};
+
+constexpr uint8_t kTextureFloor = 16;
+
+struct BitmapPlan {
+    int32_t id;
+    std::string file;  // relative to the gauge's folder
+    int32_t width;
+    int32_t height;
+    Finish finish;
+    std::function<void(Canvas&)> paint;
+};
+
+// Draws, finishes, quantizes and writes every planned bitmap into
+// `gaugeFolder`; with a non-empty `previewFolder` also writes each result as
+// a PNG there. Stops at the first bitmap that breaks its rule.
+Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder);
+
+// The quantized bitmap as a cairo surface, for previews and composites.
+cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap);

@@ -1,0 +1,73 @@
+#include "tools/bitmapgen/BmpFile.h"
+
+#include <fstream>
+
+namespace {
+
+void PutU16(std::vector<uint8_t>& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t value) {
+    PutU16(out, value & 0xFFFFu);
+    PutU16(out, value >> 16);
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return Error{"bitmap has no pixels"};
+    const size_t pixelCount = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
+    if (bitmap.pixels.size() != pixelCount) {
+        return Error{"bitmap holds " + std::to_string(bitmap.pixels.size()) + " pixels, its size needs " +
+                     std::to_string(pixelCount)};
+    }
+    if (bitmap.paletteEntries != kBmpPaletteEntries) return Error{"bitmap does not declare all 256 colours"};
+
+    const uint32_t rowBytes = BmpRowBytes(bitmap.width);
+    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bitmap.height);
+    const uint32_t pixelOffset = kBmpFileHeaderBytes + kBmpInfoHeaderBytes + kBmpPaletteEntries * 4;
+    std::vector<uint8_t> out;
+    out.reserve(pixelOffset + imageBytes);
+
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, pixelOffset + imageBytes);  // file size
+    PutU32(out, 0);                         // two reserved words
+    PutU32(out, pixelOffset);
+
+    PutU32(out, kBmpInfoHeaderBytes);
+    PutU32(out, static_cast<uint32_t>(bitmap.width));
+    PutU32(out, static_cast<uint32_t>(bitmap.height));  // positive: bottom-up rows
+    PutU16(out, 1);                                     // planes
+    PutU16(out, 8);                                     // bits per pixel
+    PutU32(out, 0);                                     // no compression
+    PutU32(out, imageBytes);
+    PutU32(out, 0);  // no resolution either way
+    PutU32(out, 0);
+    PutU32(out, kBmpPaletteEntries);  // colours used
+    PutU32(out, kBmpPaletteEntries);  // colours important
+
+    for (const Rgb& colour : bitmap.palette) {
+        out.push_back(colour.b);
+        out.push_back(colour.g);
+        out.push_back(colour.r);
+        out.push_back(0);
+    }
+    for (int32_t row = bitmap.height - 1; row >= 0; --row) {
+        const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width;
+        out.insert(out.end(), first, first + bitmap.width);
+        out.resize(out.size() + (rowBytes - static_cast<uint32_t>(bitmap.width)), 0);
+    }
+    return out;
+}
+
+Status WriteBmpFile(const IndexedBitmap& bitmap, const std::string& path) {
+    Result<std::vector<uint8_t>> bytes = EncodeBmpFile(bitmap);
+    if (!bytes) return Error{path + ": " + bytes.message()};
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    if (!file) return Error{"cannot write " + path};
+    return Ok();
+}

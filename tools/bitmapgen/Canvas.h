@@ -1,0 +1,43 @@
+#pragma once
+// A cairo drawing surface of one bitmap's size, and the ways its pixels
+// become a picture for the quantizer.
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "tools/bitmapgen/Quantizer.h"
+
+class Canvas {
+public:
+    // Fully transparent to begin with.
+    Canvas(int32_t width, int32_t height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+
+    // A background: every pixel as drawn, transparency ignored.
+    TrueColourPicture Opaque() const;
+    // A picture drawn with the transparent flag. Pixels drawn at less than
+    // kKeyCoverage become pure black, the key; the rest are drawn, their
+    // anti-aliased edges blended towards kEdgeMatte, and never pure black.
+    TrueColourPicture Keyed() const;
+    // A mask: exactly (1, 1, 1) where at least half covered, else pure black.
+    TrueColourPicture Mask() const;
+
+    static constexpr double kKeyCoverage = 0.3;
+    static constexpr Rgb kEdgeMatte{18, 18, 18};
+
+private:
+    template <typename PixelRule>
+    TrueColourPicture Convert(PixelRule rule) const;
+
+    int32_t width_;
+    int32_t height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
