@@ -1,6 +1,5 @@
 #include "adi/SharedConstantsText.h"
 
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -33,12 +32,23 @@ private:
     bool full_ = false;
 };
 
+// A value in decimal, with a minus sign when negative and no leading zeros.
+// (Written out by hand: the library's formatter would give the module a
+// process-wide symbol that keeps it from ever being unloaded.)
 void AppendValue(TextWriter& writer, int32_t value, bool withBlank) {
-    char item[1 + 11];  // blank, sign and ten digits
-    char* const first = item + (withBlank ? 1 : 0);
-    item[0] = ' ';
-    const std::to_chars_result written = std::to_chars(first, item + sizeof item, value);
-    writer.Append(item, static_cast<size_t>(written.ptr - item));
+    char digits[10];
+    size_t digitCount = 0;
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        digits[digitCount++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    char item[1 + 1 + sizeof digits];  // blank, sign, digits
+    size_t length = 0;
+    if (withBlank) item[length++] = ' ';
+    if (value < 0) item[length++] = '-';
+    while (digitCount > 0) item[length++] = digits[--digitCount];
+    writer.Append(item, length);
 }
 
 void AppendTextField(TextWriter& writer, const char (&field)[kSharedTextBytes]) {

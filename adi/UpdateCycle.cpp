@@ -1,0 +1,71 @@
+#include "adi/UpdateCycle.h"
+
+namespace adi {
+namespace {
+
+// Decides one of the announced flags and tells whether its click is due.
+bool Announce(AdiState& state, WarningFlag flag, bool shown) {
+    const Announced now = shown ? Announced::kShown : Announced::kHidden;
+    if (state.lastAnnounced[flag] == now) return false;
+    state.lastAnnounced[flag] = now;
+    return true;
+}
+
+}  // namespace
+
+double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre) {
+    return (altitudeMetres - groundElevation256thsMetre / kGroundElevationUnitsPerMetre) * kFeetPerMetre -
+           kRadioAltitudeOffsetFeet;
+}
+
+void StepCounters(AdiState& state) {
+    if (state.startupCount < kStartupCalls) ++state.startupCount;
+    if (state.testActive) ++state.testCount;
+    if (state.testCount == kTestCalls) {
+        state.testActive = false;
+        state.testCount = 0;
+    }
+    if (state.dhHold) ++state.dhHoldCount;
+    if (state.dhHoldCount == kDhHoldCalls) {
+        state.dhHold = false;
+        state.dhHoldCount = 0;
+        state.dhLight = false;
+    }
+}
+
+void TakeReadings(AdiState& state, const StandAloneReadings& readings) {
+    state.speedDeviation = readings.speed - readings.subtractedSpeed;
+    state.radioAltitudeFeet = RadioAltitudeFeet(readings.altitudeMetres, readings.groundElevation256thsMetre);
+    if (static_cast<double>(state.decisionHeightFeet) >= state.radioAltitudeFeet) {
+        state.dhFlashCount = (state.dhFlashCount + 1) % kDhFlashPhases;
+    }
+}
+
+FlagOutcome RunFlagSteps(AdiState& state, double glideSlopeSignal, int32_t navSignal) {
+    state.navSignal = navSignal;
+    FlagOutcome outcome{{true, true, true, true}, 0};
+    if (state.testActive) {
+        if (!state.testClicked) {
+            state.testClicked = true;
+            outcome.clicks = 1;
+        }
+        return outcome;
+    }
+    outcome.shown[kGlideSlopeFlag] = glideSlopeSignal == 0.0;
+    outcome.shown[kSpeedDeviationFlag] = state.speedOutOfRange;
+    outcome.shown[kNavFlag] = state.navSignal == 0;
+    outcome.shown[kRateOfTurnFlag] = false;
+    // The announced flags come first in WarningFlag, in the order they click.
+    for (size_t flag = 0; flag < kAnnouncedFlagCount; ++flag) {
+        if (Announce(state, static_cast<WarningFlag>(flag), outcome.shown[flag])) ++outcome.clicks;
+    }
+    return outcome;
+}
+
+void StartSelfTest(AdiState& state) {
+    state.testCount = 0;
+    state.testActive = true;
+    state.testClicked = false;
+}
+
+}  // namespace adi
