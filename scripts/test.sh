@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Every test: installs what this machine lacks, builds the native, the
+# sanitizer and the Windows targets, and runs CTest on each (the Windows tests
+# under Wine). Exits non-zero if anything fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh || exit 1
+scripts/enable-i386.sh || exit 1
+
+presets=(linux asan win32)
+status=0
+for preset in "${presets[@]}"; do
+  echo "== build: $preset"
+  { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j 2; } || { status=1; continue; }
+  echo "== test: $preset"
+  ctest --preset "$preset" || status=1
+done
+[ $status -eq 0 ] && echo "test.sh: every test passed" || echo "test.sh: FAILURES (see above)"
+exit $status
