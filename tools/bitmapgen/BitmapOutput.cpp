@@ -31,7 +31,7 @@ Status CheckColours(const IndexedBitmap& bitmap, Finish finish) {
         const Rgb colour = bitmap.palette[index];
         if (colour == kKeyBlack) {
             ++black;
-            if (index != 0 && finish != Finish::kBackground) return Error{"a drawn pixel became pure black"};
+            if (index != 0) return Error{"a pixel became pure black"};
         } else if (colour == kMaskOpen) {
             ++open;
         }
@@ -68,8 +68,7 @@ Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gau
     for (const BitmapPlan& plan : plans) {
         Canvas canvas(plan.width, plan.height);
         plan.paint(canvas);
-        const ColourKey key = plan.finish == Finish::kBackground ? ColourKey::kNone : ColourKey::kPureBlack;
-        Result<IndexedBitmap> bitmap = Quantize(Finished(canvas, plan.finish), key);
+        Result<IndexedBitmap> bitmap = Quantize(Finished(canvas, plan.finish));
         if (!bitmap) return Error{plan.file + ": " + bitmap.message()};
         if (Status rule = CheckColours(*bitmap, plan.finish); !rule) return Error{plan.file + ": " + rule.message()};
 

@@ -65,9 +65,37 @@ Box MeasureBox(const std::vector<ColourCount>& colours, size_t begin, size_t end
     return Box{begin, end, axisSpread[0] + axisSpread[1] + axisSpread[2], axis};
 }
 
-// Splits the box of largest spread at its weighted median until there are
+// Where to cut a run sorted along `axis`: the cut that leaves the least
+// squared deviation along that axis on the two sides together.
+size_t BestCut(const std::vector<ColourCount>& colours, size_t begin, size_t end, int axis) {
+    double weight = 0, sum = 0, squares = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const double w = static_cast<double>(colours[i].count), v = colours[i].lab[axis];
+        weight += w;
+        sum += w * v;
+        squares += w * v * v;
+    }
+    double leftWeight = 0, leftSum = 0, leftSquares = 0, best = -1;
+    size_t cut = begin + 1;
+    for (size_t i = begin; i + 1 < end; ++i) {
+        const double w = static_cast<double>(colours[i].count), v = colours[i].lab[axis];
+        leftWeight += w;
+        leftSum += w * v;
+        leftSquares += w * v * v;
+        const double rightWeight = weight - leftWeight, rightSum = sum - leftSum;
+        const double spread = leftSquares - leftSum * leftSum / leftWeight + (squares - leftSquares) -
+                              rightSum * rightSum / rightWeight;
+        if (best < 0 || spread < best) {
+            best = spread;
+            cut = i + 1;
+        }
+    }
+    return cut;
+}
+
+// Splits the box of largest spread, along its widest axis, until there are
 // `entries` boxes or no box holds two colours.
-std::vector<Box> MedianCut(std::vector<ColourCount>& colours, size_t entries) {
+std::vector<Box> CutBoxes(std::vector<ColourCount>& colours, size_t entries) {
     std::vector<Box> boxes{MeasureBox(colours, 0, colours.size())};
     while (boxes.size() < entries) {
         auto widest = boxes.end();
@@ -77,25 +105,57 @@ std::vector<Box> MedianCut(std::vector<ColourCount>& colours, size_t entries) {
         }
         if (widest == boxes.end()) break;
         const Box box = *widest;
-        const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
-        const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
-        std::sort(first, last, [axis = box.axis](const ColourCount& a, const ColourCount& b) {
-            if (a.lab[axis] != b.lab[axis]) return a.lab[axis] < b.lab[axis];
-            return Pack(a.colour) < Pack(b.colour);
-        });
-        uint64_t total = 0;
-        for (auto it = first; it != last; ++it) total += it->count;
-        uint64_t below = 0;
-        size_t split = box.begin + 1;
-        for (size_t i = box.begin; i + 1 < box.end; ++i) {
-            below += colours[i].count;
-            split = i + 1;
-            if (2 * below >= total) break;
-        }
-        *widest = MeasureBox(colours, box.begin, split);
-        boxes.push_back(MeasureBox(colours, split, box.end));
+        std::sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
+                  colours.begin() + static_cast<std::ptrdiff_t>(box.end),
+                  [axis = box.axis](const ColourCount& a, const ColourCount& b) {
+                      if (a.lab[axis] != b.lab[axis]) return a.lab[axis] < b.lab[axis];
+                      return Pack(a.colour) < Pack(b.colour);
+                  });
+        const size_t cut = BestCut(colours, box.begin, box.end, box.axis);
+        *widest = MeasureBox(colours, box.begin, cut);
+        boxes.push_back(MeasureBox(colours, cut, box.end));
     }
     return boxes;
+}
+
+size_t Nearest(const Lab& colour, const std::vector<Lab>& table) {
+    size_t best = 0;
+    double bestDistance = Distance2(colour, table[0]);
+    for (size_t i = 1; i < table.size(); ++i) {
+        const double d = Distance2(colour, table[i]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+Rgb RoundedColour(double r, double g, double b) {
+    auto channel = [](double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); };
+    return Rgb{channel(r), channel(g), channel(b)};
+}
+
+// A few rounds of moving each entry to the mean of the colours nearest it,
+// which mends the cuts that went through a group of close colours.
+void Refine(const std::vector<ColourCount>& colours, std::vector<Rgb>& table) {
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Lab> tableLab;
+        for (const Rgb& entry : table) tableLab.push_back(ToLab(entry));
+        std::vector<std::array<double, 4>> sums(table.size(), {0, 0, 0, 0});
+        for (const ColourCount& c : colours) {
+            auto& sum = sums[Nearest(c.lab, tableLab)];
+            const double w = static_cast<double>(c.count);
+            sum[0] += c.colour.r * w;
+            sum[1] += c.colour.g * w;
+            sum[2] += c.colour.b * w;
+            sum[3] += w;
+        }
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (sums[i][3] > 0) table[i] = RoundedColour(sums[i][0] / sums[i][3], sums[i][1] / sums[i][3], sums[i][2] / sums[i][3]);
+        }
+    }
 }
 
 Rgb MeanColour(const std::vector<ColourCount>& colours, const Box& box) {
@@ -107,23 +167,19 @@ Rgb MeanColour(const std::vector<ColourCount>& colours, const Box& box) {
         g += colours[i].colour.g * w;
         b += colours[i].colour.b * w;
     }
-    auto channel = [weight](double sum) { return static_cast<uint8_t>(std::lround(std::clamp(sum / weight, 0.0, 255.0))); };
-    return Rgb{channel(r), channel(g), channel(b)};
+    return RoundedColour(r / weight, g / weight, b / weight);
 }
 
 }  // namespace
 
-Result<IndexedBitmap> Quantize(const TrueColourPicture& picture, ColourKey key) {
+Result<IndexedBitmap> Quantize(const TrueColourPicture& picture) {
     const size_t pixelCount = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
     if (picture.width <= 0 || picture.height <= 0 || picture.pixels.size() != pixelCount) {
         return Error{"picture size and pixel count disagree"};
     }
-    const bool keyed = key == ColourKey::kPureBlack;
-
     std::unordered_map<uint32_t, uint64_t> histogram;
     for (const Rgb& pixel : picture.pixels) {
-        if (keyed && pixel == kKeyBlack) continue;
-        ++histogram[Pack(pixel)];
+        if (pixel != kKeyBlack) ++histogram[Pack(pixel)];
     }
     std::vector<ColourCount> colours;
     colours.reserve(histogram.size());
@@ -140,8 +196,8 @@ Result<IndexedBitmap> Quantize(const TrueColourPicture& picture, ColourKey key) 
     bitmap.height = picture.height;
     bitmap.paletteEntries = 256;
     bitmap.palette.fill(kKeyBlack);
-    // Index 0 is the key in a keyed picture, so no drawn colour can take it.
-    const size_t firstDrawn = keyed ? 1 : 0;
+    // Entry 0 is pure black and no other colour may take it.
+    const size_t firstDrawn = 1;
     const size_t drawnEntries = bitmap.palette.size() - firstDrawn;
 
     std::vector<Rgb> table;
@@ -149,35 +205,25 @@ Result<IndexedBitmap> Quantize(const TrueColourPicture& picture, ColourKey key) 
         for (const ColourCount& c : colours) table.push_back(c.colour);
     } else {
         std::vector<ColourCount> working = colours;
-        for (const Box& box : MedianCut(working, drawnEntries)) table.push_back(MeanColour(working, box));
+        for (const Box& box : CutBoxes(working, drawnEntries)) table.push_back(MeanColour(working, box));
+        Refine(colours, table);
         std::sort(table.begin(), table.end(), [](Rgb a, Rgb b) { return Pack(a) < Pack(b); });
         table.erase(std::unique(table.begin(), table.end()), table.end());
     }
     std::vector<Lab> tableLab;
     for (Rgb& entry : table) {
-        // A mean of dark drawn colours may round to pure black; keep it drawn.
-        if (keyed && entry == kKeyBlack) entry = kMaskOpen;
+        // A mean of dark colours may round to pure black; keep it drawn.
+        if (entry == kKeyBlack) entry = kMaskOpen;
         tableLab.push_back(ToLab(entry));
     }
     std::copy(table.begin(), table.end(), bitmap.palette.begin() + static_cast<std::ptrdiff_t>(firstDrawn));
 
     std::unordered_map<uint32_t, uint8_t> indexOf;
-    for (const ColourCount& c : colours) {
-        size_t best = 0;
-        double bestDistance = Distance2(c.lab, tableLab[0]);
-        for (size_t i = 1; i < tableLab.size(); ++i) {
-            const double d = Distance2(c.lab, tableLab[i]);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = i;
-            }
-        }
-        indexOf[Pack(c.colour)] = static_cast<uint8_t>(best + firstDrawn);
-    }
+    for (const ColourCount& c : colours) indexOf[Pack(c.colour)] = static_cast<uint8_t>(Nearest(c.lab, tableLab) + firstDrawn);
     bitmap.pixels.resize(pixelCount);
     for (size_t i = 0; i < pixelCount; ++i) {
         const Rgb pixel = picture.pixels[i];
-        bitmap.pixels[i] = keyed && pixel == kKeyBlack ? 0 : indexOf.at(Pack(pixel));
+        bitmap.pixels[i] = pixel == kKeyBlack ? 0 : indexOf.at(Pack(pixel));
     }
     return bitmap;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Reducing a full-colour picture to its own 256-entry colour table: the
-// colours themselves when there are few enough, else an adaptive table by
-// median cut in CIE L*a*b*, each pixel taking its nearest entry there. No
-// dither and nothing random, so the same picture always gives the same bytes.
+// colours themselves when there are few enough, else an adaptive table cut
+// from the picture's colours in CIE L*a*b* (median cut, each box cut where
+// it leaves the least spread) and refined by a few rounds of moving each
+// entry to the mean of its colours; each pixel then takes its nearest entry
+// in L*a*b*. No dither and nothing random, so the same picture always gives
+// the same bytes.
 #include <cstdint>
 #include <vector>
 
@@ -21,13 +24,8 @@ struct TrueColourPicture {
 constexpr Rgb kKeyBlack{0, 0, 0};   // the transparent colour
 constexpr Rgb kMaskOpen{1, 1, 1};   // where a mask lets its picture show
 
-enum class ColourKey {
-    // A background: pure black is a colour like any other.
-    kNone,
-    // A picture drawn with the transparent flag: pure black pixels are the
-    // key and stay exactly pure black; every other pixel is drawn, and no
-    // drawn pixel, however dark, is ever given pure black.
-    kPureBlack,
-};
-
-Result<IndexedBitmap> Quantize(const TrueColourPicture& picture, ColourKey key);
+// Pure black is the transparent key of every picture drawn with the
+// transparent flag, and where a background holds it, it is meant: so pure
+// black pixels keep exactly pure black (table entry 0), and no other pixel,
+// however dark, is ever given pure black.
+Result<IndexedBitmap> Quantize(const TrueColourPicture& picture);
