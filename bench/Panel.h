@@ -1,0 +1,60 @@
+#pragma once
+// The bench's cockpit panel: gauges loaded into one host, each placed at a
+// panel pixel, drawn together and clicked in panel pixels.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/Canvas.h"
+#include "bench/TextRenderer.h"
+#include "host/PanelHost.h"
+
+struct GaugePlacement {
+    std::string label;       // how the log and messages name it: "radio", "adi"
+    std::string modulePath;
+    int32_t x;
+    int32_t y;
+};
+
+// Both gauges side by side, the radio stack at (0, 0) and the ADI right of
+// it at (470, 0), from a folder laid out as the build lays out <build>/gauges.
+std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
+                                          const std::string& adiSkin);
+// "tan" or "grey"; "blue" or "grey".
+bool IsRadioSkin(const std::string& skin);
+bool IsAdiSkin(const std::string& skin);
+
+constexpr Rgba kPanelColour{38, 40, 42, 255};
+
+class Panel {
+public:
+    explicit Panel(PanelHost& host) : host_(host) {}
+
+    // Loads every module, then installs and initializes each gauge. The first
+    // fault (a missing module, a bitmap it lacks) ends the load.
+    Status Load(const std::vector<GaugePlacement>& placements);
+
+    struct Gauge {
+        GaugePlacement placement;
+        GaugeId id;
+        Size size;
+    };
+    const std::vector<Gauge>& gauges() const { return gauges_; }
+    // The smallest panel that holds every gauge.
+    Size size() const;
+
+    // The gauge under a panel pixel and the pixel in its own coordinates.
+    struct Hit {
+        size_t gauge;
+        int32_t x;
+        int32_t y;
+    };
+    std::optional<Hit> GaugeAt(int32_t x, int32_t y) const;
+
+    void Render(Canvas& canvas, TextRenderer& text) const;
+
+private:
+    PanelHost& host_;
+    std::vector<Gauge> gauges_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The run's soundtrack: every sound the gauges started, mixed in at its
+// frame time. Each buffer sounds once at a time, as one DirectSound buffer
+// per sound does: a restart or a stop cuts what it was playing.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/Result.h"
+
+struct PcmFormat {
+    uint16_t channels;
+    uint32_t samplesPerSecond;
+    uint16_t bitsPerSample;  // 8 (unsigned) or 16 (signed)
+};
+
+// Mono samples from -1 to 1 at `outputRate`, from interleaved PCM bytes:
+// channels averaged, resampled linearly. Empty for a format it cannot read.
+std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>& bytes, uint32_t outputRate);
+
+class Soundtrack {
+public:
+    static constexpr uint32_t kRate = 22050;
+
+    // A start of `buffer` at a time: from the beginning, cutting its earlier play.
+    void Start(uint32_t buffer, double timeSeconds, const PcmFormat& format, const std::vector<uint8_t>& bytes,
+               bool looping);
+    // Returns whether the buffer was still sounding, so the stop cut it short.
+    bool Stop(uint32_t buffer, double timeSeconds);
+
+    size_t plays() const { return plays_.size(); }
+    // Mixes every play into `durationSeconds` of 16-bit mono WAV.
+    Status Write(const std::string& path, double durationSeconds) const;
+    // The mix itself, for tests.
+    std::vector<float> Mix(double durationSeconds) const;
+
+private:
+    struct Play {
+        size_t samples;  // index into decoded_
+        double startSeconds;
+        double stopSeconds;  // when cut; infinity until then
+        bool looping;
+    };
+    std::vector<std::vector<float>> decoded_;
+    std::vector<Play> plays_;
+    std::map<uint32_t, size_t> playing_;  // buffer -> its last play
+};

@@ -1,0 +1,105 @@
+// The scenario format: what a good file gives, and one clear message with
+// file and line for each kind of fault.
+#include <gtest/gtest.h>
+
+#include "bench/Scenario.h"
+
+namespace {
+
+Scenario Parsed(const std::string& text) {
+    Result<Scenario> scenario = ParseScenario(text, "flight.txt");
+    EXPECT_TRUE(scenario.ok()) << (scenario.ok() ? "" : scenario.message());
+    return scenario.ok() ? std::move(scenario.value()) : Scenario{};
+}
+
+TEST(Scenario, FlightQuantitiesAreLinearBetweenTheirOwnKeyframes) {
+    const Scenario s = Parsed(
+        "at 0 altitude 3000 nav-signal 0\n"
+        "at 10 altitude 2000 nav-signal 1\n"
+        "at 20 bank 30  # bank has one keyframe only\n");
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Altitude, 0), 3000);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Altitude, 2.5), 2750);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Altitude, 99), 2000);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::NavSignal, 9.99), 0) << "a switch holds until its next keyframe";
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::NavSignal, 10), 1);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Bank, 0), 30) << "before its first keyframe a track holds that value";
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Pitch, 5), 0) << "a quantity without keyframes keeps its initial value";
+}
+
+TEST(Scenario, SettingsActAtTheirKeyframesOnly) {
+    const Scenario s = Parsed("at 0 comm 118.00\nat 5 comm 120.05\nat 5.5 transponder 1234\n");
+    double value = 0;
+    EXPECT_TRUE(s.SettingChangedIn(Quantity::Comm, -1, 0, value));
+    EXPECT_DOUBLE_EQ(value, 11800);
+    EXPECT_FALSE(s.SettingChangedIn(Quantity::Comm, 0, 4.99, value));
+    EXPECT_TRUE(s.SettingChangedIn(Quantity::Comm, 4.99, 5.0, value));
+    EXPECT_DOUBLE_EQ(value, 12005);
+    EXPECT_FALSE(s.SettingChangedIn(Quantity::Comm, 5.0, 6.0, value));
+    EXPECT_TRUE(s.SettingChangedIn(Quantity::Transponder, 5.0, 6.0, value));
+    EXPECT_DOUBLE_EQ(value, 1234);
+}
+
+TEST(Scenario, ClicksAreKeptInTimeOrderWithTheirLines) {
+    const Scenario s = Parsed("click 3 10 20\nclick 1 30 40\n");
+    ASSERT_EQ(s.clicks.size(), 2u);
+    EXPECT_EQ(s.clicks[0].x, 30);
+    EXPECT_EQ(s.clicks[0].line, 2);
+    EXPECT_EQ(s.clicks[1].line, 1);
+}
+
+TEST(Scenario, WithoutADurationTheFlightEndsTwoSecondsAfterItsLastEvent) {
+    EXPECT_DOUBLE_EQ(Parsed("at 4 pitch 2\nclick 7 1 1\n").durationSeconds, 9);
+    EXPECT_DOUBLE_EQ(Parsed("duration 30\nat 4 pitch 2\n").durationSeconds, 30);
+}
+
+TEST(Scenario, TheBuiltInApproachParses) {
+    const Scenario s = Parsed(BuiltInScenarioText());
+    EXPECT_GT(s.durationSeconds, 60);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Altitude, 0) - s.ValueAt(Quantity::Ground, 0), 3000);
+    double decisionHeight = 0;
+    EXPECT_TRUE(s.SettingChangedIn(Quantity::DecisionHeight, -1, 0, decisionHeight));
+    EXPECT_DOUBLE_EQ(decisionHeight, 200);
+    EXPECT_FALSE(s.clicks.empty());
+}
+
+struct FaultCase {
+    std::string text;
+    const char* message;  // the whole message, file and line first
+};
+
+constexpr char kNulLine[] = "at 0 pitch 1\nat 1 bank\0 2\n";
+
+class ScenarioFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ScenarioFaults, GiveOneMessageWithFileAndLine) {
+    Result<Scenario> scenario = ParseScenario(GetParam().text, "flight.txt");
+    ASSERT_FALSE(scenario.ok());
+    EXPECT_EQ(scenario.message(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, ScenarioFaults,
+    ::testing::Values(
+        FaultCase{"at 0 pitch 1\nfly 3\n", "flight.txt:2: unknown word 'fly' (a line starts with at, click or duration)"},
+        FaultCase{"at 0 pich 1\n", "flight.txt:1: unknown name 'pich' (see docs/gaugebench.md for the list)"},
+        FaultCase{"at 0 pitch\n", "flight.txt:1: 'at' takes a time and then pairs of a name and a value, e.g. 'at 12.5 bank 20'"},
+        FaultCase{"at 0 pitch up\n", "flight.txt:1: pitch takes a number (degrees, nose up positive), not 'up'"},
+        FaultCase{"at 0 pitch nan\n", "flight.txt:1: pitch takes a number (degrees, nose up positive), not 'nan'"},
+        FaultCase{"at 0 pitch 95\n", "flight.txt:1: pitch 95 lies outside -90 to 90 degrees, nose up positive"},
+        FaultCase{"\n\nat -1 pitch 0\n", "flight.txt:3: time -1 lies outside 0 to 3600 seconds"},
+        FaultCase{"at 5 pitch 0\nat 4 bank 0\n", "flight.txt:2: time 4 comes before the keyframe at 5 seconds; keyframes go in time order"},
+        FaultCase{"at 5 pitch 0\nat 5 pitch 1\n", "flight.txt:2: pitch is set twice at 5 seconds"},
+        FaultCase{"at 0 comm 150.00\n", "flight.txt:1: comm 150.00 lies outside 118.00 to 136.99 MHz"},
+        FaultCase{"at 0 nav1 110.305\n", "flight.txt:1: nav1 takes a frequency in MHz with at most two decimals, such as 110.30, not '110.305'"},
+        FaultCase{"at 0 transponder 1282\n", "flight.txt:1: transponder takes four digits 0 to 7, such as 1200, not '1282'"},
+        FaultCase{"at 0 nav1-ident 2\n", "flight.txt:1: nav1-ident takes 0 or 1, not '2'"},
+        FaultCase{"at 0 decision-height 200.5\n", "flight.txt:1: decision-height takes a whole number (feet), not '200.5'"},
+        FaultCase{"click 1 20\n", "flight.txt:1: 'click' takes a time and a panel pixel, e.g. 'click 30 233 402'"},
+        FaultCase{"click 1 -5 20\n", "flight.txt:1: a click's pixel is two whole numbers from 0, not '-5 20'"},
+        FaultCase{"duration 10\nduration 20\n", "flight.txt:2: the duration is given twice (first on line 1)"},
+        FaultCase{"duration 0\n", "flight.txt:1: the duration must be longer than 0 seconds"},
+        FaultCase{"# nothing but a comment\n", "flight.txt: the scenario has no keyframe, click or duration"},
+        FaultCase{std::string(kNulLine, sizeof kNulLine - 1), "flight.txt:2: the line holds a NUL byte; is this a text file?"}),
+    [](const ::testing::TestParamInfo<FaultCase>& test) { return "Fault" + std::to_string(test.index); });
+
+}  // namespace

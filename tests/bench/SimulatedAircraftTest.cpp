@@ -1,0 +1,94 @@
+// The simulated aircraft: host variables from a scenario, settings only at
+// their keyframes, and the decision height in the shared block.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "bench/SimulatedAircraft.h"
+#include "platform/posix/PlatformControl.h"
+
+namespace {
+
+TEST(SimulatedAircraft, BcdHoldsFourDecimalDigits) {
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, 0}, {7, 0x7}, {1030, 0x1030}, {414, 0x414}, {1234, 0x1234}, {9999, 0x9999}};
+    for (const auto& [number, bcd] : cases) EXPECT_EQ(aircraft::ToBcd(number), bcd) << number;
+}
+
+TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
+    const std::string zero = aircraft::SharedBlockText(0);
+    EXPECT_EQ(zero.size(), 219u) << "0, 99 times ' 0', 20 blanks";
+    EXPECT_EQ(zero.substr(0, 6), "0 0 0 ");
+    EXPECT_EQ(aircraft::SharedBlockText(200).substr(0, 6), "200 0 ");
+    EXPECT_EQ(zero.substr(zero.size() - 21), "0" + std::string(20, ' '));
+}
+
+class Flight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A block of this test's own, so that parallel runs stay apart.
+        platform::SetSharedMemoryNamespace("bench-aircraft-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-");
+    }
+    Scenario Parsed(const std::string& text) {
+        Result<Scenario> scenario = ParseScenario(text, "flight.txt");
+        EXPECT_TRUE(scenario.ok()) << (scenario.ok() ? "" : scenario.message());
+        return scenario.ok() ? std::move(scenario.value()) : Scenario{};
+    }
+    VariableStore variables;
+};
+
+TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
+    const Scenario s = Parsed("at 0 altitude 3281 ground 328.1 nav-signal 1 pitch 5 airspeed 140 target-speed 130\n");
+    aircraft::SimulatedAircraft flight(s);
+    bool published = true;
+    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
+    EXPECT_FALSE(published);
+    EXPECT_NEAR(variables.Number(aircraft::kAltitudeMetres), 1000.0, 1e-9);
+    EXPECT_NEAR(variables.Number(aircraft::kGroundElevation256thsMetre), 100.0 * 256, 1e-9);
+    EXPECT_TRUE(variables.IsInt(aircraft::kNavSignal));
+    EXPECT_EQ(variables.Int(aircraft::kNavSignal), 1);
+    EXPECT_DOUBLE_EQ(variables.Number(aircraft::kPitchDegrees), 5);
+    EXPECT_DOUBLE_EQ(variables.Number(aircraft::kAirspeedKnots) - variables.Number(aircraft::kTargetSpeedKnots), 10);
+}
+
+TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
+    const Scenario s = Parsed("at 0 comm 118.00 nav1 110.30 adf 414 transponder 1200 nav1-ident 1\nat 10 comm 121.50\n");
+    aircraft::SimulatedAircraft flight(s);
+    bool published = false;
+    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
+    EXPECT_EQ(variables.Int(23), 0x1800);
+    EXPECT_EQ(variables.Int(24), 0x1030);
+    EXPECT_EQ(variables.Int(16), 0x0414);
+    EXPECT_EQ(variables.Int(38), 0x1200);
+    EXPECT_DOUBLE_EQ(variables.Number(26), 1.0);
+    // A tuning event between keyframes stays.
+    variables.SetInt(23, 0x1905);
+    ASSERT_TRUE(flight.Fly(variables, 0, 5, published).ok());
+    EXPECT_EQ(variables.Int(23), 0x1905);
+    ASSERT_TRUE(flight.Fly(variables, 5, 10, published).ok());
+    EXPECT_EQ(variables.Int(23), 0x2150);
+}
+
+TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
+    const Scenario s = Parsed("at 0 decision-height 200\nat 4 decision-height 350\n");
+    aircraft::SimulatedAircraft flight(s);
+    bool published = false;
+    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
+    EXPECT_TRUE(published);
+
+    // Read back as another gauge of the panel would.
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(aircraft::kSharedBlockName);
+    ASSERT_NE(mapping, nullptr);
+    const platform::SharedView view = platform::MapSharedView(mapping);
+    ASSERT_NE(view.address, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "200 0 ");
+    ASSERT_TRUE(flight.Fly(variables, 0, 2, published).ok());
+    EXPECT_FALSE(published);
+    ASSERT_TRUE(flight.Fly(variables, 2, 4, published).ok());
+    EXPECT_TRUE(published);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "350 0 ");
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), aircraft::SharedBlockText(350).size());
+    platform::UnmapSharedView(view.address);
+    platform::CloseSharedMapping(mapping);
+}
+
+}  // namespace
