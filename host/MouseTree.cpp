@@ -8,12 +8,12 @@ bool Contains(const MouseBox& box, int32_t x, int32_t y) {
 }
 }  // namespace
 
-Result<MouseTree> MouseTree::Read(const MouseArea* list) {
+Result<MouseTree> MouseTree::Read(const MouseArea* list, size_t recordLimit) {
     if (list == nullptr) return Error{"gauge has no mouse-area list"};
     MouseTree tree;
     tree.list_ = list;
     std::vector<int> open;  // indices of the parents whose groups are open
-    for (size_t i = 0; i < kMaxMouseRecords; ++i) {
+    for (size_t i = 0; i < recordLimit; ++i) {
         const MouseArea& area = list[i];
         const std::string where = "mouse record " + std::to_string(i);
         switch (area.kind) {
@@ -45,7 +45,7 @@ Result<MouseTree> MouseTree::Read(const MouseArea* list) {
                 return Error{where + " has unknown kind " + std::to_string(area.kind)};
         }
     }
-    return Error{"mouse list has no end record within " + std::to_string(kMaxMouseRecords) + " records"};
+    return Error{"mouse list has no end record within " + std::to_string(recordLimit) + " records"};
 }
 
 const MouseNode* MouseTree::HitTest(int32_t x, int32_t y) const {

@@ -17,8 +17,9 @@ class MouseTree {
 public:
     // Reads the list up to its end record. Refuses an unknown kind, a child
     // outside any group, an end of parent that closes nothing, groups left
-    // open at the end, a negative box and a list without an end record.
-    static Result<MouseTree> Read(const MouseArea* list);
+    // open at the end, a negative box and a list without an end record
+    // within `recordLimit` records.
+    static Result<MouseTree> Read(const MouseArea* list, size_t recordLimit = kMaxMouseRecords);
 
     // The child area under a gauge pixel, first in list order, or null.
     const MouseNode* HitTest(int32_t x, int32_t y) const;
