@@ -320,7 +320,7 @@ void PaintDhSocket(cairo_t* cr, const AdiLayout& layout) {
     PaintDhLens(cr, lamp, Rgb{74, 58, 22}, Rgb{40, 30, 10}, 0.12);
 }
 
-void PaintBackground(Canvas& canvas, const AdiLayout& layout, const AdiSkin& skin) {
+void PaintBackground(CairoCanvas& canvas, const AdiLayout& layout, const AdiSkin& skin) {
     cairo_t* cr = canvas.cr();
     PaintCase(cr, layout, skin);
     PaintWindow(cr, layout, skin);
@@ -350,7 +350,7 @@ void CutOut(cairo_t* cr, Spot origin, Path path) {
     cairo_restore(cr);
 }
 
-void PaintSphereMask(Canvas& canvas, const AdiLayout& layout) {
+void PaintSphereMask(CairoCanvas& canvas, const AdiLayout& layout) {
     cairo_t* cr = canvas.cr();
     WindowPath(cr, layout);
     SetColour(cr, kMaskOpen);
@@ -359,7 +359,7 @@ void PaintSphereMask(Canvas& canvas, const AdiLayout& layout) {
 }
 
 // The band along the top of the window, under the bank scale.
-void PaintBandMask(Canvas& canvas, const AdiLayout& layout) {
+void PaintBandMask(CairoCanvas& canvas, const AdiLayout& layout) {
     cairo_t* cr = canvas.cr();
     const double radius = WindowRadius(layout), spread = 70 * kPi / 180;
     cairo_save(cr);
@@ -374,13 +374,13 @@ void PaintBandMask(Canvas& canvas, const AdiLayout& layout) {
     cairo_restore(cr);
 }
 
-void PaintStripMask(Canvas& canvas, const StripMarks& scale) {
+void PaintStripMask(CairoCanvas& canvas, const StripMarks& scale) {
     OpenAll(canvas.cr());
     CutOut(canvas.cr(), {scale.strip.strip.x, scale.strip.strip.y},
            [&] { ScaleMarksPath(canvas.cr(), scale.strip, scale.marks, scale.count); });
 }
 
-void PaintBallMask(Canvas& canvas, const AdiLayout& layout) {
+void PaintBallMask(CairoCanvas& canvas, const AdiLayout& layout) {
     OpenAll(canvas.cr());
     CutOut(canvas.cr(), {layout.ball.strip.x, layout.ball.strip.y}, [&] { BallMarksPath(canvas.cr(), layout.ball); });
 }
@@ -396,7 +396,7 @@ void FillOutlined(cairo_t* cr, Rgb fill) {
 }
 
 // An arrow along the x axis: its head at `tipX`, its tail across the rest.
-void PaintArrow(Canvas& canvas, int pointing) {
+void PaintArrow(CairoCanvas& canvas, int pointing) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height(), cy = h / 2, head = w * 0.55;
     const double tip = pointing < 0 ? 0.5 : w - 0.5, base = tip - pointing * head, tail = pointing < 0 ? w - 0.5 : 0.5;
@@ -411,7 +411,7 @@ void PaintArrow(Canvas& canvas, int pointing) {
     FillOutlined(cr, kPointerYellow);
 }
 
-void PaintUpTriangle(Canvas& canvas) {
+void PaintUpTriangle(CairoCanvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
     cairo_move_to(cr, w / 2, 0.5);
@@ -421,7 +421,7 @@ void PaintUpTriangle(Canvas& canvas) {
     FillOutlined(cr, kPointerYellow);
 }
 
-void PaintBall(Canvas& canvas) {
+void PaintBall(CairoCanvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double r = canvas.width() / 2.0;
     CirclePath(cr, r, r, r - 0.3);
@@ -433,14 +433,14 @@ void PaintBall(Canvas& canvas) {
     cairo_pattern_destroy(shade);
 }
 
-void PaintBar(Canvas& canvas) {
+void PaintBar(CairoCanvas& canvas) {
     SetColour(canvas.cr(), kMarking);
     cairo_paint(canvas.cr());
 }
 
 // The bank pointer: a white arrowhead whose tip lies at the far end of the
 // bitmap, on the line through the pivot.
-void PaintBankPointer(Canvas& canvas, Point pivot) {
+void PaintBankPointer(CairoCanvas& canvas, Point pivot) {
     cairo_t* cr = canvas.cr();
     const double tip = canvas.width(), cy = pivot.y + 0.5, half = std::min(cy, canvas.height() - cy) - 0.5;
     cairo_move_to(cr, tip, cy);
@@ -451,7 +451,7 @@ void PaintBankPointer(Canvas& canvas, Point pivot) {
 }
 
 // A red flag with its word, across or (upright) one letter under the other.
-void PaintFlag(Canvas& canvas, const std::string& word, bool upright) {
+void PaintFlag(CairoCanvas& canvas, const std::string& word, bool upright) {
     cairo_t* cr = canvas.cr();
     const Box flag{0.5, 0.5, canvas.width() - 1.0, canvas.height() - 1.0};
     RoundedRectPath(cr, flag, 2);
@@ -473,7 +473,7 @@ void PaintFlag(Canvas& canvas, const std::string& word, bool upright) {
     }
 }
 
-void PaintDhLamp(Canvas& canvas) {
+void PaintDhLamp(CairoCanvas& canvas) {
     PaintDhLens(canvas.cr(), {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())},
                 kLampYellow, Rgb{120, 80, 0}, 0.7);
 }
@@ -489,7 +489,7 @@ Size AdiBitmapSize(int32_t bitmapId) {
 
 std::vector<BitmapPlan> AdiBitmapPlans(const AdiLayout& layout) {
     std::vector<BitmapPlan> plans;
-    auto add = [&plans](int32_t id, Finish finish, std::function<void(Canvas&)> paint) {
+    auto add = [&plans](int32_t id, Finish finish, std::function<void(CairoCanvas&)> paint) {
         const AdiBitmap& bitmap = Bitmap(id);
         plans.push_back({id, bitmap.file, bitmap.size.width, bitmap.size.height, finish, std::move(paint)});
     };
@@ -497,32 +497,32 @@ std::vector<BitmapPlan> AdiBitmapPlans(const AdiLayout& layout) {
         const AdiBitmap& background = Bitmap(kBackgroundBitmap);
         plans.push_back({kBackgroundBitmap, std::string(skin.folder) + "/" + background.file, background.size.width,
                          background.size.height, Finish::kBackground,
-                         [&layout, &skin](Canvas& canvas) { PaintBackground(canvas, layout, skin); }});
+                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); }});
     }
     const double pitch = layout.pitchPixelsPerDegree;
-    add(kSphereBitmap, Finish::kTexture, [pitch](Canvas& c) { PaintSphereTexture(c, pitch, kBrightSphere); });
-    add(MaskBitmap(kSphereBitmap), Finish::kMask, [&layout](Canvas& c) { PaintSphereMask(c, layout); });
-    add(kSphereBandBitmap, Finish::kTexture, [pitch](Canvas& c) { PaintSphereTexture(c, pitch, kDimmedSphere); });
-    add(MaskBitmap(kSphereBandBitmap), Finish::kMask, [&layout](Canvas& c) { PaintBandMask(c, layout); });
+    add(kSphereBitmap, Finish::kTexture, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kBrightSphere); });
+    add(MaskBitmap(kSphereBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintSphereMask(c, layout); });
+    add(kSphereBandBitmap, Finish::kTexture, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kDimmedSphere); });
+    add(MaskBitmap(kSphereBandBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintBandMask(c, layout); });
 
     const std::vector<StripMarks> scales = DeviationScales(layout);
     const int32_t scaleBitmaps[] = {kLocalizerPointerBitmap, kGlideSlopePointerBitmap, kSpeedPointerBitmap,
                                     kRateOfTurnPointerBitmap};
     for (size_t i = 0; i < scales.size(); ++i) {
-        add(MaskBitmap(scaleBitmaps[i]), Finish::kMask, [scale = scales[i]](Canvas& c) { PaintStripMask(c, scale); });
+        add(MaskBitmap(scaleBitmaps[i]), Finish::kMask, [scale = scales[i]](CairoCanvas& c) { PaintStripMask(c, scale); });
     }
     add(kLocalizerPointerBitmap, Finish::kKeyed, PaintUpTriangle);
-    add(kGlideSlopePointerBitmap, Finish::kKeyed, [](Canvas& c) { PaintArrow(c, -1); });
-    add(kSpeedPointerBitmap, Finish::kKeyed, [](Canvas& c) { PaintArrow(c, 1); });
+    add(kGlideSlopePointerBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintArrow(c, -1); });
+    add(kSpeedPointerBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintArrow(c, 1); });
     add(kRateOfTurnPointerBitmap, Finish::kKeyed, PaintBar);
     add(kBallBitmap, Finish::kKeyed, PaintBall);
-    add(MaskBitmap(kBallBitmap), Finish::kMask, [&layout](Canvas& c) { PaintBallMask(c, layout); });
-    add(IconStateBitmap(kDhLightBitmap, 0), Finish::kKeyed, [](Canvas&) {});
+    add(MaskBitmap(kBallBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintBallMask(c, layout); });
+    add(IconStateBitmap(kDhLightBitmap, 0), Finish::kKeyed, [](CairoCanvas&) {});
     add(IconStateBitmap(kDhLightBitmap, 1), Finish::kKeyed, PaintDhLamp);
-    add(kBankPointerBitmap, Finish::kKeyed, [pivot = layout.needlePivot](Canvas& c) { PaintBankPointer(c, pivot); });
-    add(kNavFlagBitmap, Finish::kKeyed, [](Canvas& c) { PaintFlag(c, "NAV", false); });
-    add(kGlideSlopeFlagBitmap, Finish::kKeyed, [](Canvas& c) { PaintFlag(c, "GLDSLP", true); });
-    add(kRateOfTurnFlagBitmap, Finish::kKeyed, [](Canvas& c) { PaintFlag(c, "R/T", false); });
-    add(kSpeedDeviationFlagBitmap, Finish::kKeyed, [](Canvas& c) { PaintFlag(c, "SPD DEV", true); });
+    add(kBankPointerBitmap, Finish::kKeyed, [pivot = layout.needlePivot](CairoCanvas& c) { PaintBankPointer(c, pivot); });
+    add(kNavFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "NAV", false); });
+    add(kGlideSlopeFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "GLDSLP", true); });
+    add(kRateOfTurnFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "R/T", false); });
+    add(kSpeedDeviationFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "SPD DEV", true); });
     return plans;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TrueColourPicture Finished(const Canvas& canvas, Finish finish) {
+TrueColourPicture Finished(const CairoCanvas& canvas, Finish finish) {
     switch (finish) {
         case Finish::kBackground: return canvas.Opaque();
         case Finish::kKeyed: return canvas.Keyed();
@@ -66,7 +66,7 @@ cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap) {
 Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder) {
     namespace fs = std::filesystem;
     for (const BitmapPlan& plan : plans) {
-        Canvas canvas(plan.width, plan.height);
+        CairoCanvas canvas(plan.width, plan.height);
         plan.paint(canvas);
         Result<IndexedBitmap> bitmap = Quantize(Finished(canvas, plan.finish));
         if (!bitmap) return Error{plan.file + ": " + bitmap.message()};

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/Result.h"
-#include "tools/bitmapgen/Canvas.h"
+#include "tools/bitmapgen/CairoCanvas.h"
 
 // How a picture's pixels are finished and what its colours must obey.
 enum class Finish {
@@ -26,7 +26,7 @@ struct BitmapPlan {
     int32_t width;
     int32_t height;
     Finish finish;
-    std::function<void(Canvas&)> paint;
+    std::function<void(CairoCanvas&)> paint;
 };
 
 // Draws, finishes, quantizes and writes every planned bitmap into

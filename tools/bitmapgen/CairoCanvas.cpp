@@ -1,4 +1,4 @@
-#include "tools/bitmapgen/Canvas.h"
+#include "tools/bitmapgen/CairoCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,19 +22,19 @@ uint8_t Channel(double value) { return static_cast<uint8_t>(std::lround(std::cla
 
 }  // namespace
 
-Canvas::Canvas(int32_t width, int32_t height)
+CairoCanvas::CairoCanvas(int32_t width, int32_t height)
     : width_(width),
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {}
 
-Canvas::~Canvas() {
+CairoCanvas::~CairoCanvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
 
 template <typename PixelRule>
-TrueColourPicture Canvas::Convert(PixelRule rule) const {
+TrueColourPicture CairoCanvas::Convert(PixelRule rule) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -49,11 +49,11 @@ TrueColourPicture Canvas::Convert(PixelRule rule) const {
     return picture;
 }
 
-TrueColourPicture Canvas::Opaque() const {
+TrueColourPicture CairoCanvas::Opaque() const {
     return Convert([](const Argb& p) { return Rgb{Channel(p.r), Channel(p.g), Channel(p.b)}; });
 }
 
-TrueColourPicture Canvas::Keyed() const {
+TrueColourPicture CairoCanvas::Keyed() const {
     return Convert([](const Argb& p) {
         if (p.alpha < kKeyCoverage) return kKeyBlack;
         auto blend = [&p](double colour, uint8_t matte) { return Channel(colour * p.alpha + matte * (1.0 - p.alpha)); };
@@ -62,6 +62,6 @@ TrueColourPicture Canvas::Keyed() const {
     });
 }
 
-TrueColourPicture Canvas::Mask() const {
+TrueColourPicture CairoCanvas::Mask() const {
     return Convert([](const Argb& p) { return p.alpha >= 0.5 ? kMaskOpen : kKeyBlack; });
 }

@@ -7,13 +7,13 @@
 
 #include "tools/bitmapgen/Quantizer.h"
 
-class Canvas {
+class CairoCanvas {
 public:
     // Fully transparent to begin with.
-    Canvas(int32_t width, int32_t height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    CairoCanvas(int32_t width, int32_t height);
+    ~CairoCanvas();
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
 
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }

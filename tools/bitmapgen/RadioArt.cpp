@@ -27,7 +27,7 @@ constexpr Rgb kSocketFill{22, 22, 22};
 constexpr Rgb kTrackFill{26, 26, 26};
 constexpr double kMottlePixels = 26;
 
-void PaintFace(Canvas& canvas, const RadioSkin& skin) {
+void PaintFace(CairoCanvas& canvas, const RadioSkin& skin) {
     cairo_surface_t* surface = canvas.surface();
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -112,7 +112,7 @@ void PaintKnobs(cairo_t* cr, const KnobSite& site) {
     }
 }
 
-void PaintBackground(Canvas& canvas, const RadioLayout& layout, const RadioSkin& skin) {
+void PaintBackground(CairoCanvas& canvas, const RadioLayout& layout, const RadioSkin& skin) {
     PaintFace(canvas, skin);
     cairo_t* cr = canvas.cr();
     for (const RadioHeadSite& head : layout.heads) {
@@ -127,7 +127,7 @@ void PaintBackground(Canvas& canvas, const RadioLayout& layout, const RadioSkin&
 
 // The transfer lever: a chromed bat from the pivot in the middle of the
 // track out to the active side.
-void PaintLever(Canvas& canvas, int towards) {
+void PaintLever(CairoCanvas& canvas, int towards) {
     cairo_t* cr = canvas.cr();
     const double cy = canvas.height() / 2.0, pivotX = canvas.width() / 2.0;
     const double tipX = pivotX + towards * (pivotX - 10);
@@ -155,7 +155,7 @@ void PaintLever(Canvas& canvas, int towards) {
 }
 
 // A push-button lamp: a lens with a fine chequer, lit or dark.
-void PaintLamp(Canvas& canvas, bool lit) {
+void PaintLamp(CairoCanvas& canvas, bool lit) {
     cairo_t* cr = canvas.cr();
     const Box face{0.5, 0.5, canvas.width() - 1.0, canvas.height() - 1.0};
     const Rgb light = lit ? Rgb{255, 244, 196} : Rgb{84, 84, 78};
@@ -194,16 +194,16 @@ std::vector<BitmapPlan> RadioBitmapPlans(const RadioLayout& layout) {
     for (const RadioSkin& skin : kRadioSkins) {
         plans.push_back({255, std::string(skin.folder) + "/background.bmp", kRadioBackgroundSize.width,
                          kRadioBackgroundSize.height, Finish::kBackground,
-                         [&layout, &skin](Canvas& canvas) { PaintBackground(canvas, layout, skin); }});
+                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); }});
     }
     const Size lever = kRadioIcons.lever, lamp = kRadioIcons.lamp;
     plans.push_back({IconStateBitmap(kRadioIcons.leverBitmap, 0), "lever_left.bmp", lever.width, lever.height,
-                     Finish::kKeyed, [](Canvas& canvas) { PaintLever(canvas, -1); }});
+                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLever(canvas, -1); }});
     plans.push_back({IconStateBitmap(kRadioIcons.leverBitmap, 1), "lever_right.bmp", lever.width, lever.height,
-                     Finish::kKeyed, [](Canvas& canvas) { PaintLever(canvas, 1); }});
+                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLever(canvas, 1); }});
     plans.push_back({IconStateBitmap(kRadioIcons.lampBitmap, 0), "lamp_lit.bmp", lamp.width, lamp.height,
-                     Finish::kKeyed, [](Canvas& canvas) { PaintLamp(canvas, true); }});
+                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLamp(canvas, true); }});
     plans.push_back({IconStateBitmap(kRadioIcons.lampBitmap, 1), "lamp_dark.bmp", lamp.width, lamp.height,
-                     Finish::kKeyed, [](Canvas& canvas) { PaintLamp(canvas, false); }});
+                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLamp(canvas, false); }});
     return plans;
 }

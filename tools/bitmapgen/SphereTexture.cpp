@@ -31,7 +31,7 @@ void Gradient(cairo_t* cr, double top, double bottom, Rgb atTop, Rgb atBottom, d
 
 }  // namespace
 
-void PaintSphereTexture(Canvas& canvas, double pixelsPerDegree, const SphereColours& colours) {
+void PaintSphereTexture(CairoCanvas& canvas, double pixelsPerDegree, const SphereColours& colours) {
     cairo_t* cr = canvas.cr();
     const double width = canvas.width(), height = canvas.height();
     const double cx = width / 2, horizon = height / 2;

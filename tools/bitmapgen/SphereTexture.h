@@ -3,7 +3,7 @@
 // the middle row, the pitch ladder labelled 10, 20 and 30 each way and yellow
 // chevrons beyond 30 that point back to the horizon.
 #include "host/Bitmap.h"
-#include "tools/bitmapgen/Canvas.h"
+#include "tools/bitmapgen/CairoCanvas.h"
 
 struct SphereColours {
     Rgb skyAtHorizon;
@@ -21,4 +21,4 @@ extern const SphereColours kDimmedSphere;
 // `pixelsPerDegree` is how far the texture moves for one degree of pitch:
 // the sprite's y scale times its y factor, so a pitch of 10 brings the
 // ladder's 10 line to the centre of the window.
-void PaintSphereTexture(Canvas& canvas, double pixelsPerDegree, const SphereColours& colours);
+void PaintSphereTexture(CairoCanvas& canvas, double pixelsPerDegree, const SphereColours& colours);

@@ -1,0 +1,96 @@
+// readme_pictures GAUGES_DIR OUTPUT_DIR
+// Renders each built gauge module, in each skin, at 1:1 as the bench draws
+// it, in a steady state a pilot would recognise: the radio tuned with one
+// lamp lit, the ADI in a gentle climbing turn on the localizer and glide
+// slope. Writes one PNG per module for the README.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/GaugeRenderer.h"
+#include "bench/PngFile.h"
+#include "host/PanelHost.h"
+#include "platform/posix/PlatformControl.h"
+
+namespace {
+
+struct Shot {
+    const char* module;  // under GAUGES_DIR, without ".so"
+    const char* picture;
+    void (*state)(VariableStore& variables);
+};
+
+void RadioState(VariableStore& variables) {
+    variables.SetInt(23, 0x1830);  // COMM 118.30
+    variables.SetInt(24, 0x0930);  // NAV1 109.30
+    variables.SetInt(27, 0x1390);  // NAV2 113.90
+    variables.SetInt(16, 0x0414);  // ADF 414
+    variables.SetInt(38, 0x2000);  // transponder 2000
+    variables.SetDouble(26, 1);    // NAV1 lamp lit
+}
+
+void AdiState(VariableStore& variables) {
+    variables.SetDouble(78, -4);    // pitch (nose up)
+    variables.SetDouble(80, 12);    // bank
+    variables.SetDouble(40, -30);   // localizer
+    variables.SetDouble(41, 25);    // glide slope
+    variables.SetDouble(69, 10);    // ball
+    variables.SetDouble(70, 120);   // rate of turn
+    variables.SetDouble(61, 145);   // speed
+    variables.SetDouble(116, 140);  // reference speed
+    variables.SetDouble(44, 1);     // glide-slope signal
+    variables.SetInt(43, 1);        // navigation signal
+    variables.SetDouble(73, 900);   // altitude, metres
+}
+
+constexpr Shot kShots[] = {
+    {"tan/qv737_Radio", "qv737_Radio_tan.png", RadioState},
+    {"grey/qv737_Radio", "qv737_Radio_grey.png", RadioState},
+    {"Vrex_Blue_ADI", "Vrex_Blue_ADI.png", AdiState},
+    {"Vrex_Grey_ADI", "Vrex_Grey_ADI.png", AdiState},
+};
+constexpr int kFrames = 36;  // past the ADI's start-up and a few element updates
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "readme_pictures: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: readme_pictures GAUGES_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::string gauges = argv[1], output = argv[2];
+    // No sounds are wanted, and the ADI's shared block must not meet a panel's.
+    platform::SetAudioOutput(platform::AudioOutputKind::None);
+    platform::SetMessageBoxEcho(false);
+    platform::SetSharedMemoryNamespace("readme-pictures-" + std::to_string(getpid()) + "-");
+    static int mainWindow = 0;
+    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+
+    Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
+    if (!text) return Fail(text.message());
+    for (const Shot& shot : kShots) {
+        PanelHost host;
+        Result<GaugeId> gauge = host.Load(gauges + "/" + shot.module + ".so");
+        if (!gauge) return Fail(gauge.message());
+        shot.state(host.variables());
+        if (Status started = host.Start(*gauge); !started) return Fail(started.message());
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (Status ran = host.Frame(*gauge); !ran) return Fail(ran.message());
+        }
+        const Size size = GaugeSize(host.gauge(*gauge));
+        Canvas canvas(size.width, size.height);
+        DrawGauge(canvas, 0, 0, host.gauge(*gauge), **text);
+        const std::string path = output + "/" + shot.picture;
+        if (Status written = WritePng(path, canvas); !written) return Fail(written.message());
+        if (Status killed = host.Kill(*gauge); !killed) return Fail(killed.message());
+        std::printf("readme_pictures: %s\n", path.c_str());
+    }
+    return 0;
+}
