@@ -1,11 +1,15 @@
-// gaugehost: loads a gauge module into the panel host and runs its life
-// through, without drawing. The quick check that a built module is sound.
+// gaugehost: loads gauge modules into the panel host and runs their life
+// through without drawing. `check` is the quick test that a built module is
+// sound; `cycle` repeats the whole life many times in one process and fails
+// if handles or memory grow with it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/PanelHost.h"
+#include "host/ProcessCounters.h"
 #include "host/SimulatedEvents.h"
 
 namespace {
@@ -13,16 +17,58 @@ namespace {
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugehost check MODULE [--frames N]\n"
+                 "       gaugehost cycle MODULE... [--times N] [--frames N]\n"
                  "\n"
-                 "Loads a gauge module (.gau on Windows, .so on Linux), installs and\n"
-                 "initializes it, runs N frames of update and draw (default 90), sends\n"
-                 "generate phase 0, and kills it. Prints a summary; any fault in the\n"
-                 "module's records or calls is reported and the exit status is 1.\n");
+                 "check  loads a gauge module (.gau on Windows, .so on Linux), installs and\n"
+                 "       initializes it, runs N frames of update and draw (default 90), clicks\n"
+                 "       the middle of every mouse area, sends generate phase 0 and kills it.\n"
+                 "       Prints a summary; any fault in the module's records or calls is\n"
+                 "       reported and the exit status is 1.\n"
+                 "cycle  does the same for each module N times (default 1000) in one process\n"
+                 "       and fails if the process's handles or memory grow with the cycles.\n");
 }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gaugehost: %s\n", message.c_str());
     return 1;
+}
+
+struct Flight {
+    size_t elements = 0;
+    uint32_t plots = 0;
+    size_t events = 0;
+    std::string gaugeName;
+};
+
+// One whole life of a module: load, start, fly, click, generate, kill, unload.
+Result<Flight> Fly(const std::string& path, long frames) {
+    PanelHost host;
+    simulated::SetRadioDefaults(host.variables());
+    host.SetEventHook([&host](uint32_t id, uint32_t parameter) { simulated::ApplyEvent(host.variables(), id, parameter); });
+    Result<GaugeId> gauge = host.Load(path);
+    if (!gauge) return gauge.error();
+    if (Status started = host.Start(*gauge); !started) return started.error();
+    for (long frame = 0; frame < frames; ++frame) {
+        if (Status ran = host.Frame(*gauge); !ran) return ran.error();
+    }
+    const GaugeInstance& instance = host.gauge(*gauge);
+    if (instance.mouse) {
+        for (const MouseNode& node : instance.mouse->nodes()) {
+            host.Click(*gauge, node.gaugeBox.x + node.gaugeBox.width / 2, node.gaugeBox.y + node.gaugeBox.height / 2);
+        }
+    }
+    if (Status generated = host.Generate(*gauge, 0); !generated) return generated.error();
+    Flight flight{instance.elements.size(), instance.plots, 0, instance.descriptor->gaugeName};
+    if (Status killed = host.Kill(*gauge); !killed) return killed.error();
+    flight.events = host.events().size();
+    host.Unload(*gauge);
+    return flight;
+}
+
+bool ReadCount(const char* text, long& count) {
+    char* end = nullptr;
+    count = std::strtol(text, &end, 10);
+    return *end == '\0' && count >= 0;
 }
 
 }  // namespace
@@ -32,39 +78,57 @@ int main(int argc, char** argv) {
         Usage(stdout);
         return 0;
     }
-    if (argc < 3 || std::strcmp(argv[1], "check") != 0) {
+    if (argc < 3 || (std::strcmp(argv[1], "check") != 0 && std::strcmp(argv[1], "cycle") != 0)) {
         Usage(stderr);
         return 2;
     }
-    const std::string path = argv[2];
+    const bool cycle = std::strcmp(argv[1], "cycle") == 0;
+    std::vector<std::string> modules;
     long frames = 90;
-    for (int i = 3; i < argc; ++i) {
+    long times = 1000;
+    for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || frames < 0) return Fail("--frames takes a whole number");
-        } else {
+            if (!ReadCount(argv[++i], frames)) return Fail("--frames takes a whole number");
+        } else if (cycle && std::strcmp(argv[i], "--times") == 0 && i + 1 < argc) {
+            if (!ReadCount(argv[++i], times)) return Fail("--times takes a whole number");
+        } else if (argv[i][0] == '-') {
             Usage(stderr);
             return 2;
+        } else {
+            modules.push_back(argv[i]);
         }
     }
-
-    PanelHost host;
-    simulated::SetRadioDefaults(host.variables());
-    host.SetEventHook([&host](uint32_t id, uint32_t parameter) { simulated::ApplyEvent(host.variables(), id, parameter); });
-    Result<GaugeId> gauge = host.Load(path);
-    if (!gauge) return Fail(gauge.message());
-    if (Status started = host.Start(*gauge); !started) return Fail(started.message());
-    for (long frame = 0; frame < frames; ++frame) {
-        if (Status ran = host.Frame(*gauge); !ran) return Fail(ran.message());
+    if (modules.empty() || (!cycle && modules.size() != 1)) {
+        Usage(stderr);
+        return 2;
     }
-    if (Status generated = host.Generate(*gauge, 0); !generated) return Fail(generated.message());
-    const GaugeInstance& instance = host.gauge(*gauge);
-    const size_t elements = instance.elements.size();
-    const uint32_t plots = instance.plots;
-    if (Status killed = host.Kill(*gauge); !killed) return Fail(killed.message());
-    std::printf("%s: gauge \"%s\", %zu elements, %ld frames, %u plots, %zu events\n", path.c_str(),
-                instance.descriptor->gaugeName, elements, frames, plots, host.events().size());
-    host.Unload(*gauge);
+
+    if (!cycle) {
+        Result<Flight> flight = Fly(modules[0], frames);
+        if (!flight) return Fail(flight.message());
+        std::printf("%s: gauge \"%s\", %zu elements, %ld frames, %u plots, %zu events\n", modules[0].c_str(),
+                    flight->gaugeName.c_str(), flight->elements, frames, flight->plots, flight->events);
+        return 0;
+    }
+
+    // The first cycles settle caches and the loader's own bookkeeping; growth
+    // is measured from there on.
+    const long settle = times < 10 ? times : 10;
+    ProcessCounters settled{0, 0};
+    for (long round = 0; round < times; ++round) {
+        if (round == settle) settled = ReadProcessCounters();
+        for (const std::string& module : modules) {
+            Result<Flight> flight = Fly(module, frames);
+            if (!flight) return Fail("cycle " + std::to_string(round) + ": " + flight.message());
+        }
+    }
+    const ProcessCounters last = ReadProcessCounters();
+    std::printf("%ld cycles of %zu module(s): handles %zu -> %zu, memory %zu -> %zu KiB\n", times, modules.size(),
+                settled.handles, last.handles, settled.memoryBytes / 1024, last.memoryBytes / 1024);
+    constexpr size_t kMemorySlackBytes = 4u << 20;  // allocator and loader noise, far below a per-cycle leak
+    if (times > settle && last.handles > settled.handles) return Fail("handles grow with the cycles");
+    if (times > settle && last.memoryBytes > settled.memoryBytes + kMemorySlackBytes) {
+        return Fail("memory grows with the cycles");
+    }
     return 0;
 }

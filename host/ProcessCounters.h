@@ -1,0 +1,11 @@
+#pragma once
+// What a process holds of the operating system, for lifetime checks: open
+// handles (descriptors on Linux) and committed memory.
+#include <cstddef>
+
+struct ProcessCounters {
+    size_t handles;
+    size_t memoryBytes;
+};
+
+ProcessCounters ReadProcessCounters();
