@@ -1,0 +1,40 @@
+#include "radio/Bcd.h"
+
+namespace {
+constexpr int32_t kDecimalPlace[] = {1, 10, 100, 1000};
+constexpr int kBcdDigits = 4;
+constexpr int kBitsPerDigit = 4;
+}  // namespace
+
+int32_t BcdToDecimal(int32_t bcd) {
+    int32_t rest = bcd;
+    int32_t number = 0;
+    for (int bit = kBcdDigits * kBitsPerDigit - 1; bit >= 0; --bit) {
+        const int32_t bitValue = int32_t{1} << bit;
+        if (rest >= bitValue) {
+            rest -= bitValue;
+            number += (int32_t{1} << (bit % kBitsPerDigit)) * kDecimalPlace[bit / kBitsPerDigit];
+        }
+    }
+    return number;
+}
+
+int32_t NibblesToDecimal(int32_t bcd) {
+    int32_t rest = bcd;
+    int32_t number = 0;
+    for (int digit = kBcdDigits - 1; digit >= 0; --digit) {
+        const int32_t place = int32_t{1} << (digit * kBitsPerDigit);
+        if (rest >= place) {
+            // At most 0x7FFFFFFF / 0x1000 = 524287 for the leading digit, so
+            // the sum stays far inside 32 bits.
+            const int32_t digitValue = rest / place;
+            number += digitValue * kDecimalPlace[digit];
+            rest -= digitValue * place;
+        }
+    }
+    return number;
+}
+
+uint32_t DecimalToBcd(uint32_t number) {
+    return (number / 1000) * 0x1000 + ((number % 1000) / 100) * 0x100 + ((number % 100) / 10) * 0x10 + number % 10;
+}

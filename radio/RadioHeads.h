@@ -1,0 +1,49 @@
+#pragma once
+// The radio stack's four control heads (COMM, NAV1, NAV2, ADF): what each
+// one holds, and the table of what sets them apart.
+#include <cstdint>
+
+#include "frame/HostVariable.h"
+
+enum RadioHeadIndex : uint32_t { kCommHead, kNav1Head, kNav2Head, kAdfHead, kRadioHeadCount };
+enum Side : uint32_t { kLeft, kRight };
+
+// COMM and NAV frequencies count hundredths of a megahertz (10800 is
+// 108.00 MHz), ADF frequencies kilohertz.
+enum class FrequencyUnit : uint8_t { kHundredthMegahertz, kKilohertz };
+// Which rows of the tuning limits apply.
+enum class TuningBand : uint8_t { kComm, kNav, kAdf };
+
+// One head's state, plain data.
+struct RadioHead {
+    uint32_t frequency[2];   // by Side, in the head's FrequencyUnit
+    uint32_t rightSelected;  // 0: LEFT is the active side, 1: RIGHT
+    HostVariable variable;   // the simulator radio's active frequency, BCD in the first four bytes
+};
+
+struct RadioHeadDefinition {
+    uint32_t variableId;
+    // Added to the decoded variable: its four BCD digits leave out the
+    // leading 1 of 1xx.xx MHz.
+    uint32_t decodedOffset;
+    uint32_t frequencyAtLoad[2];  // by Side
+    FrequencyUnit unit;
+    TuningBand band;
+    uint32_t tuningEvent;  // sent by the knobs and the transfer switch
+    uint32_t buttonEvent;  // sent by the push button, 0 where there is none
+    uint32_t helpId;       // of every mouse area of the head
+};
+
+constexpr RadioHeadDefinition kRadioHeads[kRadioHeadCount] = {
+    {23, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm, 0x100ab, 0, 42017},
+    {24, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 0x100ac, 0x10132, 42018},
+    {27, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 0x100ad, 0x10133, 42019},
+    {16, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf, 0x100b2, 0x10136, 42020},
+};
+
+constexpr RadioHead RadioHeadAtLoad(const RadioHeadDefinition& definition) {
+    return RadioHead{{definition.frequencyAtLoad[kLeft], definition.frequencyAtLoad[kRight]}, 0,
+                     BindVariable(definition.variableId)};
+}
+
+constexpr Side ActiveSide(const RadioHead& head) { return head.rightSelected != 0 ? kRight : kLeft; }
