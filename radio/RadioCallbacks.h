@@ -1,0 +1,30 @@
+#pragma once
+// The element callbacks the host calls during UpdateElements: nine texts,
+// four levers, three lamps.
+#include "frame/Elements.h"
+#include "radio/RadioDisplay.h"
+#include "radio/RadioState.h"
+#include "radio/RadioText.h"
+
+// A frequency window: writes its side's frequency and returns it plus
+// textCycle (unsigned 32-bit), so the result changes at every element update.
+template <RadioHeadIndex kHead, Side kSide>
+double GAUGE_CALL FrequencyText(HostVariable*) {
+    const uint32_t frequency = radioHeads[kHead].frequency[kSide];
+    ShowFrequency(FrequencyWindow(kHead, kSide), frequency, kRadioHeads[kHead].unit);
+    return static_cast<double>(frequency + textCycle);
+}
+
+// The transponder window: shows and returns the code of its own first source
+// variable (id 38).
+double GAUGE_CALL TransponderText(HostVariable*);
+
+// A transfer-switch lever: state 1 (lever to the right) while RIGHT is active.
+template <RadioHeadIndex kHead>
+double GAUGE_CALL LeverState(HostVariable*) {
+    return static_cast<double>(radioHeads[kHead].rightSelected);
+}
+
+// A push-button lamp, the same for all three: state 0 (lit) while the lamp's
+// variable equals 1, state 1 (dark) for any other value.
+double GAUGE_CALL LampState(HostVariable* lampVariable);

@@ -1,0 +1,20 @@
+#pragma once
+// The radio stack's picture: one chain of seventeen elements from the
+// background up (nine text windows, four transfer-switch levers, three
+// push-button lamps), with their failure and selection lists. Other code
+// (tests, the bitmap generator) walks the chain from radioElementList.
+#include <cstdint>
+
+#include "frame/Elements.h"
+#include "radio/RadioHeads.h"
+
+constexpr uint32_t kRadioElementCount = 17;
+constexpr int32_t kRadioWidth = 458;  // of the background, bitmap 255
+constexpr int32_t kRadioHeight = 1225;
+
+// The gauge's element list: the background element, then null.
+extern ElementNode* radioElementList[2];
+
+// The windows the gauge code writes into.
+TextElement& FrequencyWindow(RadioHeadIndex head, Side side);
+TextElement& TransponderWindow();
