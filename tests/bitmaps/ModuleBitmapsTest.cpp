@@ -113,11 +113,12 @@ size_t EnclosedBlackPixels(const IndexedBitmap& bitmap) {
     return enclosed;
 }
 
-// The panel face: what most of a background shows.
-int MostCommonLuma(const IndexedBitmap& bitmap) {
-    std::vector<size_t> counts(256, 0);
-    for (uint8_t index : bitmap.pixels) ++counts[static_cast<size_t>(Luma(bitmap.palette[index]))];
-    return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+// The panel face's brightness: the median, since most of a background is face.
+int PanelLuma(const IndexedBitmap& bitmap) {
+    std::vector<int> lumas;
+    for (uint8_t index : bitmap.pixels) lumas.push_back(Luma(bitmap.palette[index]));
+    std::nth_element(lumas.begin(), lumas.begin() + static_cast<std::ptrdiff_t>(lumas.size() / 2), lumas.end());
+    return lumas[lumas.size() / 2];
 }
 
 class ModuleBitmaps : public ::testing::Test {
@@ -392,7 +393,7 @@ TEST_F(ModuleBitmaps, EveryRadioKnobAreaCoversAKnob) {
         const GaugeInstance& gauge = Gauge(module);
         ASSERT_TRUE(gauge.mouse.has_value()) << module.name;
         const IndexedBitmap background = Picture(module, kBackground);
-        const int panelLuma = MostCommonLuma(background);
+        const int panelLuma = PanelLuma(background);
         const std::vector<MouseNode>& nodes = gauge.mouse->nodes();
         size_t knobs = 0;
         for (size_t i = 0; i < nodes.size(); ++i) {

@@ -238,6 +238,13 @@ void PaintCase(cairo_t* cr, const AdiLayout& layout, const AdiSkin& skin) {
 }
 
 void PaintWindow(cairo_t* cr, const AdiLayout& layout, const AdiSkin& skin) {
+    // The bezel ring the bank pointer sweeps, inside the bank scale.
+    CirclePath(cr, layout.sphereCentre.x, layout.sphereCentre.y, BankScaleRadius(layout));
+    SetColour(cr, skin.rim);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Rgb{0, 0, 0}, 0.3);
+    cairo_stroke(cr);
     // The raised rim, then the opening with a shadow along its upper edge.
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -1,5 +1,6 @@
 #include "tools/bitmapgen/RadioArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -35,7 +36,8 @@ void PaintFace(CairoCanvas& canvas, const RadioSkin& skin) {
     for (int32_t y = 0; y < canvas.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int32_t x = 0; x < canvas.width(); ++x) {
-            const double m = Mottle(x, y, kMottlePixels);
+            // Stretched so the patches reach both ends of the face's range.
+            const double m = std::clamp((Mottle(x, y, kMottlePixels) - 0.5) * 2.2 + 0.5, 0.0, 1.0);
             auto channel = [m](uint8_t base, uint8_t span) { return static_cast<uint32_t>(std::lround(base + span * m)); };
             row[x] = 0xFF000000u | channel(skin.face.r, skin.mottleSpan.r) << 16 |
                      channel(skin.face.g, skin.mottleSpan.g) << 8 | channel(skin.face.b, skin.mottleSpan.b);
