@@ -228,13 +228,8 @@ void PaintCase(cairo_t* cr, const AdiLayout& layout, const AdiSkin& skin) {
     // A bevel along the case edge: lit from the upper left.
     cairo_set_line_width(cr, 2);
     CaseOutlinePath(cr, layout, 1.5);
-    cairo_pattern_t* bevel = cairo_pattern_create_linear(0, 0, layout.size.width, layout.size.height);
-    cairo_pattern_add_color_stop_rgba(bevel, 0, 1, 1, 1, 0.35);
-    cairo_pattern_add_color_stop_rgba(bevel, 0.5, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(bevel, 1, 0, 0, 0, 0.45);
-    cairo_set_source(cr, bevel);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(bevel);
+    FillGradient(cr, cairo_pattern_create_linear(0, 0, layout.size.width, layout.size.height),
+                 {{0, {255, 255, 255}, 0.35}, {0.5, {255, 255, 255}, 0.0}, {1, {0, 0, 0}, 0.45}}, PathUse::kStroke);
 }
 
 void PaintWindow(cairo_t* cr, const AdiLayout& layout, const AdiSkin& skin) {
@@ -308,13 +303,7 @@ void PaintDhLens(cairo_t* cr, const Box& lens, Rgb glass, Rgb lettering, double 
     SetColour(cr, Rgb{40, 40, 40});
     cairo_fill(cr);
     CirclePath(cr, cx, cy, radius - 2);
-    cairo_pattern_t* light = cairo_pattern_create_radial(cx - 2, cy - 3, 1, cx, cy, radius - 2);
-    const Rgb centre = Mix(glass, Rgb{255, 255, 255}, glow);
-    cairo_pattern_add_color_stop_rgb(light, 0, centre.r / 255.0, centre.g / 255.0, centre.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(light, 1, glass.r / 255.0, glass.g / 255.0, glass.b / 255.0);
-    cairo_set_source(cr, light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    FillGradient(cr, RoundShading(cx, cy, radius - 2, 0.2), {{0, Mix(glass, Rgb{255, 255, 255}, glow)}, {1, glass}});
     SetColour(cr, lettering);
     TextCentred(cr, Typeface::kSansBold, 9, "DH", cx, cy);
 }
@@ -432,12 +421,7 @@ void PaintBall(CairoCanvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double r = canvas.width() / 2.0;
     CirclePath(cr, r, r, r - 0.3);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(r * 0.7, r * 0.6, 0.5, r, r, r);
-    cairo_pattern_add_color_stop_rgb(shade, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(shade, 1, 0.62, 0.62, 0.64);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    FillGradient(cr, RoundShading(r, r, r, 0.35), {{0, {255, 255, 255}}, {1, {158, 158, 163}}});
 }
 
 void PaintBar(CairoCanvas& canvas) {

@@ -38,6 +38,24 @@ Rgb Mix(Rgb a, Rgb b, double towardsB) {
     return Rgb{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
 }
 
+void FillGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<GradientStop> stops, PathUse use) {
+    for (const GradientStop& stop : stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.colour.r / 255.0, stop.colour.g / 255.0,
+                                          stop.colour.b / 255.0, stop.alpha);
+    }
+    cairo_set_source(cr, pattern);
+    switch (use) {
+        case PathUse::kFill: cairo_fill(cr); break;
+        case PathUse::kFillAndKeep: cairo_fill_preserve(cr); break;
+        case PathUse::kStroke: cairo_stroke(cr); break;
+    }
+    cairo_pattern_destroy(pattern);
+}
+
+cairo_pattern_t* RoundShading(double cx, double cy, double radius, double highlight) {
+    return cairo_pattern_create_radial(cx - radius * highlight, cy - radius * highlight, radius * 0.1, cx, cy, radius);
+}
+
 void RoundedRectPath(cairo_t* cr, const Box& box, double radius) {
     const double r = std::min({radius, box.width / 2, box.height / 2});
     cairo_new_sub_path(cr);
@@ -91,22 +109,13 @@ void Knob(cairo_t* cr, double cx, double cy, double radius, double indexAngle) {
         cairo_line_to(cr, cx + r * std::sin(angle), cy - r * std::cos(angle));
     }
     cairo_close_path(cr);
-    cairo_pattern_t* skirt = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
-    cairo_pattern_add_color_stop_rgb(skirt, 0, 0.36, 0.36, 0.37);
-    cairo_pattern_add_color_stop_rgb(skirt, 0.5, 0.13, 0.13, 0.14);
-    cairo_pattern_add_color_stop_rgb(skirt, 1, 0.07, 0.07, 0.08);
-    cairo_set_source(cr, skirt);
-    cairo_fill(cr);
-    cairo_pattern_destroy(skirt);
+    FillGradient(cr, cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius),
+                 {{0, {92, 92, 94}}, {0.5, {33, 33, 36}}, {1, {18, 18, 20}}});
 
     // The cap: a slightly domed face inside the grip.
     const double cap = radius * 0.78;
     CirclePath(cr, cx, cy, cap);
-    cairo_pattern_t* dome = cairo_pattern_create_radial(cx - cap * 0.35, cy - cap * 0.4, cap * 0.1, cx, cy, cap);
-    cairo_pattern_add_color_stop_rgb(dome, 0, 0.30, 0.30, 0.31);
-    cairo_pattern_add_color_stop_rgb(dome, 1, 0.10, 0.10, 0.11);
-    cairo_set_source(cr, dome);
-    cairo_fill_preserve(cr);
+    FillGradient(cr, RoundShading(cx, cy, cap, 0.38), {{0, {77, 77, 79}}, {1, {26, 26, 28}}}, PathUse::kFillAndKeep);
     cairo_set_line_width(cr, std::max(1.0, radius * 0.04));
     SetColour(cr, Rgb{8, 8, 8}, 0.8);
     cairo_stroke(cr);
@@ -127,11 +136,7 @@ void Screw(cairo_t* cr, double cx, double cy, double radius, double slotAngle) {
     SetColour(cr, Rgb{0, 0, 0}, 0.4);
     cairo_fill(cr);
     CirclePath(cr, cx, cy, radius);
-    cairo_pattern_t* head = cairo_pattern_create_radial(cx - radius * 0.4, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgb(head, 0, 0.85, 0.85, 0.82);
-    cairo_pattern_add_color_stop_rgb(head, 1, 0.42, 0.42, 0.40);
-    cairo_set_source(cr, head);
-    cairo_fill(cr);
+    FillGradient(cr, RoundShading(cx, cy, radius, 0.4), {{0, {217, 217, 209}}, {1, {107, 107, 102}}});
     const double dx = std::cos(slotAngle) * radius * 0.8, dy = std::sin(slotAngle) * radius * 0.8;
     cairo_move_to(cr, cx - dx, cy - dy);
     cairo_line_to(cr, cx + dx, cy + dy);

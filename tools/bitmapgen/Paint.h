@@ -3,6 +3,7 @@
 // lettering, knobs and screws, and the deterministic mottle of a cast panel.
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "host/Bitmap.h"
@@ -19,6 +20,20 @@ struct Box {
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 Rgb Mix(Rgb a, Rgb b, double towardsB);
+
+struct GradientStop {
+    double offset;
+    Rgb colour;
+    double alpha = 1.0;
+};
+enum class PathUse { kFill, kFillAndKeep, kStroke };
+// Fills or strokes the current path with `pattern` through these stops and
+// frees the pattern.
+void FillGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<GradientStop> stops,
+                  PathUse use = PathUse::kFill);
+// The shading of a round, lit body: a radial gradient about (cx, cy) whose
+// brightest point lies up and to the left by `highlight` of the radius.
+cairo_pattern_t* RoundShading(double cx, double cy, double radius, double highlight);
 
 void RoundedRectPath(cairo_t* cr, const Box& box, double radius);
 void CirclePath(cairo_t* cr, double cx, double cy, double radius);

@@ -138,21 +138,11 @@ void PaintLever(CairoCanvas& canvas, int towards) {
     cairo_line_to(cr, tipX, cy + 5);
     cairo_line_to(cr, pivotX, cy + 3.5);
     cairo_close_path(cr);
-    cairo_pattern_t* arm = cairo_pattern_create_linear(0, cy - 5, 0, cy + 5);
-    cairo_pattern_add_color_stop_rgb(arm, 0, 0.95, 0.95, 0.95);
-    cairo_pattern_add_color_stop_rgb(arm, 0.45, 0.70, 0.70, 0.72);
-    cairo_pattern_add_color_stop_rgb(arm, 1, 0.30, 0.30, 0.32);
-    cairo_set_source(cr, arm);
-    cairo_fill(cr);
-    cairo_pattern_destroy(arm);
+    FillGradient(cr, cairo_pattern_create_linear(0, cy - 5, 0, cy + 5),
+                 {{0, {242, 242, 242}}, {0.45, {179, 179, 184}}, {1, {77, 77, 82}}});
     for (const auto& [x, radius] : {std::pair{tipX, 8.5}, std::pair{pivotX, 7.0}}) {
         CirclePath(cr, x, cy, radius);
-        cairo_pattern_t* ball = cairo_pattern_create_radial(x - radius * 0.35, cy - radius * 0.4, radius * 0.1, x, cy, radius);
-        cairo_pattern_add_color_stop_rgb(ball, 0, 1.0, 1.0, 1.0);
-        cairo_pattern_add_color_stop_rgb(ball, 0.6, 0.66, 0.66, 0.68);
-        cairo_pattern_add_color_stop_rgb(ball, 1, 0.28, 0.28, 0.30);
-        cairo_set_source(cr, ball);
-        cairo_fill(cr);
+        FillGradient(cr, RoundShading(x, cy, radius, 0.38), {{0, {255, 255, 255}}, {0.6, {168, 168, 173}}, {1, {71, 71, 77}}});
     }
 }
 
@@ -180,12 +170,9 @@ void PaintLamp(CairoCanvas& canvas, bool lit) {
     }
     cairo_fill(cr);
     // The light falls off towards the edges of the lens.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(lens.centreX(), lens.centreY(), 2, lens.centreX(), lens.centreY(), lens.width * 0.75);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, lit ? 0.35 : 0.08);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, lit ? 0.12 : 0.3);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    RoundedRectPath(cr, lens, 4);
+    FillGradient(cr, cairo_pattern_create_radial(lens.centreX(), lens.centreY(), 2, lens.centreX(), lens.centreY(), lens.width * 0.75),
+                 {{0, {255, 255, 255}, lit ? 0.35 : 0.08}, {1, {0, 0, 0}, lit ? 0.12 : 0.3}});
     cairo_restore(cr);
 }
 

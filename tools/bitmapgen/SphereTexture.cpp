@@ -20,13 +20,8 @@ constexpr int kLabelledLimitDegrees = 30;
 constexpr int kChevronDegrees[] = {45, 65};
 
 void Gradient(cairo_t* cr, double top, double bottom, Rgb atTop, Rgb atBottom, double width) {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(pattern, 0, atTop.r / 255.0, atTop.g / 255.0, atTop.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(pattern, 1, atBottom.r / 255.0, atBottom.g / 255.0, atBottom.b / 255.0);
     cairo_rectangle(cr, 0, top, width, bottom - top);
-    cairo_set_source(cr, pattern);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    FillGradient(cr, cairo_pattern_create_linear(0, top, 0, bottom), {{0, atTop}, {1, atBottom}});
 }
 
 }  // namespace
