@@ -43,8 +43,11 @@ constexpr AdiBitmap kAdiBitmaps[] = {
     {MaskBitmap(kSpeedPointerBitmap), "speed_pointer_mask.bmp", {21, 80}},
 };
 
-const AdiBitmap& Bitmap(int32_t id) {
-    return *std::find_if(std::begin(kAdiBitmaps), std::end(kAdiBitmaps), [id](const AdiBitmap& b) { return b.id == id; });
+const AdiBitmap* FindBitmap(int32_t id) {
+    for (const AdiBitmap& bitmap : kAdiBitmaps) {
+        if (bitmap.id == id) return &bitmap;
+    }
+    return nullptr;
 }
 
 // The face's colours: the one thing the two skins change.
@@ -66,6 +69,8 @@ constexpr Rgb kPointerYellow{255, 206, 0};
 constexpr Rgb kFlagRed{214, 34, 30};
 constexpr Rgb kLampYellow{255, 232, 60};
 constexpr double kCornerPixels = 22;  // legs of the black corner triangles
+// The symbol's dark outline, which stays in front of the sphere with it.
+constexpr double kSymbolOutline = 1.2;
 
 // Marks of a deviation scale, at fractions of its pointer's travel.
 enum class MarkShape { kDot, kDash, kLine };
@@ -254,7 +259,7 @@ void PaintWindow(cairo_t* cr, const AdiLayout& layout, const AdiSkin& skin) {
     cairo_fill(cr);
     cairo_restore(cr);
 
-    SymbolPath(cr, layout, 1.2);
+    SymbolPath(cr, layout, kSymbolOutline);
     SetColour(cr, Rgb{20, 14, 6});
     cairo_fill(cr);
     SymbolPath(cr, layout, 0);
@@ -351,7 +356,7 @@ void PaintSphereMask(CairoCanvas& canvas, const AdiLayout& layout) {
     WindowPath(cr, layout);
     SetColour(cr, kMaskOpen);
     cairo_fill(cr);
-    CutOut(cr, {0, 0}, [&] { SymbolPath(cr, layout, 1.2); });
+    CutOut(cr, {0, 0}, [&] { SymbolPath(cr, layout, kSymbolOutline); });
 }
 
 // The band along the top of the window, under the bank scale.
@@ -391,7 +396,8 @@ void FillOutlined(cairo_t* cr, Rgb fill) {
     cairo_stroke(cr);
 }
 
-// An arrow along the x axis: its head at `tipX`, its tail across the rest.
+// An arrow across the bitmap: its head at the left end (pointing -1) or the
+// right end (+1), its shaft across the rest.
 void PaintArrow(CairoCanvas& canvas, int pointing) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height(), cy = h / 2, head = w * 0.55;
@@ -472,23 +478,28 @@ void PaintDhLamp(CairoCanvas& canvas) {
 }  // namespace
 
 Size AdiBitmapSize(int32_t bitmapId) {
-    for (const AdiBitmap& bitmap : kAdiBitmaps) {
-        if (bitmap.id == bitmapId) return bitmap.size;
-    }
-    return Size{0, 0};
+    const AdiBitmap* bitmap = FindBitmap(bitmapId);
+    return bitmap != nullptr ? bitmap->size : Size{0, 0};
 }
 
-std::vector<BitmapPlan> AdiBitmapPlans(const AdiLayout& layout) {
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout) {
     std::vector<BitmapPlan> plans;
-    auto add = [&plans](int32_t id, Finish finish, std::function<void(CairoCanvas&)> paint) {
-        const AdiBitmap& bitmap = Bitmap(id);
-        plans.push_back({id, bitmap.file, bitmap.size.width, bitmap.size.height, finish, std::move(paint)});
+    std::string unknown;
+    auto addIn = [&plans, &unknown](const std::string& folder, int32_t id, Finish finish,
+                                    std::function<void(CairoCanvas&)> paint) {
+        const AdiBitmap* bitmap = FindBitmap(id);
+        if (bitmap == nullptr) {
+            unknown += " " + BitmapIdText(id);
+            return;
+        }
+        plans.push_back({id, folder + bitmap->file, bitmap->size.width, bitmap->size.height, finish, std::move(paint)});
+    };
+    auto add = [&addIn](int32_t id, Finish finish, std::function<void(CairoCanvas&)> paint) {
+        addIn("", id, finish, std::move(paint));
     };
     for (const AdiSkin& skin : kAdiSkins) {
-        const AdiBitmap& background = Bitmap(kBackgroundBitmap);
-        plans.push_back({kBackgroundBitmap, std::string(skin.folder) + "/" + background.file, background.size.width,
-                         background.size.height, Finish::kBackground,
-                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); }});
+        addIn(std::string(skin.folder) + "/", kBackgroundBitmap, Finish::kBackground,
+              [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); });
     }
     const double pitch = layout.pitchPixelsPerDegree;
     add(kSphereBitmap, Finish::kTexture, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kBrightSphere); });
@@ -515,5 +526,6 @@ std::vector<BitmapPlan> AdiBitmapPlans(const AdiLayout& layout) {
     add(kGlideSlopeFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "GLDSLP", true); });
     add(kRateOfTurnFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "R/T", false); });
     add(kSpeedDeviationFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "SPD DEV", true); });
+    if (!unknown.empty()) return Error{"no file or size for the ADI's bitmaps" + unknown};
     return plans;
 }

@@ -12,4 +12,4 @@ constexpr const char* kAdiFolder = "Vrex_ADI";
 // The size of each of the ADI's bitmaps; {0, 0} for an id it does not have.
 Size AdiBitmapSize(int32_t bitmapId);
 
-std::vector<BitmapPlan> AdiBitmapPlans(const AdiLayout& layout);
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout);

@@ -63,6 +63,10 @@ Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* m
     layout.ball = StripOf(elements[kBallElement], sizeOf);
     const ElementNode* dhLight = elements[kDhLightElement];
     layout.dhLight = BoxAt(dhLight->position, sizeOf(dhLight->bitmapId));
+    for (const SlideStrip* strip : {&layout.localizer, &layout.glideSlope, &layout.speed, &layout.rateOfTurn, &layout.ball}) {
+        if (strip->strip.width <= 0 || strip->picture.width <= 0) return Error{"ADI slides: a pointer or mask has no size"};
+    }
+    if (layout.dhLight.width <= 0) return Error{"ADI DH light: its bitmap has no size"};
 
     // Two controls: the one around the DH light, and the TEST knob.
     Result<MouseTree> tree = MouseTree::Read(mouseAreas);

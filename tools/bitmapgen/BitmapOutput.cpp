@@ -45,8 +45,7 @@ Status CheckColours(const IndexedBitmap& bitmap, Finish finish) {
     return Ok();
 }
 
-}  // namespace
-
+// The written bitmap as a cairo surface, for its preview.
 cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height);
     cairo_surface_flush(surface);
@@ -62,6 +61,8 @@ cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap) {
     cairo_surface_mark_dirty(surface);
     return surface;
 }
+
+}  // namespace
 
 Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder) {
     namespace fs = std::filesystem;

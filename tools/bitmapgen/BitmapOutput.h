@@ -33,6 +33,3 @@ struct BitmapPlan {
 // `gaugeFolder`; with a non-empty `previewFolder` also writes each result as
 // a PNG there. Stops at the first bitmap that breaks its rule.
 Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder);
-
-// The quantized bitmap as a cairo surface, for previews and composites.
-cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap);

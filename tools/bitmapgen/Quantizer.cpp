@@ -40,14 +40,14 @@ struct ColourCount {
 };
 
 // A run of the histogram that becomes one table entry.
-struct Box {
+struct ColourBox {
     size_t begin;
     size_t end;
     double spread;  // weighted squared deviation from the box's mean, in L*a*b*
     int axis;       // the axis of largest spread
 };
 
-Box MeasureBox(const std::vector<ColourCount>& colours, size_t begin, size_t end) {
+ColourBox MeasureBox(const std::vector<ColourCount>& colours, size_t begin, size_t end) {
     double weight = 0;
     Lab sum{0, 0, 0};
     for (size_t i = begin; i < end; ++i) {
@@ -62,7 +62,7 @@ Box MeasureBox(const std::vector<ColourCount>& colours, size_t begin, size_t end
         }
     }
     const int axis = static_cast<int>(std::max_element(axisSpread.begin(), axisSpread.end()) - axisSpread.begin());
-    return Box{begin, end, axisSpread[0] + axisSpread[1] + axisSpread[2], axis};
+    return ColourBox{begin, end, axisSpread[0] + axisSpread[1] + axisSpread[2], axis};
 }
 
 // Where to cut a run sorted along `axis`: the cut that leaves the least
@@ -95,8 +95,8 @@ size_t BestCut(const std::vector<ColourCount>& colours, size_t begin, size_t end
 
 // Splits the box of largest spread, along its widest axis, until there are
 // `entries` boxes or no box holds two colours.
-std::vector<Box> CutBoxes(std::vector<ColourCount>& colours, size_t entries) {
-    std::vector<Box> boxes{MeasureBox(colours, 0, colours.size())};
+std::vector<ColourBox> CutBoxes(std::vector<ColourCount>& colours, size_t entries) {
+    std::vector<ColourBox> boxes{MeasureBox(colours, 0, colours.size())};
     while (boxes.size() < entries) {
         auto widest = boxes.end();
         for (auto it = boxes.begin(); it != boxes.end(); ++it) {
@@ -104,7 +104,7 @@ std::vector<Box> CutBoxes(std::vector<ColourCount>& colours, size_t entries) {
             if (widest == boxes.end() || it->spread > widest->spread) widest = it;
         }
         if (widest == boxes.end()) break;
-        const Box box = *widest;
+        const ColourBox box = *widest;
         std::sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
                   colours.begin() + static_cast<std::ptrdiff_t>(box.end),
                   [axis = box.axis](const ColourCount& a, const ColourCount& b) {
@@ -158,7 +158,7 @@ void Refine(const std::vector<ColourCount>& colours, std::vector<Rgb>& table) {
     }
 }
 
-Rgb MeanColour(const std::vector<ColourCount>& colours, const Box& box) {
+Rgb MeanColour(const std::vector<ColourCount>& colours, const ColourBox& box) {
     double weight = 0, r = 0, g = 0, b = 0;
     for (size_t i = box.begin; i < box.end; ++i) {
         const double w = static_cast<double>(colours[i].count);
@@ -205,7 +205,7 @@ Result<IndexedBitmap> Quantize(const TrueColourPicture& picture) {
         for (const ColourCount& c : colours) table.push_back(c.colour);
     } else {
         std::vector<ColourCount> working = colours;
-        for (const Box& box : CutBoxes(working, drawnEntries)) table.push_back(MeanColour(working, box));
+        for (const ColourBox& box : CutBoxes(working, drawnEntries)) table.push_back(MeanColour(working, box));
         Refine(colours, table);
         std::sort(table.begin(), table.end(), [](Rgb a, Rgb b) { return Pack(a) < Pack(b); });
         table.erase(std::unique(table.begin(), table.end()), table.end());
