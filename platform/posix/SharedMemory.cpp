@@ -38,13 +38,16 @@ SharedMappingHandle Attach(const char* name, uint32_t createBytes, bool create) 
     const std::string objectName = ObjectName(name);
     const int fd = shm_open(objectName.c_str(), O_RDWR | (create ? O_CREAT : 0), 0600);
     if (fd < 0) return nullptr;
-    struct stat status {};
-    if (fstat(fd, &status) != 0 || (create && status.st_size == 0 && ftruncate(fd, createBytes) != 0)) {
+    // Every open handle holds a shared lock; the last one to close finds the
+    // lock free to take exclusively and removes the name. A block whose lock
+    // is free here has no holder: it was just made, or its last holder ended
+    // without closing it. Like a paging-file mapping such a block is gone, so
+    // opening finds nothing and creating starts again from zero bytes.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        (!create || ftruncate(fd, 0) != 0 || ftruncate(fd, createBytes) != 0)) {
         close(fd);
         return nullptr;
     }
-    // Every open handle holds a shared lock; the last one to close finds the
-    // lock free to take exclusively and removes the name.
     flock(fd, LOCK_SH);
     return new PosixMapping{fd, objectName};
 }
