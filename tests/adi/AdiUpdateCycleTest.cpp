@@ -1,7 +1,6 @@
 // The ADI module on the host: its callbacks' limits, the warning flags and
 // their clicks, the self-test and the DH light, driven by host variables and
 // clicks at gauge pixels.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -219,9 +218,7 @@ TEST_F(AdiDecisionHeight, AnotherModuleWrites250And7) {
 
 TEST_F(AdiDecisionHeight, AnotherProcessChangesTheDecisionHeight) {
     StartAndSettle();
-    const std::string command = std::string("\"") + ADI_BLOCK_WRITER + "\" \"" + aditest::SharedNamePrefix() +
-                                "\" \"180 1 2\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(aditest::WriteFromAnotherProcess("180 1 2"), 0);
     ExpectDecisionHeightBetween(179.0, 181.0, "written by another process");
 }
 

@@ -1,9 +1,11 @@
 #include "tests/adi/OtherGauge.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 #include "adi/SharedConstants.h"
+#include "tests/adi/TestEnvironment.h"
 
 namespace aditest {
 
@@ -30,6 +32,12 @@ std::string OtherGauge::Text() const {
     if (!attached()) return {};
     const auto* text = reinterpret_cast<const char*>(view_.address);
     return std::string(text, strnlen(text, view_.bytes));
+}
+
+int WriteFromAnotherProcess(const std::string& text, bool crash) {
+    const std::string command = std::string("\"") + ADI_BLOCK_WRITER + "\" " + (crash ? "--crash " : "") + "\"" +
+                                SharedNamePrefix() + "\" \"" + text + "\"";
+    return std::system(command.c_str());
 }
 
 }  // namespace aditest

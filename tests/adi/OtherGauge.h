@@ -30,4 +30,9 @@ private:
     platform::SharedView view_{nullptr, 0};
 };
 
+// Runs adi_block_writer, a process of its own, on this test's block: it
+// writes the text as another gauge would, or with `crash` creates a small
+// block, writes and ends without closing it. Returns its exit status.
+int WriteFromAnotherProcess(const std::string& text, bool crash = false);
+
 }  // namespace aditest

@@ -103,6 +103,14 @@ TEST_F(SharedBlock, UnmapAndCloseReleaseTheBlockSoTheNextCreatorStartsEmpty) {
     EXPECT_EQ(creator.Text(), "");
 }
 
+TEST_F(SharedBlock, BlockLeftByACrashedProcessIsGone) {
+    ASSERT_EQ(aditest::WriteFromAnotherProcess("250 7", true), 0);
+    EXPECT_FALSE(OtherGauge().attached()) << "nobody holds the block any more";
+    ASSERT_TRUE(AccessSharedConstants(adi, adi::kSharedCreateAndPublish));
+    EXPECT_EQ(adi.view.bytes, adi::kSharedBlockBytes) << "created anew at the size asked for, not the crashed 100";
+    EXPECT_EQ(OtherGauge().Text(), ZeroCopy());
+}
+
 TEST_F(SharedBlock, SmallBlockOfAnotherGaugeIsNeitherOverwrittenNorOverread) {
     // Another gauge created the block first, 100 bytes of digits and no NUL.
     OtherGauge creator(100);
