@@ -42,10 +42,13 @@ std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, dou
 }
 
 SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue) {
+    const double angleRadians = angleValue * sprite.angleScale * kPi / 180.0;
     return SpritePlacement{
         PointF{static_cast<double>(sprite.head.offset.x), static_cast<double>(sprite.head.offset.y)},
         PointF{xValue * sprite.xScale * sprite.factorX, yValue * sprite.yScale * sprite.factorY},
-        angleValue * sprite.angleScale * kPi / 180.0,
+        angleRadians,
+        std::cos(angleRadians),
+        std::sin(angleRadians),
     };
 }
 
@@ -53,8 +56,6 @@ PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF
     // Undo the turn, then the shift, then move the origin to the texture's corner.
     const double dx = gaugePoint.x - placement.centre.x;
     const double dy = gaugePoint.y - placement.centre.y;
-    const double c = std::cos(placement.angleRadians);
-    const double s = std::sin(placement.angleRadians);
-    return PointF{dx * c + dy * s - placement.shift.x + texture.width / 2.0,
-                  -dx * s + dy * c - placement.shift.y + texture.height / 2.0};
+    return PointF{dx * placement.cosine + dy * placement.sine - placement.shift.x + texture.width / 2.0,
+                  -dx * placement.sine + dy * placement.cosine - placement.shift.y + texture.height / 2.0};
 }

@@ -35,6 +35,8 @@ struct SpritePlacement {
     PointF centre;
     PointF shift;
     double angleRadians;
+    double cosine;  // of the angle, worked out once per draw
+    double sine;
 };
 SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue);
 

@@ -20,7 +20,12 @@ struct LogRow {
 
 class EventLog {
 public:
-    void Add(LogRow row) { rows_.push_back(std::move(row)); }
+    // Returns the row's place, for a detail that is known only later.
+    size_t Add(LogRow row) {
+        rows_.push_back(std::move(row));
+        return rows_.size() - 1;
+    }
+    void SetDetail(size_t row, std::string detail) { rows_.at(row).detail = std::move(detail); }
     const std::vector<LogRow>& rows() const { return rows_; }
     size_t Count(const std::string& kind) const;
 

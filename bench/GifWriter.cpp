@@ -1,8 +1,12 @@
 #include "bench/GifWriter.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -46,9 +50,15 @@ Result<std::unique_ptr<GifWriter>> GifWriter::Create(const std::string& path, in
     writer->path_ = path;
     writer->width_ = width;
     writer->height_ = height;
+    // Opened here rather than by giflib, which would make the file private to its owner.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (descriptor < 0) return Error{path + ": cannot write (" + std::strerror(errno) + ")"};
     int error = 0;
-    writer->file_->gif = EGifOpenFileName(path.c_str(), false, &error);
-    if (writer->file_->gif == nullptr) return Error{GifError(path, error)};
+    writer->file_->gif = EGifOpenFileHandle(descriptor, &error);
+    if (writer->file_->gif == nullptr) {
+        close(descriptor);
+        return Error{GifError(path, error)};
+    }
     GifFileType* gif = writer->file_->gif;
     EGifSetGifVersion(gif, true);
     if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR) return Error{GifError(path, gif->Error)};

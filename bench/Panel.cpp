@@ -27,11 +27,22 @@ Status Panel::Load(const std::vector<GaugePlacement>& placements) {
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}});
     }
-    for (Gauge& gauge : gauges_) {
-        if (Status started = host_.Start(gauge.id); !started) {
-            return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
-        }
-        gauge.size = GaugeSize(host_.gauge(gauge.id));
+    return Ok();
+}
+
+Status Panel::Start(size_t index) {
+    Gauge& gauge = gauges_.at(index);
+    if (Status started = host_.Start(gauge.id); !started) {
+        return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
+    }
+    gauge.size = GaugeSize(host_.gauge(gauge.id));
+    return Ok();
+}
+
+Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {
+    if (Status loaded = Load(placements); !loaded) return loaded;
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        if (Status started = Start(i); !started) return started;
     }
     return Ok();
 }

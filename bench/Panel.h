@@ -31,9 +31,13 @@ class Panel {
 public:
     explicit Panel(PanelHost& host) : host_(host) {}
 
-    // Loads every module, then installs and initializes each gauge. The first
-    // fault (a missing module, a bitmap it lacks) ends the load.
+    // Loads every module; the first that cannot be loaded ends the load.
     Status Load(const std::vector<GaugePlacement>& placements);
+    // Installs and initializes one gauge; fails on its first fault, such as
+    // a bitmap that its module lacks.
+    Status Start(size_t gauge);
+    // Both, for every gauge.
+    Status LoadAndStart(const std::vector<GaugePlacement>& placements);
 
     struct Gauge {
         GaugePlacement placement;

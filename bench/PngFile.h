@@ -5,7 +5,12 @@
 #include "bench/Canvas.h"
 #include "host/Result.h"
 
+enum class PngCompression {
+    Small,  // for pictures that are kept: goldens, contact sheets
+    Fast,   // for the many frames of a run
+};
+
 // Writes the canvas as an 8-bit RGB PNG.
-Status WritePng(const std::string& path, const Canvas& canvas);
+Status WritePng(const std::string& path, const Canvas& canvas, PngCompression compression = PngCompression::Small);
 // Reads any PNG that libpng understands into an opaque canvas.
 Result<Canvas> ReadPng(const std::string& path);

@@ -1,7 +1,5 @@
 #include "bench/SimulatedAircraft.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace aircraft {
@@ -68,8 +66,8 @@ SimulatedAircraft::~SimulatedAircraft() {
     if (mapping_ != nullptr) platform::CloseSharedMapping(mapping_);
 }
 
-Status SimulatedAircraft::Fly(VariableStore& variables, double previousSeconds, double timeSeconds,
-                              bool& publishedDecisionHeight) {
+Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables, double previousSeconds,
+                                                       double timeSeconds) {
     const double altitudeFeet = scenario_.ValueAt(Quantity::Altitude, timeSeconds);
     const double groundFeet = scenario_.ValueAt(Quantity::Ground, timeSeconds);
     variables.SetDouble(kAltitudeMetres, altitudeFeet / kFeetPerMetre);
@@ -90,8 +88,12 @@ Status SimulatedAircraft::Fly(VariableStore& variables, double previousSeconds, 
             variables.SetDouble(lamp.variable, value);
         }
     }
-    publishedDecisionHeight = scenario_.SettingChangedIn(Quantity::DecisionHeight, previousSeconds, timeSeconds, value);
-    return publishedDecisionHeight ? PublishDecisionHeight(static_cast<uint32_t>(value)) : Ok();
+    if (!scenario_.SettingChangedIn(Quantity::DecisionHeight, previousSeconds, timeSeconds, value)) {
+        return std::optional<uint32_t>();
+    }
+    const auto feet = static_cast<uint32_t>(value);
+    if (Status published = PublishDecisionHeight(feet); !published) return published.error();
+    return std::optional<uint32_t>(feet);
 }
 
 Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {

@@ -3,6 +3,7 @@
 // host variables the gauges read, and publishes the decision height in the
 // panel's shared constants block the way another gauge of the panel would.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bench/Scenario.h"
@@ -46,8 +47,9 @@ public:
     SimulatedAircraft(const SimulatedAircraft&) = delete;
     SimulatedAircraft& operator=(const SimulatedAircraft&) = delete;
 
-    // Returns the decision height it published, if it published one.
-    Status Fly(VariableStore& variables, double previousSeconds, double timeSeconds, bool& publishedDecisionHeight);
+    // Returns the decision height it published into the shared block, if it
+    // published one.
+    Result<std::optional<uint32_t>> Fly(VariableStore& variables, double previousSeconds, double timeSeconds);
 
 private:
     Status PublishDecisionHeight(uint32_t feet);

@@ -39,9 +39,9 @@ protected:
 TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
     const Scenario s = Parsed("at 0 altitude 3281 ground 328.1 nav-signal 1 pitch 5 airspeed 140 target-speed 130\n");
     aircraft::SimulatedAircraft flight(s);
-    bool published = true;
-    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
-    EXPECT_FALSE(published);
+    Result<std::optional<uint32_t>> published = flight.Fly(variables, -1, 0);
+    ASSERT_TRUE(published.ok());
+    EXPECT_FALSE(*published);
     EXPECT_NEAR(variables.Number(aircraft::kAltitudeMetres), 1000.0, 1e-9);
     EXPECT_NEAR(variables.Number(aircraft::kGroundElevation256thsMetre), 100.0 * 256, 1e-9);
     EXPECT_TRUE(variables.IsInt(aircraft::kNavSignal));
@@ -53,8 +53,7 @@ TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
 TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     const Scenario s = Parsed("at 0 comm 118.00 nav1 110.30 adf 414 transponder 1200 nav1-ident 1\nat 10 comm 121.50\n");
     aircraft::SimulatedAircraft flight(s);
-    bool published = false;
-    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
+    ASSERT_TRUE(flight.Fly(variables, -1, 0).ok());
     EXPECT_EQ(variables.Int(23), 0x1800);
     EXPECT_EQ(variables.Int(24), 0x1030);
     EXPECT_EQ(variables.Int(16), 0x0414);
@@ -62,18 +61,18 @@ TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     EXPECT_DOUBLE_EQ(variables.Number(26), 1.0);
     // A tuning event between keyframes stays.
     variables.SetInt(23, 0x1905);
-    ASSERT_TRUE(flight.Fly(variables, 0, 5, published).ok());
+    ASSERT_TRUE(flight.Fly(variables, 0, 5).ok());
     EXPECT_EQ(variables.Int(23), 0x1905);
-    ASSERT_TRUE(flight.Fly(variables, 5, 10, published).ok());
+    ASSERT_TRUE(flight.Fly(variables, 5, 10).ok());
     EXPECT_EQ(variables.Int(23), 0x2150);
 }
 
 TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     const Scenario s = Parsed("at 0 decision-height 200\nat 4 decision-height 350\n");
     aircraft::SimulatedAircraft flight(s);
-    bool published = false;
-    ASSERT_TRUE(flight.Fly(variables, -1, 0, published).ok());
-    EXPECT_TRUE(published);
+    Result<std::optional<uint32_t>> published = flight.Fly(variables, -1, 0);
+    ASSERT_TRUE(published.ok());
+    EXPECT_EQ(*published, 200u);
 
     // Read back as another gauge of the panel would.
     platform::SharedMappingHandle mapping = platform::OpenSharedMapping(aircraft::kSharedBlockName);
@@ -81,10 +80,12 @@ TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     const platform::SharedView view = platform::MapSharedView(mapping);
     ASSERT_NE(view.address, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "200 0 ");
-    ASSERT_TRUE(flight.Fly(variables, 0, 2, published).ok());
-    EXPECT_FALSE(published);
-    ASSERT_TRUE(flight.Fly(variables, 2, 4, published).ok());
-    EXPECT_TRUE(published);
+    published = flight.Fly(variables, 0, 2);
+    ASSERT_TRUE(published.ok());
+    EXPECT_FALSE(*published);
+    published = flight.Fly(variables, 2, 4);
+    ASSERT_TRUE(published.ok());
+    EXPECT_EQ(*published, 350u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "350 0 ");
     EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), aircraft::SharedBlockText(350).size());
     platform::UnmapSharedView(view.address);

@@ -1,0 +1,24 @@
+#pragma once
+// `gaugebench run`: flies a scenario on the panel, headless, and writes what
+// it saw and heard.
+#include <cstdint>
+#include <string>
+
+struct RunOptions {
+    std::string scenarioPath;  // empty: the built-in approach
+    std::string outputFolder = "gaugebench-out";
+    std::string gaugesFolder;  // the modules and Sound/, laid out as <build>/gauges
+    std::string radioSkin = "tan";
+    std::string adiSkin = "blue";
+    std::string radioModule;   // overrides the skin's module file
+    std::string adiModule;
+    double frameRate = 18;     // simulator frames per second
+    double pngRate = 1;        // PNG frames per second of flight; 0 writes none
+    double previewRate = 6;    // frames per second of the animated preview
+    int32_t previewScale = 2;  // the preview is this many times smaller than the panel
+    bool progress = true;
+};
+
+// Returns the process's exit status: 0 when the flight was flown and every
+// output written, 1 after an error, which it has printed.
+int RunBench(const RunOptions& options);

@@ -1,0 +1,122 @@
+// gaugebench: the panel bench. `run` (the default) flies a scenario on a
+// panel of both gauges, headless, and writes pictures, a preview, a
+// soundtrack and an event log; `scenario` prints the built-in flight.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "bench/BenchRun.h"
+#include "bench/Scenario.h"
+
+namespace {
+
+void Usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: gaugebench [run] [options]\n"
+                 "       gaugebench scenario\n"
+                 "\n"
+                 "run (the default) loads both gauges onto a panel - the radio stack at (0, 0),\n"
+                 "the ADI at (470, 0) - flies a scenario at a fixed simulator frame rate, clicks\n"
+                 "where the scenario says, and writes into the output folder:\n"
+                 "  preview.gif        the panel, animated\n"
+                 "  soundtrack.wav     every sound the gauges started, at its time\n"
+                 "  events.csv         clicks, events, sounds, callouts, flags, DH light\n"
+                 "  contact-sheet.png  twelve moments of the flight\n"
+                 "  frames/            PNG frames of the panel\n"
+                 "  scenario.txt       the scenario flown\n"
+                 "A malformed scenario is reported with its file and line, and nothing is written.\n"
+                 "\n"
+                 "options of run:\n"
+                 "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
+                 "  --out DIR            the output folder (default: gaugebench-out)\n"
+                 "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
+                 "                       (default: the gauges folder of this build)\n"
+                 "  --radio-skin SKIN    tan (default) or grey\n"
+                 "  --adi-skin SKIN      blue (default) or grey\n"
+                 "  --radio FILE         load this radio module instead of the skin's\n"
+                 "  --adi FILE           load this ADI module instead of the skin's\n"
+                 "  --fps N              simulator frames per second (default 18)\n"
+                 "  --png-rate N         PNG frames per second of flight (default 1, 0 for none)\n"
+                 "  --preview-rate N     frames per second of the preview (default 6)\n"
+                 "  --preview-scale N    the preview is N times smaller than the panel (default 2)\n"
+                 "  --quiet              no progress line\n"
+                 "\n"
+                 "scenario prints the built-in scenario, a start for flights of your own;\n"
+                 "docs/gaugebench.md describes the format.\n");
+}
+
+// The build puts the modules in <build>/gauges and this program in <build>/bench.
+std::string DefaultGaugesFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "gauges";
+    return (self.parent_path().parent_path() / "gauges").string();
+}
+
+bool ParseRate(const char* text, double& rate) {
+    char* end = nullptr;
+    rate = std::strtod(text, &end);
+    return end != text && *end == '\0' && rate >= 0 && rate <= 1000;
+}
+
+int BadOption(const std::string& message) {
+    std::fprintf(stderr, "gaugebench: %s (see gaugebench --help)\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    if (argc > 1 && std::strcmp(argv[1], "scenario") == 0) {
+        if (argc != 2) return BadOption("scenario takes no options");
+        std::fputs(BuiltInScenarioText().c_str(), stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "run") == 0) first = 2;
+
+    RunOptions options;
+    options.gaugesFolder = DefaultGaugesFolder();
+    for (int i = first; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            Usage(stdout);
+            return 0;
+        }
+        if (option == "--quiet") {
+            options.progress = false;
+            continue;
+        }
+        if (i + 1 >= argc) return BadOption(option.rfind("--", 0) == 0 ? option + " takes a value" : "unknown argument '" + option + "'");
+        const char* value = argv[++i];
+        double rate = 0;
+        if (option == "--scenario") {
+            options.scenarioPath = value;
+        } else if (option == "--out") {
+            options.outputFolder = value;
+        } else if (option == "--gauges") {
+            options.gaugesFolder = value;
+        } else if (option == "--radio-skin") {
+            options.radioSkin = value;
+        } else if (option == "--adi-skin") {
+            options.adiSkin = value;
+        } else if (option == "--radio") {
+            options.radioModule = value;
+        } else if (option == "--adi") {
+            options.adiModule = value;
+        } else if (option == "--fps" || option == "--png-rate" || option == "--preview-rate") {
+            if (!ParseRate(value, rate)) return BadOption(option + " takes a number from 0 to 1000, not '" + value + "'");
+            (option == "--fps" ? options.frameRate : option == "--png-rate" ? options.pngRate : options.previewRate) = rate;
+        } else if (option == "--preview-scale") {
+            if (!ParseRate(value, rate) || rate < 1 || rate > 16 || rate != static_cast<int>(rate)) {
+                return BadOption("--preview-scale takes a whole number from 1 to 16, not '" + std::string(value) + "'");
+            }
+            options.previewScale = static_cast<int32_t>(rate);
+        } else {
+            return BadOption("unknown option '" + option + "'");
+        }
+    }
+    return RunBench(options);
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The README's first command. Builds the four plug-ins and packs them into
+# dist/win32/ with their sounds, an example panel configuration and an
+# install text; then flies the built-in demo (an ILS approach from 3000 feet
+# to touchdown) on the bench, headless, into dist/demo/, and prints where
+# the preview, the soundtrack and the event log are. Run it again at any
+# time: it builds what changed and writes everything anew.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=${JOBS:-$(nproc)}
+
+scripts/install-deps.sh
+
+echo "demo: building the Linux bench and modules (build/linux)"
+cmake --preset linux >/dev/null
+# gaugebench brings the native modules and their Sound folder with it.
+cmake --build --preset linux -j "$jobs" --target gaugebench
+
+echo "demo: building the Windows plug-ins (build/win32)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs" --target qv737_Radio_tan qv737_Radio_grey Vrex_Blue_ADI Vrex_Grey_ADI
+
+dist=dist/win32
+rm -rf "$dist"
+mkdir -p "$dist/tan" "$dist/grey" "$dist/Sound"
+cp build/win32/gauges/tan/qv737_Radio.gau "$dist/tan/"
+cp build/win32/gauges/grey/qv737_Radio.gau "$dist/grey/"
+cp build/win32/gauges/Vrex_Blue_ADI.gau build/win32/gauges/Vrex_Grey_ADI.gau "$dist/"
+cp sounds/*.wav "$dist/Sound/"
+cp scripts/dist-win32/panel.cfg scripts/dist-win32/INSTALL.txt "$dist/"
+echo "demo: plug-ins ready in $root/$dist"
+
+echo "demo: flying the built-in scenario on the bench"
+build/linux/bench/gaugebench run --out dist/demo
+
+cat <<DONE
+
+demo: done.
+  plug-ins     $root/$dist (see INSTALL.txt)
+  preview      $root/dist/demo/preview.gif
+  soundtrack   $root/dist/demo/soundtrack.wav
+  event log    $root/dist/demo/events.csv
+  more         $root/dist/demo/contact-sheet.png, $root/dist/demo/frames/
+DONE
