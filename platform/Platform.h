@@ -44,4 +44,14 @@ void FlushSharedView(void* address, size_t bytes);
 void UnmapSharedView(void* address);
 void CloseSharedMapping(SharedMappingHandle mapping);
 
+// Files opened for reading. Only regular files open; a path given with
+// backslashes is opened with the platform's separator.
+using FileHandle = void*;
+FileHandle OpenFileForReading(const char* path);  // null when it cannot be opened
+uint64_t FileSizeBytes(FileHandle file);
+// Copies up to `bytes` from `offset`; fewer only at the end of the file.
+// -1 when the read fails.
+int64_t ReadFileAt(FileHandle file, uint64_t offset, void* destination, size_t bytes);
+void CloseFile(FileHandle file);
+
 }  // namespace platform

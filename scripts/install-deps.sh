@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libcairo2-dev libgif-dev libpng-dev libsndfile1-dev
   fonts-liberation2
-  sox espeak-ng imagemagick
+  sox espeak-ng sndfile-programs imagemagick
   xvfb xauth
   clang libclang-rt-14-dev llvm
   valgrind

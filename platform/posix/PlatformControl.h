@@ -2,7 +2,9 @@
 // How a Linux host configures the platform library that every gauge module
 // of its process shares. Not used by gauge code.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -29,5 +31,80 @@ void SetSharedMemoryNamespace(const std::string& prefix);
 void FailGlobalAllocations(unsigned skip, unsigned count);
 // Global-memory blocks not yet freed (for leak checks).
 size_t LiveGlobalBlocks();
+
+// Audio output for the sound objects of every module in the process. Applies
+// to device objects created afterwards.
+enum class AudioOutputKind : uint8_t {
+    None,      // no sound card: creating a device object fails
+    Recorder,  // keeps every call, and every start, rewind and stop with its time
+    Sdl,       // real sound through SDL2
+};
+// False when this build has no such output (SDL2 missing); the output is
+// then left as it was.
+bool SetAudioOutput(AudioOutputKind kind);
+
+// The host's frame time, stamped on what the recorder keeps; a buffer that
+// the recorder plays has ended once the clock passes its length.
+void SetAudioClock(double seconds);
+double AudioClock();
+
+// The calls of the audio device interface, as the recorder names them.
+enum class AudioCall : uint8_t {
+    FormatMetrics,
+    CreateDevice,
+    SetCooperativeLevel,
+    CreateBuffer,
+    ReleaseDevice,
+    LockBuffer,
+    UnlockBuffer,
+    SetVolume,
+    SetPan,
+    GetCaps,
+    GetStatus,
+    SetCurrentPosition,
+    Play,
+    Stop,
+    ReleaseBuffer,
+};
+const char* AudioCallName(AudioCall call);
+
+// One call the recorder saw. `object` numbers devices and buffers in the
+// order they were made, from 1; 0 for calls on no object.
+struct AudioCallRecord {
+    AudioCall call;
+    uint32_t object;
+    int32_t result;
+};
+
+enum class AudioEventKind : uint8_t { Start, Rewind, Stop };
+
+// The format of a recorded buffer, from its WAVEFORMATEX.
+struct AudioFormat {
+    uint16_t formatTag;
+    uint16_t channels;
+    uint32_t samplesPerSecond;
+    uint16_t blockAlign;
+    uint16_t bitsPerSample;
+};
+
+// One start, rewind or stop of a buffer, with what it holds.
+struct AudioEvent {
+    AudioEventKind kind;
+    double timeSeconds;  // the audio clock at the call
+    uint32_t buffer;
+    bool looping;
+    AudioFormat format;
+    std::shared_ptr<const std::vector<uint8_t>> samples;
+};
+
+std::vector<AudioCallRecord> RecordedAudioCalls();
+std::vector<AudioEvent> RecordedAudioEvents();
+// Forgets what was recorded and every planned failure.
+void ClearAudioRecording();
+// The recorder fails the `count` calls of this kind that follow the next
+// `skip` ones with `result`.
+void FailAudioCall(AudioCall call, int32_t result, unsigned skip = 0, unsigned count = 1);
+// Devices and buffers of any output not yet released (for leak checks).
+size_t LiveAudioObjects();
 
 }  // namespace platform

@@ -41,3 +41,44 @@ void UnmapSharedView(void* address) { UnmapViewOfFile(address); }
 void CloseSharedMapping(SharedMappingHandle mapping) { CloseHandle(mapping); }
 
 }  // namespace platform
+
+namespace platform {
+
+FileHandle OpenFileForReading(const char* path) {
+    if (path == nullptr) return nullptr;
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+uint64_t FileSizeBytes(FileHandle file) {
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(file, &size) ? static_cast<uint64_t>(size.QuadPart) : 0;
+}
+
+int64_t ReadFileAt(FileHandle file, uint64_t offset, void* destination, size_t bytes) {
+    // ReadFile takes at most 4 GiB less one byte per call.
+    auto* out = static_cast<uint8_t*>(destination);
+    size_t done = 0;
+    while (done < bytes) {
+        const uint64_t at = offset + done;
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(at);
+        position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        const size_t left = bytes - done;
+        const DWORD request = left > 0x7FFFFFFFu ? 0x7FFFFFFFu : static_cast<DWORD>(left);
+        DWORD got = 0;
+        if (!ReadFile(file, out + done, request, &got, &position)) {
+            if (GetLastError() == ERROR_HANDLE_EOF) break;
+            return -1;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return static_cast<int64_t>(done);
+}
+
+void CloseFile(FileHandle file) {
+    if (file != nullptr) CloseHandle(file);
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+// The sound library as the plug-ins build it, on the real DirectSound: a
+// fixture loads and plays, or fails silently where there is no sound device;
+// a missing file shows the load message in a real message box.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound/Sound.h"
+#include "sound/SoundObject.h"
+#include "tests/sound/WavBuilder.h"
+
+namespace {
+
+using namespace wavtest;
+
+// Closes every message box the test provokes and keeps what it said.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher() : thread_([this] { Watch(); }) {}
+    ~MessageBoxWatcher() {
+        stop_ = true;
+        thread_.join();
+    }
+    MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+    MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+    std::vector<std::string> Seen() {
+        std::vector<std::string> seen;
+        EnterCriticalSection(&lock_);
+        seen = seen_;
+        LeaveCriticalSection(&lock_);
+        return seen;
+    }
+
+private:
+    void Watch() {
+        while (!stop_) {
+            for (const char* caption : {"Soundlib-Fehler", "Direct Sound Error"}) {
+                HWND box = FindWindowA("#32770", caption);
+                if (box == nullptr) continue;
+                char text[256] = {};
+                GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's static text
+                EnterCriticalSection(&lock_);
+                seen_.push_back(std::string(caption) + ": " + text);
+                LeaveCriticalSection(&lock_);
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+                Sleep(100);
+            }
+            Sleep(10);
+        }
+    }
+
+    struct Lock {
+        Lock() { InitializeCriticalSection(&section); }
+        ~Lock() { DeleteCriticalSection(&section); }
+        CRITICAL_SECTION section;
+    } lockHolder_;
+    CRITICAL_SECTION& lock_ = lockHolder_.section;
+    std::vector<std::string> seen_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+std::string FixturePath(const char* name) {
+    char directory[MAX_PATH] = {};
+    GetTempPathA(sizeof directory, directory);
+    return std::string(directory) + name;
+}
+
+TEST(DirectSound, FixtureLoadsAndPlaysOrFailsSilently) {
+    const std::string path = FixturePath("gauges-directsound.wav");
+    ASSERT_TRUE(WriteFile(path, Riff({PcmFormat(1, 22050, 16), DataChunk(22050)})));
+    MessageBoxWatcher watcher;
+    SoundObject* sound = SoundLoad(GetDesktopWindow(), path.c_str());
+    if (sound == nullptr) {
+        // No sound device here: DirectSoundCreate failed, and said nothing.
+        Sleep(300);
+        EXPECT_TRUE(watcher.Seen().empty());
+        std::printf("no sound device: the load failed silently\n");
+    } else {
+        EXPECT_EQ(sound->dataSize, 22050u);
+        EXPECT_EQ(SoundPlay(GetDesktopWindow(), sound), 0);
+        Sleep(50);
+        EXPECT_EQ(SoundPlay(GetDesktopWindow(), sound), 0);  // rewinds, or starts again
+        EXPECT_EQ(sound->playing, 1);
+        SoundFree(GetDesktopWindow(), sound);
+        EXPECT_EQ(SoundDevice, nullptr);
+        EXPECT_TRUE(watcher.Seen().empty());
+        std::printf("played through DirectSound\n");
+    }
+    DeleteFileA(path.c_str());
+}
+
+TEST(DirectSound, MissingFileShowsTheLoadMessage) {
+    MessageBoxWatcher watcher;
+    EXPECT_EQ(SoundLoad(GetDesktopWindow(), ".\\Sound\\does-not-exist.wav"), nullptr);
+    const std::vector<std::string> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    // The box shows the text as given, its trailing line break included.
+    EXPECT_EQ(seen[0].substr(0, std::string("Soundlib-Fehler: Sound-File ungueltig").size()),
+              "Soundlib-Fehler: Sound-File ungueltig");
+}
+
+TEST(DirectSound, NullSoundDoesNothing) {
+    EXPECT_EQ(SoundPlay(nullptr, nullptr), -1);
+    SoundFree(nullptr, nullptr);
+}
+
+}  // namespace
