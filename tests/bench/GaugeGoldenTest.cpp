@@ -70,13 +70,6 @@ protected:
     std::unique_ptr<TextRenderer> font;
 };
 
-template <typename Case>
-std::string GoldenName(const ::testing::TestParamInfo<Case>& test) {
-    std::string name = test.param.golden;
-    for (char& c : name) c = c == '-' ? '_' : c;
-    return name;
-}
-
 void Click(PanelHost& host, GaugeId id, int32_t x, int32_t y, int times = 1) {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(host.Click(id, x, y).hit) << x << ", " << y;
 }

@@ -10,3 +10,11 @@
 #include "bench/Canvas.h"
 
 ::testing::AssertionResult MatchesGolden(const Canvas& actual, const std::string& name);
+
+// A parameterised test named after its case's golden image.
+template <typename Case>
+std::string GoldenName(const ::testing::TestParamInfo<Case>& test) {
+    std::string name = test.param.golden;
+    for (char& c : name) c = c == '-' ? '_' : c;
+    return name;
+}

@@ -21,14 +21,6 @@ std::unique_ptr<TextRenderer> OpenFont() {
     return font.ok() ? std::move(font.value()) : nullptr;
 }
 
-// A test named after its golden image.
-template <typename Case>
-std::string GoldenName(const ::testing::TestParamInfo<Case>& test) {
-    std::string name = test.param.golden;
-    for (char& c : name) c = c == '-' ? '_' : c;
-    return name;
-}
-
 Canvas Render(const GaugeInstance& gauge, TextRenderer& font) {
     const Size size = GaugeSize(gauge);
     Canvas canvas(size.width, size.height, Rgba{255, 0, 255, 255});
