@@ -13,6 +13,13 @@ using aditest::AdiHost;
 
 class AdiDisplay : public AdiHost {};
 
+// Record fields are compared by value: in the packed records a pointer or a
+// double may lie off its natural alignment, where no reference may bind.
+template <typename T>
+T ByValue(T field) {
+    return field;
+}
+
 struct ChainRow {
     AdiElement element;
     int32_t kind;
@@ -64,7 +71,7 @@ TEST_F(AdiDisplay, ChainHoldsTheFourteenElementsFieldByField) {
         EXPECT_EQ(node.offset.x, row.offset.x);
         EXPECT_EQ(node.offset.y, row.offset.y);
         EXPECT_EQ(node.imageFlags, row.imageFlags);
-        EXPECT_EQ(node.gauge, instance().descriptor);
+        EXPECT_EQ(ByValue(node.gauge), instance().descriptor);
         EXPECT_EQ(node.previousPosition.x | node.previousPosition.y | node.extraFlags | node.reserved, 0);
         const bool last = row.element == kBankPointerElement;
         EXPECT_EQ(node.nextElements == nullptr, last);
@@ -101,16 +108,25 @@ TEST_F(AdiDisplay, SlidesMoveAlongOneAxisOverTheirBands) {
     for (const SlideRow& row : rows) {
         SCOPED_TRACE("element " + std::to_string(row.element));
         const auto& slide = reinterpret_cast<const SlideElement&>(element(row.element));
-        const HostVariable& moving = row.alongX ? slide.xVariable : slide.yVariable;
-        const HostVariable& still = row.alongX ? slide.yVariable : slide.xVariable;
-        EXPECT_EQ(moving.id, row.variableId);
-        EXPECT_NE(row.alongX ? slide.xCallback : slide.yCallback, nullptr);
-        EXPECT_EQ(row.alongX ? slide.xMin : slide.yMin, row.minimum);
-        EXPECT_EQ(row.alongX ? slide.xMax : slide.yMax, row.maximum);
-        EXPECT_EQ(still.id, 0u);
-        EXPECT_EQ(row.alongX ? slide.yCallback : slide.xCallback, nullptr);
-        EXPECT_EQ(row.alongX ? slide.yMin : slide.xMin, 0.0);
-        EXPECT_EQ(row.alongX ? slide.yMax : slide.xMax, 0.0);
+        // Fields copied out one by one: in the packed record, wider fields may
+        // lie off their natural alignment.
+        struct Axis {
+            uint32_t variableId;
+            ElementCallback callback;
+            double minimum, maximum;
+        };
+        const Axis x{slide.xVariable.id, slide.xCallback, slide.xMin, slide.xMax};
+        const Axis y{slide.yVariable.id, slide.yCallback, slide.yMin, slide.yMax};
+        const Axis& moving = row.alongX ? x : y;
+        const Axis& still = row.alongX ? y : x;
+        EXPECT_EQ(moving.variableId, row.variableId);
+        EXPECT_NE(moving.callback, nullptr);
+        EXPECT_EQ(moving.minimum, row.minimum);
+        EXPECT_EQ(moving.maximum, row.maximum);
+        EXPECT_EQ(still.variableId, 0u);
+        EXPECT_EQ(still.callback, nullptr);
+        EXPECT_EQ(still.minimum, 0.0);
+        EXPECT_EQ(still.maximum, 0.0);
     }
 }
 
@@ -118,14 +134,14 @@ TEST_F(AdiDisplay, BothSpritesPitchWith78AndTurnWith80) {
     for (AdiElement which : {kSphereElement, kSphereBandElement}) {
         const auto& sprite = reinterpret_cast<const SpriteElement&>(element(which));
         EXPECT_EQ(sprite.xVariable.id, 0u);
-        EXPECT_EQ(sprite.xCallback, nullptr);
-        EXPECT_EQ(sprite.xScale, 0.0);
+        EXPECT_EQ(ByValue(sprite.xCallback), nullptr);
+        EXPECT_EQ(ByValue(sprite.xScale), 0.0);
         EXPECT_EQ(sprite.yVariable.id, 78u);
-        EXPECT_NE(sprite.yCallback, nullptr);
-        EXPECT_EQ(sprite.yScale, 2.0);
+        EXPECT_NE(ByValue(sprite.yCallback), nullptr);
+        EXPECT_EQ(ByValue(sprite.yScale), 2.0);
         EXPECT_EQ(sprite.angleVariable.id, 80u);
-        EXPECT_NE(sprite.angleCallback, nullptr);
-        EXPECT_EQ(sprite.angleScale, -1.0);
+        EXPECT_NE(ByValue(sprite.angleCallback), nullptr);
+        EXPECT_EQ(ByValue(sprite.angleScale), -1.0);
         EXPECT_EQ(sprite.factorX, 0.6f);
         EXPECT_EQ(sprite.factorY, 0.6f);
         EXPECT_EQ(sprite.referencePoint.x, 138);
@@ -136,8 +152,8 @@ TEST_F(AdiDisplay, BothSpritesPitchWith78AndTurnWith80) {
 TEST_F(AdiDisplay, DhLightIsATwoStateIconOfGaugeStateAlone) {
     const auto& icon = reinterpret_cast<const IconElement&>(element(kDhLightElement));
     EXPECT_EQ(icon.sourceVariable.id, 0u);
-    EXPECT_NE(icon.updateCallback, nullptr);
-    EXPECT_EQ(icon.scale, 0.0);
+    EXPECT_NE(ByValue(icon.updateCallback), nullptr);
+    EXPECT_EQ(ByValue(icon.scale), 0.0);
     EXPECT_EQ(icon.iconCount, 2u);
     EXPECT_EQ(icon.zero[0] | icon.zero[1] | icon.zero2, 0u);
 }
@@ -145,7 +161,7 @@ TEST_F(AdiDisplay, DhLightIsATwoStateIconOfGaugeStateAlone) {
 TEST_F(AdiDisplay, BankPointerHasItsThirteenPointScale) {
     const auto& needle = reinterpret_cast<const NeedleElement&>(element(kBankPointerElement));
     EXPECT_EQ(needle.sourceVariable.id, 80u);
-    EXPECT_NE(needle.updateCallback, nullptr);
+    EXPECT_NE(ByValue(needle.updateCallback), nullptr);
     EXPECT_EQ(needle.zero[0] | needle.zero[1] | needle.zero[2], 0u);
     EXPECT_EQ(needle.referencePoint.x, 138);
     EXPECT_EQ(needle.referencePoint.y, 33);
@@ -160,7 +176,7 @@ TEST_F(AdiDisplay, BankPointerHasItsThirteenPointScale) {
         const ScalePoint& point = needle.scalePoints[i];
         EXPECT_EQ(point.point.x, scale[i].x) << i;
         EXPECT_EQ(point.point.y, scale[i].y) << i;
-        EXPECT_EQ(point.value, scale[i].value) << i;
+        EXPECT_EQ(ByValue(point.value), scale[i].value) << i;
         for (uint8_t byte : point.host) EXPECT_EQ(byte, 0) << i;
     }
 }
@@ -186,6 +202,31 @@ TEST_F(AdiDisplay, EveryElementFindsItsBitmapsAtTheirSizes) {
     }
     const IndexedBitmap& unlit = *instance().Bitmap(0x1100);
     for (uint8_t index : unlit.pixels) ASSERT_EQ(unlit.palette[index], (Rgb{0, 0, 0})) << "the unlit lamp draws nothing";
+}
+
+TEST_F(AdiDisplay, GreySkinDiffersInTheBackgroundAlone) {
+    Result<GaugeId> loaded = host.Load(aditest::AdiModulePath("Grey"));
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    const GaugeId grey = *loaded;
+    Start();
+    ASSERT_TRUE(host.Start(grey).ok());
+    const GaugeInstance& blue = instance();
+    const GaugeInstance& other = host.gauge(grey);
+    EXPECT_STREQ(other.descriptor->gaugeName, "Vrex_ADI");
+    ASSERT_EQ(other.elements.size(), blue.elements.size());
+    for (size_t i = 0; i < blue.elements.size(); ++i) {
+        EXPECT_EQ(other.elements[i]->kind, blue.elements[i]->kind) << i;
+        EXPECT_EQ(other.elements[i]->bitmapId, blue.elements[i]->bitmapId) << i;
+    }
+    ASSERT_EQ(other.bitmaps.size(), blue.bitmaps.size());
+    for (const auto& [id, bitmap] : blue.bitmaps) {
+        const IndexedBitmap* twin = other.Bitmap(id);
+        ASSERT_NE(twin, nullptr) << BitmapIdText(id);
+        const bool same = twin->width == bitmap.width && twin->height == bitmap.height &&
+                          twin->palette == bitmap.palette && twin->pixels == bitmap.pixels;
+        EXPECT_EQ(same, id != kBackgroundBitmap) << BitmapIdText(id);
+    }
+    EXPECT_TRUE(host.Kill(grey).ok());
 }
 
 TEST_F(AdiDisplay, MouseListIsTwoGroupsInsideTheOutermostParent) {
