@@ -35,7 +35,9 @@ std::string OtherGauge::Text() const {
 }
 
 int WriteFromAnotherProcess(const std::string& text, bool crash) {
-    const std::string command = std::string("\"") + ADI_BLOCK_WRITER + "\" " + (crash ? "--crash " : "") + "\"" +
+    // The writer's name has no blanks and stays unquoted: cmd.exe would take
+    // a leading quote for the whole command's.
+    const std::string command = std::string(ADI_BLOCK_WRITER) + (crash ? " --crash" : "") + " \"" +
                                 SharedNamePrefix() + "\" \"" + text + "\"";
     return std::system(command.c_str());
 }
