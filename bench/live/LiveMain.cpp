@@ -1,0 +1,234 @@
+#include "bench/live/LiveMain.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+#include "bench/BenchRun.h"
+#include "bench/PngFile.h"
+#include "bench/live/LiveSession.h"
+#include "bench/live/LiveWindow.h"
+#include "bench/live/StateOverlay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kHelpLineHeight = 18;
+constexpr int32_t kOverlayLineHeight = 16;
+constexpr int32_t kHelpOffsetX = 18;  // the help box sits below and right of the pointer
+constexpr int32_t kHelpOffsetY = 22;
+constexpr int32_t kOverlayMargin = 8;
+constexpr double kMostFramesBehindSeconds = 0.5;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "gaugebench live: %s\n", message.c_str());
+    return 1;
+}
+
+// A file name for a screenshot that names its moment and overwrites nothing.
+fs::path ScreenshotPath(const fs::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    fs::path path = folder / (std::string("gaugebench-") + stamp + ".png");
+    for (int n = 2; fs::exists(path); ++n) path = folder / (std::string("gaugebench-") + stamp + "-" + std::to_string(n) + ".png");
+    return path;
+}
+
+class SdlVideo {
+public:
+    SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~SdlVideo() {
+        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// The window's loop: events between frames, one simulator frame per period,
+// a fresh picture after each frame or change.
+class LiveLoop {
+public:
+    LiveLoop(LiveSession& session, LiveWindow& window, TextRenderer& text)
+        : session_(session), window_(window), text_(text), options_(session.options()),
+          canvas_(session.panelSize().width, session.panelSize().height, kPanelColour) {}
+
+    Status Run() {
+        const double period = 1.0 / options_.frameRate;
+        double nextFrame = 0;
+        while (running_) {
+            const double wait = nextFrame - Now();
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000)))) {
+                Handle(event);
+                while (running_ && SDL_PollEvent(&event)) Handle(event);
+            }
+            if (Status failed = error_; !failed) return failed;
+            if (Now() >= nextFrame) {
+                if (Status stepped = session_.Step(); !stepped) return stepped;
+                nextFrame += period;
+                // A loop that fell far behind (a dragged window) starts afresh.
+                if (Now() - nextFrame > kMostFramesBehindSeconds) nextFrame = Now();
+                dirty_ = true;
+            }
+            if (repeat_.Due(Now()) && pointer_) session_.Click(pointer_->x, pointer_->y, kMouseLeftRepeat);
+            if (dirty_) {
+                if (Status shown = Show(); !shown) return shown;
+            }
+        }
+        return Ok();
+    }
+
+private:
+    double Now() const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: running_ = false; break;
+            case SDL_KEYDOWN: {
+                const std::optional<LiveCommand> command = CommandForKey(event.key.keysym.sym);
+                // A held key repeats only what steers the aircraft.
+                if (command && (event.key.repeat == 0 || IsFlightCommand(*command))) Do(*command);
+                break;
+            }
+            case SDL_MOUSEMOTION: MoveTo(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                MoveTo(event.button.x, event.button.y);
+                if (pointer_) {
+                    session_.Click(pointer_->x, pointer_->y, kMouseLeftClick);
+                    repeat_.Press(Now());
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) repeat_.Release();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    pointer_.reset();
+                    repeat_.Release();
+                    ShowHover(LiveSession::Hover{});
+                }
+                dirty_ = true;
+                break;
+            default: break;
+        }
+    }
+
+    void Do(LiveCommand command) {
+        switch (command) {
+            case LiveCommand::Quit: running_ = false; break;
+            case LiveCommand::Overlay:
+                overlay_ = !overlay_;
+                dirty_ = true;
+                break;
+            case LiveCommand::Screenshot: {
+                session_.Render(canvas_, text_);
+                const fs::path path = ScreenshotPath(options_.screenshotFolder);
+                if (Status written = WritePng(path.string(), canvas_); !written) {
+                    error_ = written;
+                    break;
+                }
+                std::printf("gaugebench live: screenshot %s\n", path.c_str());
+                std::fflush(stdout);
+                session_.log().Add(LogRow{session_.clockSeconds(), 0, "panel", "screenshot", path.string(), ""});
+                break;
+            }
+            default:
+                session_.Command(command);
+                dirty_ = true;
+                break;
+        }
+    }
+
+    void MoveTo(int32_t windowX, int32_t windowY) {
+        windowMouse_ = Point{windowX, windowY};
+        pointer_ = window_.PanelPixelAt(windowX, windowY);
+        ShowHover(pointer_ ? session_.HoverAt(pointer_->x, pointer_->y) : LiveSession::Hover{});
+    }
+
+    void ShowHover(const LiveSession::Hover& hover) {
+        window_.SetCursor(hover.cursor);
+        if (hover.helpText == helpText_) return;
+        helpText_ = hover.helpText;
+        if (!helpText_.empty()) helpBox_ = TextBox(text_, {helpText_}, kHelpLineHeight);
+        dirty_ = true;
+    }
+
+    Status Show() {
+        dirty_ = false;
+        session_.Render(canvas_, text_);
+        std::vector<LiveWindow::Box> boxes;
+        Canvas overlay;
+        if (overlay_) {
+            overlay = TextBox(text_, StateOverlayLines(session_.flight(), session_.variables()), kOverlayLineHeight);
+            boxes.push_back(LiveWindow::Box{&overlay, window_.size().width - overlay.width() - kOverlayMargin,
+                                            window_.size().height - overlay.height() - kOverlayMargin});
+        }
+        if (!helpText_.empty() && pointer_) {
+            boxes.push_back(LiveWindow::Box{&helpBox_, windowMouse_.x + kHelpOffsetX, windowMouse_.y + kHelpOffsetY});
+        }
+        return window_.Present(canvas_, boxes);
+    }
+
+    LiveSession& session_;
+    LiveWindow& window_;
+    TextRenderer& text_;
+    const LiveOptions& options_;
+    Canvas canvas_;
+    Canvas helpBox_;
+    std::string helpText_;
+    std::optional<Point> pointer_;  // the panel pixel under the mouse
+    Point windowMouse_{0, 0};
+    MouseRepeat repeat_;
+    Status error_ = Ok();
+    Uint64 start_ = SDL_GetPerformanceCounter();
+    bool running_ = true;
+    bool overlay_ = false;
+    bool dirty_ = true;
+};
+
+}  // namespace
+
+int RunLive(const std::vector<std::string>& arguments, const std::string& defaultGaugesFolder) {
+    LiveOptions defaults;
+    defaults.gaugesFolder = defaultGaugesFolder;
+    defaults.frameRate = RunOptions{}.frameRate;
+    Result<LiveOptions> options = ParseLiveOptions(arguments, defaults);
+    if (!options) {
+        std::fprintf(stderr, "gaugebench live: %s (see gaugebench live --help)\n", options.message().c_str());
+        return 2;
+    }
+    if (options->help) {
+        PrintLiveUsage(stdout);
+        return 0;
+    }
+
+    Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
+    if (!font) return Fail(font.message());
+    SdlVideo video;
+    if (!video.ok()) return Fail(std::string("cannot open the display: ") + SDL_GetError());
+    Result<std::unique_ptr<LiveSession>> session = LiveSession::Start(*options);
+    if (!session) return Fail(session.message());
+    Result<std::unique_ptr<LiveWindow>> window = LiveWindow::Open("gaugebench live", (*session)->panelSize(), options->scale);
+    if (!window) return Fail(window.message());
+    std::printf("gaugebench live: panel %dx%d at scale %g; O shows the state, S flies the scenario, Esc quits\n",
+                (*session)->panelSize().width, (*session)->panelSize().height, (*window)->scale());
+    std::fflush(stdout);
+
+    LiveLoop loop(**session, **window, **font);
+    const Status ran = loop.Run();
+    const Status finished = (*session)->Finish();
+    if (!ran) return Fail(ran.message());
+    if (!finished) return Fail(finished.message());
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "bench/live/LiveOptions.h"
+
+#include <cstdlib>
+
+#include "bench/Panel.h"
+#include "bench/live/LiveKeys.h"
+#include "bench/live/WindowScale.h"
+
+namespace {
+
+bool ParseNumber(const std::string& text, double minimum, double maximum, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && value >= minimum && value <= maximum;
+}
+
+}  // namespace
+
+Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, const LiveOptions& defaults) {
+    LiveOptions options = defaults;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--fly") {
+            options.flyScenario = true;
+            continue;
+        }
+        if (option.rfind("--", 0) != 0) return Error{"unknown argument '" + option + "'"};
+        if (i + 1 >= arguments.size()) return Error{option + " takes a value"};
+        const std::string& value = arguments[++i];
+        double number = 0;
+        if (option == "--scenario") {
+            options.scenarioPath = value;
+        } else if (option == "--gauges") {
+            options.gaugesFolder = value;
+        } else if (option == "--radio-skin") {
+            if (!IsRadioSkin(value)) return Error{"--radio-skin is tan or grey, not '" + value + "'"};
+            options.radioSkin = value;
+        } else if (option == "--adi-skin") {
+            if (!IsAdiSkin(value)) return Error{"--adi-skin is blue or grey, not '" + value + "'"};
+            options.adiSkin = value;
+        } else if (option == "--scale") {
+            if (!ParseNumber(value, kMinWindowScale, kMaxWindowScale, number)) {
+                return Error{"--scale takes a number from 0.1 to 8, not '" + value + "'"};
+            }
+            options.scale = number;
+        } else if (option == "--fps") {
+            if (!ParseNumber(value, 1, 1000, number)) return Error{"--fps takes a number from 1 to 1000, not '" + value + "'"};
+            options.frameRate = number;
+        } else if (option == "--audio") {
+            if (value == "sdl") {
+                options.audio = LiveAudio::Sdl;
+            } else if (value == "recorder") {
+                options.audio = LiveAudio::Recorder;
+            } else if (value == "none") {
+                options.audio = LiveAudio::None;
+            } else {
+                return Error{"--audio is sdl, recorder or none, not '" + value + "'"};
+            }
+        } else if (option == "--log") {
+            options.logPath = value;
+        } else if (option == "--screenshots") {
+            options.screenshotFolder = value;
+        } else {
+            return Error{"unknown option '" + option + "'"};
+        }
+    }
+    return options;
+}
+
+void PrintLiveUsage(FILE* out) {
+    std::fprintf(out,
+                 "usage: gaugebench live [options]\n"
+                 "\n"
+                 "Opens a window with the radio stack and the ADI side by side, runs the gauges\n"
+                 "at the headless bench's frame rate and lets you click and fly them. Their\n"
+                 "sounds play on the sound card. The pointer takes the shape of the area under\n"
+                 "it (up, down, hand) and shows its control's help text.\n"
+                 "\n"
+                 "options:\n"
+                 "  --scenario FILE      the flight the S key starts (default: the built-in ILS\n"
+                 "                       approach); its opening state is where you start\n"
+                 "  --fly                start the scenario at once\n"
+                 "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
+                 "                       (default: the gauges folder of this build)\n"
+                 "  --radio-skin SKIN    tan (default) or grey\n"
+                 "  --adi-skin SKIN      blue (default) or grey\n"
+                 "  --scale S            window scale, 0.1 to 8 (default: 1:1, smaller when the\n"
+                 "                       screen is too small); whole scales stay sharp\n"
+                 "  --fps N              simulator frames per second (default 18)\n"
+                 "  --audio OUTPUT       sdl (default), recorder (silent; sounds go into the log)\n"
+                 "                       or none (no sound card)\n"
+                 "  --log FILE           write the event log as CSV when the window closes\n"
+                 "  --screenshots DIR    where screenshots go (default: the current folder)\n"
+                 "\n"
+                 "keys:\n");
+    for (size_t i = 0; i < std::size(kKeyBindings); ++i) {
+        const KeyBinding& binding = kKeyBindings[i];
+        bool named = false;  // a command's keys share one line, under its first
+        for (size_t j = 0; j < i; ++j) named = named || kKeyBindings[j].command == binding.command;
+        if (named) continue;
+        std::string keys = binding.keyName;
+        for (size_t j = i + 1; j < std::size(kKeyBindings); ++j) {
+            if (kKeyBindings[j].command == binding.command && keys.find(kKeyBindings[j].keyName) == std::string::npos) {
+                keys += std::string(", ") + kKeyBindings[j].keyName;
+            }
+        }
+        std::fprintf(out, "  %-14s %s\n", keys.c_str(), binding.action);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of `gaugebench live`.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Result.h"
+
+enum class LiveAudio : uint8_t {
+    Sdl,       // the sound card, through SDL2
+    Recorder,  // nothing heard; every sound started goes into the log
+    None,      // no sound card: the gauges' sounds fail to load, as on such a machine
+};
+
+struct LiveOptions {
+    std::string scenarioPath;     // empty: the built-in approach
+    std::string gaugesFolder;     // the modules and Sound/, laid out as <build>/gauges
+    std::string radioSkin = "tan";
+    std::string adiSkin = "blue";
+    std::optional<double> scale;  // none: 1:1, or smaller to fit the screen
+    double frameRate;             // simulator frames per second, as the headless bench flies
+    LiveAudio audio = LiveAudio::Sdl;
+    std::string logPath;          // the event log, written on quitting; empty for none
+    std::string screenshotFolder = ".";
+    bool flyScenario = false;     // start the scenario at once
+    bool help = false;
+};
+
+// Reads the options that follow `live`; `defaults` gives the gauges folder
+// and the frame rate.
+Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, const LiveOptions& defaults);
+
+void PrintLiveUsage(FILE* out);

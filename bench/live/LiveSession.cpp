@@ -1,0 +1,183 @@
+#include "bench/live/LiveSession.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/Scenario.h"
+#include "host/SimulatedEvents.h"
+#include "platform/posix/PlatformControl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The windows the gauges' sound calls receive: the active window for the
+// radio stack, the simulator's main window for the ADI.
+int mainWindow;
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+// The real sound card when it can be had; the log names the choice.
+std::string ChooseSdlOutput() {
+    if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return "sdl";
+    std::fprintf(stderr, "gaugebench: warning: this build has no SDL2 sound output; the gauges play nothing\n");
+    platform::SetAudioOutput(platform::AudioOutputKind::None);
+    return "none (no SDL2 in this build)";
+}
+
+}  // namespace
+
+LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
+    : options_(options), flight_(std::move(scenario)) {}
+
+// The hook refers to this session; the host unloads the modules.
+LiveSession::~LiveSession() { platform::SetMessageBoxHook(nullptr); }
+
+Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& options) {
+    Result<std::string> text = options.scenarioPath.empty() ? Result<std::string>(BuiltInScenarioText())
+                                                            : ReadTextFile(options.scenarioPath);
+    if (!text) return text.error();
+    Result<Scenario> scenario = ParseScenario(*text, options.scenarioPath.empty() ? "built-in" : options.scenarioPath);
+    if (!scenario) return scenario.error();
+
+    LiveOptions resolved = options;
+    const fs::path gaugesFolder = fs::absolute(options.gaugesFolder);
+    if (!resolved.logPath.empty()) resolved.logPath = fs::absolute(resolved.logPath).string();
+    resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
+    // The gauges open their sounds as .\Sound\<name>.wav against the working
+    // directory, the simulator's folder: the panel works in the gauges folder.
+    std::error_code error;
+    fs::current_path(gaugesFolder, error);
+    if (error) return Error{gaugesFolder.string() + ": cannot work in the gauges folder (" + error.message() + ")"};
+    if (!fs::is_directory(gaugesFolder / "Sound")) {
+        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
+                     gaugesFolder.string().c_str());
+    }
+
+    std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(*scenario)));
+    LiveSession& live = *session;
+    std::string audio = "recorder";
+    switch (options.audio) {
+        case LiveAudio::Sdl: audio = ChooseSdlOutput(); break;
+        case LiveAudio::Recorder: live.sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string())); break;
+        case LiveAudio::None:
+            platform::SetAudioOutput(platform::AudioOutputKind::None);
+            audio = "none";
+            break;
+    }
+    live.log_.Add(LogRow{0, 0, "panel", "audio", "output", audio});
+
+    platform::SetSharedMemoryNamespace("gaugebench-live-" + std::to_string(getpid()) + "-");
+    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+    platform::SetActiveWindow(&mainWindow);
+    platform::SetMessageBoxHook([&live](platform::WindowHandle, const std::string& message, const std::string& caption,
+                                        uint32_t) {
+        live.log_.Add(LogRow{live.clockSeconds_, live.frame_, live.calling_, "message", caption, message});
+        return 1;
+    });
+    simulated::SetRadioDefaults(live.host_.variables());
+    live.host_.SetEventHook([&live](uint32_t id, uint32_t parameter) {
+        simulated::ApplyEvent(live.host_.variables(), id, parameter);
+        live.log_.Add(LogRow{live.clockSeconds_, live.frame_, live.calling_, "event", Hex(id), "parameter " + Hex(parameter)});
+    });
+    if (Status loaded = live.LoadPanel(StandardPanel(gaugesFolder.string(), options.radioSkin, options.adiSkin)); !loaded) {
+        return loaded.error();
+    }
+    if (options.flyScenario) live.Command(LiveCommand::StartScenario);
+    return session;
+}
+
+Status LiveSession::LoadPanel(const std::vector<GaugePlacement>& placements) {
+    if (Status loaded = panel_.Load(placements); !loaded) return loaded;
+    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+        calling_ = panel_.gauges()[i].placement.label;
+        if (Status started = panel_.Start(i); !started) return started;
+        watchers_.emplace_back(calling_, host_.gauge(panel_.gauges()[i].id));
+        LookAtSounds();
+    }
+    return Ok();
+}
+
+void LiveSession::LookAtSounds() {
+    if (sounds_) sounds_->Look(calling_, frame_, log_);
+}
+
+Status LiveSession::Step() {
+    platform::SetAudioClock(clockSeconds_);
+    Result<LiveFlight::Frame> flown = flight_.Advance(host_.variables(), 1.0 / options_.frameRate);
+    if (!flown) return flown.error();
+    for (const ScenarioClick& click : flown->clicks) Click(click.x, click.y, kMouseLeftClick);
+    if (flown->publishedDecisionHeightFeet) {
+        log_.Add(LogRow{clockSeconds_, frame_, "panel", "decision-height", "published",
+                        std::to_string(*flown->publishedDecisionHeightFeet) + " ft"});
+    }
+    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+        const Panel::Gauge& gauge = panel_.gauges()[i];
+        calling_ = gauge.placement.label;
+        if (Status ran = host_.Frame(gauge.id); !ran) return ran;
+        watchers_[i].Look(clockSeconds_, frame_, log_);
+        LookAtSounds();
+    }
+    ++frame_;
+    clockSeconds_ = frame_ / options_.frameRate;
+    return Ok();
+}
+
+ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
+    const std::optional<Panel::Hit> hit = panel_.GaugeAt(x, y);
+    if (!hit) return ClickResult{};
+    const Panel::Gauge& gauge = panel_.gauges()[hit->gauge];
+    calling_ = gauge.placement.label;
+    const ClickResult result = host_.Click(gauge.id, hit->x, hit->y, action);
+    if (result.hit) {
+        log_.Add(LogRow{clockSeconds_, frame_, calling_, action == kMouseLeftClick ? "click" : "repeat",
+                        std::to_string(x) + "," + std::to_string(y),
+                        result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
+                                             : "area event " + Hex(result.area->eventId)});
+    }
+    LookAtSounds();
+    return result;
+}
+
+void LiveSession::Command(LiveCommand command) {
+    switch (command) {
+        case LiveCommand::StartScenario:
+            flight_.StartScenario();
+            log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", "scenario", flight_.scenario().source});
+            break;
+        case LiveCommand::Pause:
+            flight_.TogglePause();
+            log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", flight_.paused() ? "paused" : "resumed", ""});
+            break;
+        default:
+            if (!IsFlightCommand(command)) break;
+            if (flight_.flyingScenario()) log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", "taken over", ""});
+            flight_.Steer(command);
+            break;
+    }
+}
+
+LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
+    const std::optional<Panel::Hit> hit = panel_.GaugeAt(x, y);
+    if (!hit) return Hover{};
+    const GaugeId id = panel_.gauges()[hit->gauge].id;
+    const MouseNode* area = host_.AreaAt(id, hit->x, hit->y);
+    const std::optional<MouseTree>& tree = host_.gauge(id).mouse;
+    return Hover{CursorFor(area), area != nullptr && tree ? HelpText(HelpIdOf(*tree, area)) : ""};
+}
+
+Status LiveSession::Finish() {
+    for (const Panel::Gauge& gauge : panel_.gauges()) {
+        calling_ = gauge.placement.label;
+        if (Status killed = host_.Kill(gauge.id); !killed) return killed;
+        LookAtSounds();
+    }
+    if (options_.logPath.empty()) return Ok();
+    return log_.Write(options_.logPath);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The live panel without its window: both gauges loaded into one host and
+// started, the flight, the event log and, with the recorder, the sounds.
+// The window's loop feeds it frames, clicks and keys and draws what it
+// renders; tests drive it the same way.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/EventLog.h"
+#include "bench/GaugeWatcher.h"
+#include "bench/Panel.h"
+#include "bench/SoundWatcher.h"
+#include "bench/live/LiveFlight.h"
+#include "bench/live/LiveOptions.h"
+#include "bench/live/MouseAreas.h"
+#include "host/PanelHost.h"
+
+class LiveSession {
+public:
+    // Reads the scenario, chooses the sound output, works in the gauges
+    // folder (the gauges open .\Sound\ against it) and starts both gauges.
+    static Result<std::unique_ptr<LiveSession>> Start(const LiveOptions& options);
+    ~LiveSession();
+    LiveSession(const LiveSession&) = delete;
+    LiveSession& operator=(const LiveSession&) = delete;
+
+    // One simulator frame: the flight moves on (scenario clicks included),
+    // then every gauge updates and draws.
+    Status Step();
+    // A click at a panel pixel with a host mouse action, as the host sends it.
+    ClickResult Click(int32_t x, int32_t y, uint32_t action);
+    void Command(LiveCommand command);
+
+    // The area under a panel pixel, with what the window shows for it.
+    struct Hover {
+        CursorShape cursor = CursorShape::Arrow;
+        std::string helpText;
+    };
+    Hover HoverAt(int32_t x, int32_t y) const;
+
+    void Render(Canvas& canvas, TextRenderer& text) const { panel_.Render(canvas, text); }
+    Size panelSize() const { return panel_.size(); }
+    const LiveFlight& flight() const { return flight_; }
+    const VariableStore& variables() const { return host_.variables(); }
+    EventLog& log() { return log_; }
+    // The options with every path made absolute: the session works in the
+    // gauges folder.
+    const LiveOptions& options() const { return options_; }
+    double clockSeconds() const { return clockSeconds_; }
+
+    // Kills the gauges and writes the log where the options say.
+    Status Finish();
+
+private:
+    LiveSession(const LiveOptions& options, Scenario scenario);
+    Status LoadPanel(const std::vector<GaugePlacement>& placements);
+    void LookAtSounds();
+
+    LiveOptions options_;
+    PanelHost host_;
+    Panel panel_{host_};
+    LiveFlight flight_;
+    EventLog log_;
+    std::optional<SoundWatcher> sounds_;
+    std::vector<GaugeWatcher> watchers_;
+    std::string calling_;  // the gauge whose call is running, for the log
+    double clockSeconds_ = 0;
+    uint64_t frame_ = 0;
+};

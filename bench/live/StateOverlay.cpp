@@ -1,0 +1,66 @@
+#include "bench/live/StateOverlay.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "adi/UpdateCycle.h"
+#include "host/SimulatedEvents.h"
+
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// COMM and NAV frequencies leave out their leading 1: 0x1030 is 110.30 MHz.
+std::string Megahertz(const VariableStore& variables, uint32_t id) {
+    const uint32_t hundredths = 10000 + FromBcd(static_cast<uint32_t>(variables.Int(id)));
+    return Format("%u.%02u", hundredths / 100, hundredths % 100);
+}
+
+unsigned Lamp(const VariableStore& variables, uint32_t id) { return variables.Number(id) == 1 ? 1U : 0U; }
+
+}  // namespace
+
+uint32_t FromBcd(uint32_t bcd) {
+    uint32_t number = 0;
+    for (int shift = 12; shift >= 0; shift -= 4) number = number * 10 + std::min<uint32_t>((bcd >> shift) & 0xF, 9);
+    return number;
+}
+
+std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables) {
+    using namespace aircraft;
+    const double altitudeFeet = variables.Number(kAltitudeMetres) * kFeetPerMetre;
+    const double groundFeet = variables.Number(kGroundElevation256thsMetre) / 256.0 * kFeetPerMetre;
+    std::string mode = flight.flyingScenario()
+                           ? Format("scenario %s, %.1f of %.1f s", flight.scenario().source.c_str(), flight.scenarioSeconds(),
+                                    flight.scenario().durationSeconds)
+                           : "flown by hand";
+    if (flight.paused()) mode += " - paused";
+    return {
+        mode,
+        Format("radio altitude %.0f ft (altitude %.0f, ground %.0f)", altitudeFeet - groundFeet - adi::kRadioAltitudeOffsetFeet,
+               altitudeFeet, groundFeet),
+        Format("vertical speed %+.0f ft/min, decision height %.0f ft", flight.verticalSpeedFeetPerMinute(),
+               flight.decisionHeightFeet()),
+        Format("pitch %+.1f deg, bank %+.1f deg", variables.Number(kPitchDegrees), variables.Number(kBankDegrees)),
+        Format("localizer %+.0f, glide slope %+.0f, signals NAV %d GS %.0f", variables.Number(kLocalizerDeviation),
+               variables.Number(kGlideSlopeDeviation), variables.Int(kNavSignal), variables.Number(kGlideSlopeSignal)),
+        Format("airspeed %.0f kt, target %.0f kt, turn %+.0f, ball %+.0f", variables.Number(kAirspeedKnots),
+               variables.Number(kTargetSpeedKnots), variables.Number(kTurnRate), variables.Number(kBallPosition)),
+        "COMM " + Megahertz(variables, simulated::kCommFrequency) + "  NAV1 " + Megahertz(variables, simulated::kNav1Frequency) +
+            "  NAV2 " + Megahertz(variables, simulated::kNav2Frequency),
+        Format("ADF %u  transponder %04u  idents NAV1 %u NAV2 %u ADF %u",
+               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kAdfFrequency))),
+               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kTransponderCode))),
+               Lamp(variables, simulated::kNav1Ident), Lamp(variables, simulated::kNav2Ident),
+               Lamp(variables, simulated::kAdfIdent)),
+    };
+}

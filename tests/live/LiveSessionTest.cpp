@@ -1,0 +1,108 @@
+// The live session on the built gauges, without a window: clicks go where
+// the host's hit-testing sends them, the switch sound starts, the hovered
+// areas give their pointer and help, and the keys fly the aircraft down
+// through a callout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bench/live/LiveSession.h"
+#include "frame/MouseArea.h"
+
+namespace {
+
+class LiveSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LiveOptions options;
+        options.gaugesFolder = GAUGES_DIR;
+        options.frameRate = 18;
+        options.audio = LiveAudio::Recorder;
+        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+        ASSERT_TRUE(started) << started.message();
+        session = std::move(*started);
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) ASSERT_TRUE(session->Step());
+    }
+
+    // The rows of one kind, as "what detail".
+    std::vector<std::string> Rows(const std::string& kind) const {
+        std::vector<std::string> rows;
+        for (const LogRow& row : session->log().rows()) {
+            if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
+        }
+        return rows;
+    }
+
+    bool Logged(const std::string& kind, const std::string& text) const {
+        const std::vector<std::string> rows = Rows(kind);
+        return std::find(rows.begin(), rows.end(), text) != rows.end();
+    }
+
+    std::unique_ptr<LiveSession> session;
+};
+
+TEST_F(LiveSessionTest, TheKnobRaisesNav1LeftAndTheTransferThrowsTheSwitch) {
+    Step(3);
+    const size_t soundsBefore = Rows("sound").size();  // the ADI's flags click as they drop
+    // The upper left quarter of the NAV1 LEFT knob: up 1 MHz, from 108.00.
+    const ClickResult knob = session->Click(86, 376, kMouseLeftClick);
+    EXPECT_TRUE(knob.calledHandler);
+    EXPECT_EQ(knob.handlerResult, 10900u);
+    EXPECT_TRUE(Logged("event", "0x100ac parameter 0x900"));
+    EXPECT_EQ(Rows("sound").size(), soundsBefore) << "knobs play no sound";
+
+    const ClickResult transfer = session->Click(229, 442, kMouseLeftClick);
+    EXPECT_EQ(transfer.handlerResult, 1u);
+    EXPECT_TRUE(Logged("sound", "qvSwitchThrow.wav start"));
+}
+
+TEST_F(LiveSessionTest, AHeldKnobRepeatsWhereAButtonDoesNot) {
+    Step(3);
+    EXPECT_TRUE(session->Click(86, 376, kMouseLeftRepeat).calledHandler);
+    EXPECT_TRUE(Logged("event", "0x100ac parameter 0x900"));
+    EXPECT_FALSE(session->Click(229, 442, kMouseLeftRepeat).hit);
+    EXPECT_FALSE(Logged("sound", "qvSwitchThrow.wav start"));
+}
+
+TEST_F(LiveSessionTest, TheAreaUnderThePointerGivesItsShapeAndHelp) {
+    struct Row {
+        Point pixel;
+        CursorShape cursor;
+        const char* help;
+    } rows[] = {
+        {{86, 376}, CursorShape::Up, "NAV 1 radio: tune LEFT and RIGHT, transfer, ident"},
+        {{86, 426}, CursorShape::Down, "NAV 1 radio: tune LEFT and RIGHT, transfer, ident"},
+        {{229, 442}, CursorShape::Hand, "NAV 1 radio: tune LEFT and RIGHT, transfer, ident"},
+        {{470 + 30, 185 + 30}, CursorShape::Hand, "Attitude director indicator: TEST knob, DH light"},
+        {{229, 300}, CursorShape::Arrow, ""},
+        {{600, 800}, CursorShape::Arrow, ""},  // the panel below the ADI
+    };
+    for (const Row& row : rows) {
+        const LiveSession::Hover hover = session->HoverAt(row.pixel.x, row.pixel.y);
+        EXPECT_EQ(hover.cursor, row.cursor) << row.pixel.x << "," << row.pixel.y;
+        EXPECT_EQ(hover.helpText, row.help) << row.pixel.x << "," << row.pixel.y;
+    }
+}
+
+TEST_F(LiveSessionTest, DescendingByHandThrough2500FeetCallsItOut) {
+    // The opening state of the built-in approach: 3000 ft above the runway.
+    for (int i = 0; i < 12; ++i) session->Command(LiveCommand::Descend);  // 6000 ft/min, 100 ft/s
+    Step(18 * 4);
+    EXPECT_FALSE(Logged("callout", "2500 qv2500.wav start"));
+    Step(18 * 2);
+    EXPECT_TRUE(Logged("callout", "2500 qv2500.wav start"));
+}
+
+TEST_F(LiveSessionTest, TheScenarioKeyFliesTheBuiltInApproachWithItsClicks) {
+    session->Command(LiveCommand::StartScenario);
+    Step(18 * 8);
+    EXPECT_TRUE(session->flight().flyingScenario());
+    // Its transfer at 7 s throws the NAV1 switch.
+    EXPECT_TRUE(Logged("sound", "qvSwitchThrow.wav start"));
+    EXPECT_TRUE(Logged("event", "0x100ac parameter 0x1030"));
+}
+
+}  // namespace
