@@ -7,6 +7,7 @@
 
 #include "adi/Callouts.h"
 #include "adi/UpdateCycle.h"
+#include "tests/adi/RowName.h"
 
 namespace {
 
@@ -46,50 +47,11 @@ TEST(Callouts, SteadyDescentCallsEachThresholdOnceAndMinimumsAtTheDecisionHeight
               (Names{"2500", "1000", "500", "400", "300", "MIN", "200", "100", "50", "40", "30", "20", "10"}));
 }
 
-TEST(Callouts, DecisionHeightOnAThresholdPlaysMinimumsFirstInTheSameEvaluation) {
+TEST(Callouts, GaugeStartedInFlightArmsWhatLiesBelow) {
     CalloutLatches latches{};
-    Evaluate(latches, 201.5, 200);
-    EXPECT_EQ(Evaluate(latches, 200.0, 200), (Names{"MIN", "200"}));
-}
-
-TEST(Callouts, MinimumsArmsStrictlyAboveOneFootOverTheDecisionHeight) {
-    CalloutLatches latches{};
-    Evaluate(latches, 201.0, 200);
-    EXPECT_EQ(Evaluate(latches, 200.0, 200), Names{"200"}) << "201 arms the 200 callout but not minimums";
-}
-
-TEST(Callouts, FixedCalloutArmsAtExactlyOneFootAbove) {
-    CalloutLatches latches{};
-    Evaluate(latches, 2500.5, 200);
-    EXPECT_EQ(Evaluate(latches, 2400.0, 200), Names{}) << "2500.5 arms nothing new";
-    Evaluate(latches, 2501.0, 200);
-    EXPECT_EQ(Evaluate(latches, 2400.0, 200), Names{"2500"});
-}
-
-TEST(Callouts, HoveringInTheOneFootBandPlaysNothingUntilAClimbBack) {
-    CalloutLatches latches{};
-    Evaluate(latches, 1001.0, 200);
-    EXPECT_EQ(Evaluate(latches, 1000.0, 200), Names{"1000"});
-    for (double feet : {1000.5, 1000.9, 1000.0, 1000.99, 999.0}) {
-        EXPECT_EQ(Evaluate(latches, feet, 200), Names{}) << feet;
-    }
-    Evaluate(latches, 1001.0, 200);
-    EXPECT_EQ(Evaluate(latches, 1000.0, 200), Names{"1000"}) << "re-armed by the climb to 1001";
-}
-
-TEST(Callouts, DecisionHeightZeroCallsMinimumsAtTouchdown) {
-    CalloutLatches latches{};
-    Evaluate(latches, 1.0, 0);
-    EXPECT_EQ(Evaluate(latches, 0.0, 0), Names{}) << "1 foot does not arm minimums at decision height 0";
-    Evaluate(latches, 1.5, 0);
-    EXPECT_EQ(Evaluate(latches, 0.5, 0), Names{});
-    EXPECT_EQ(Evaluate(latches, -3.0, 0), Names{"MIN"});
-}
-
-TEST(Callouts, FastDescentPlaysEveryThresholdPassedInOneEvaluation) {
-    CalloutLatches latches{};
-    Evaluate(latches, 55.0, 200);
-    EXPECT_EQ(Evaluate(latches, 25.0, 200), (Names{"50", "40", "30"}));
+    Evaluate(latches, 1500.0, 200);
+    EXPECT_EQ(Descend(latches, 1400.0, 0.0, 100.0, 200),
+              (Names{"1000", "500", "400", "300", "MIN", "200", "100", "50", "40", "30", "20", "10"}));
 }
 
 TEST(Callouts, NothingArmsBeforeTheStartupCountReachesThirty) {
@@ -99,17 +61,49 @@ TEST(Callouts, NothingArmsBeforeTheStartupCountReachesThirty) {
     EXPECT_EQ(Evaluate(latches, 0.0, 200), Names{}) << "not even once the count is reached: nothing was armed";
 }
 
-TEST(Callouts, GaugeStartedInFlightArmsWhatLiesBelow) {
+// One evaluation of a flight path and what it must fire.
+struct Step {
+    double radioAltitudeFeet;
+    uint32_t decisionHeightFeet;
+    Names fired;
+};
+
+struct Path {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class CalloutPath : public ::testing::TestWithParam<Path> {};
+
+TEST_P(CalloutPath, FiresWhatEachEvaluationExpects) {
     CalloutLatches latches{};
-    Evaluate(latches, 1500.0, 200);
-    EXPECT_EQ(Descend(latches, 1400.0, 0.0, 100.0, 200),
-              (Names{"1000", "500", "400", "300", "MIN", "200", "100", "50", "40", "30", "20", "10"}));
+    for (const Step& step : GetParam().steps) {
+        EXPECT_EQ(Evaluate(latches, step.radioAltitudeFeet, step.decisionHeightFeet), step.fired)
+            << "at " << step.radioAltitudeFeet << " feet, decision height " << step.decisionHeightFeet;
+    }
 }
 
-TEST(Callouts, RaisedDecisionHeightFiresArmedMinimumsAtOnce) {
-    CalloutLatches latches{};
-    Evaluate(latches, 600.0, 200);
-    EXPECT_EQ(Evaluate(latches, 600.0, 700), Names{"MIN"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Callouts, CalloutPath,
+    ::testing::Values(
+        Path{"minimums_first_when_the_decision_height_is_a_threshold", {{201.5, 200, {}}, {200.0, 200, {"MIN", "200"}}}},
+        Path{"minimums_arms_only_above_one_foot_over", {{201.0, 200, {}}, {200.0, 200, {"200"}}}},
+        Path{"fixed_callout_arms_at_exactly_one_foot_over",
+             {{2500.5, 200, {}}, {2400.0, 200, {}}, {2501.0, 200, {}}, {2400.0, 200, {"2500"}}}},
+        Path{"hovering_in_the_one_foot_band_repeats_nothing",
+             {{1001.0, 200, {}},
+              {1000.0, 200, {"1000"}},
+              {1000.5, 200, {}},
+              {1000.9, 200, {}},
+              {1000.0, 200, {}},
+              {1000.99, 200, {}},
+              {999.0, 200, {}},
+              {1001.0, 200, {}},
+              {1000.0, 200, {"1000"}}}},
+        Path{"decision_height_zero_calls_minimums_at_touchdown",
+             {{1.0, 0, {}}, {0.0, 0, {}}, {1.5, 0, {}}, {0.5, 0, {}}, {-3.0, 0, {"MIN"}}}},
+        Path{"fast_descent_fires_every_threshold_passed", {{55.0, 200, {}}, {25.0, 200, {"50", "40", "30"}}}},
+        Path{"raised_decision_height_fires_armed_minimums_at_once", {{600.0, 200, {}}, {600.0, 700, {"MIN"}}}}),
+    aditest::RowName());
 
 }  // namespace
