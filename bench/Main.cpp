@@ -1,10 +1,12 @@
 // gaugebench: the panel bench. `run` (the default) flies a scenario on a
 // panel of both gauges, headless, and writes pictures, a preview, a
 // soundtrack and an event log; `scenario` prints the built-in flight.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "bench/BenchRun.h"
@@ -55,11 +57,20 @@ std::string DefaultGaugesFolder() {
     return (self.parent_path().parent_path() / "gauges").string();
 }
 
-bool ParseRate(const char* text, double& rate) {
+bool ParseRate(const std::string& text, double& rate) {
     char* end = nullptr;
-    rate = std::strtod(text, &end);
-    return end != text && *end == '\0' && rate >= 0 && rate <= 1000;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(parsed >= 0 && parsed <= 1000)) return false;
+    rate = parsed;
+    return true;
 }
+
+// An option that takes a value: what it takes, and how it stores it.
+struct ValueOption {
+    const char* name;
+    const char* takes;
+    std::function<bool(const std::string&)> take;
+};
 
 int BadOption(const std::string& message) {
     std::fprintf(stderr, "gaugebench: %s (see gaugebench --help)\n", message.c_str());
@@ -79,6 +90,29 @@ int main(int argc, char** argv) {
 
     RunOptions options;
     options.gaugesFolder = DefaultGaugesFolder();
+    const auto text = [](std::string& field) { return [&field](const std::string& value) { return field = value, true; }; };
+    const auto rate = [](double& field) {
+        return [&field](const std::string& value) { return ParseRate(value, field); };
+    };
+    const ValueOption valueOptions[] = {
+        {"--scenario", "a file", text(options.scenarioPath)},
+        {"--out", "a folder", text(options.outputFolder)},
+        {"--gauges", "a folder", text(options.gaugesFolder)},
+        {"--radio-skin", "a skin", text(options.radioSkin)},
+        {"--adi-skin", "a skin", text(options.adiSkin)},
+        {"--radio", "a module file", text(options.radioModule)},
+        {"--adi", "a module file", text(options.adiModule)},
+        {"--fps", "a number from 0 to 1000", rate(options.frameRate)},
+        {"--png-rate", "a number from 0 to 1000", rate(options.pngRate)},
+        {"--preview-rate", "a number from 0 to 1000", rate(options.previewRate)},
+        {"--preview-scale", "a whole number from 1 to 16",
+         [&options](const std::string& value) {
+             double scale = 0;
+             if (!ParseRate(value, scale) || scale < 1 || scale > 16 || scale != static_cast<int>(scale)) return false;
+             options.previewScale = static_cast<int32_t>(scale);
+             return true;
+         }},
+    };
     for (int i = first; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -89,34 +123,12 @@ int main(int argc, char** argv) {
             options.progress = false;
             continue;
         }
-        if (i + 1 >= argc) return BadOption(option.rfind("--", 0) == 0 ? option + " takes a value" : "unknown argument '" + option + "'");
-        const char* value = argv[++i];
-        double rate = 0;
-        if (option == "--scenario") {
-            options.scenarioPath = value;
-        } else if (option == "--out") {
-            options.outputFolder = value;
-        } else if (option == "--gauges") {
-            options.gaugesFolder = value;
-        } else if (option == "--radio-skin") {
-            options.radioSkin = value;
-        } else if (option == "--adi-skin") {
-            options.adiSkin = value;
-        } else if (option == "--radio") {
-            options.radioModule = value;
-        } else if (option == "--adi") {
-            options.adiModule = value;
-        } else if (option == "--fps" || option == "--png-rate" || option == "--preview-rate") {
-            if (!ParseRate(value, rate)) return BadOption(option + " takes a number from 0 to 1000, not '" + value + "'");
-            (option == "--fps" ? options.frameRate : option == "--png-rate" ? options.pngRate : options.previewRate) = rate;
-        } else if (option == "--preview-scale") {
-            if (!ParseRate(value, rate) || rate < 1 || rate > 16 || rate != static_cast<int>(rate)) {
-                return BadOption("--preview-scale takes a whole number from 1 to 16, not '" + std::string(value) + "'");
-            }
-            options.previewScale = static_cast<int32_t>(rate);
-        } else {
-            return BadOption("unknown option '" + option + "'");
-        }
+        const auto found = std::find_if(std::begin(valueOptions), std::end(valueOptions),
+                                        [&](const ValueOption& candidate) { return option == candidate.name; });
+        if (found == std::end(valueOptions)) return BadOption("unknown option '" + option + "'");
+        if (i + 1 >= argc) return BadOption(option + " takes a value");
+        const std::string value = argv[++i];
+        if (!found->take(value)) return BadOption(option + " takes " + found->takes + ", not '" + value + "'");
     }
     return RunBench(options);
 }
