@@ -6,11 +6,6 @@
 namespace riff {
 namespace {
 
-uint32_t ReadU32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 constexpr uint64_t kChunkHeaderBytes = 8;
 constexpr uint64_t kFormTypeBytes = 4;
 // Offsets in a chunk record are 32-bit.

@@ -12,8 +12,6 @@ constexpr uint32_t kDataId = riff::FourCC("data");
 constexpr uint32_t kFormatHeaderBytes = 16;
 constexpr uint32_t kFormTypeBytes = 4;
 
-uint16_t ReadU16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
-
 void FreeBlock(void* block) {
     if (block != nullptr) platform::GlobalFreeBlock(block);
 }
@@ -49,13 +47,13 @@ WavResult WavOpenFormatFrom(riff::Reader* opened, riff::Reader** file, WavFormat
     // The count and the extra bytes are read from the chunk alone: bytes
     // past its end belong to the next chunk.
     uint16_t extraBytes = 0;
-    if (ReadU16(header) != kWaveFormatPcm) {
+    if (riff::ReadU16(header) != kWaveFormatPcm) {
         uint8_t count[2];
         if (formatChunk.size < kFormatHeaderBytes + sizeof count ||
             opened->Read(count, sizeof count) != static_cast<int64_t>(sizeof count)) {
             return fail(WAV_E_READ);
         }
-        extraBytes = ReadU16(count);
+        extraBytes = riff::ReadU16(count);
         if (formatChunk.size - kFormatHeaderBytes - sizeof count < extraBytes) return fail(WAV_E_NOTWAVE);
     }
 
