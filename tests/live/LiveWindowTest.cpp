@@ -1,0 +1,213 @@
+// `gaugebench live` in a real window on an Xvfb display of the test's own,
+// with SDL's x11 video and dummy audio drivers: real pointer and key events
+// go in, the window's pixels and pointer come out, and the event log the
+// program writes on quitting tells what the gauges did and sounded.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench/PngFile.h"
+#include "frame/Elements.h"
+#include "tests/live/XDisplay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Panel pixels (the window is at scale 1): the NAV1 head of the radio stack
+// and the ADI's attitude sphere.
+constexpr PixelRect kNav1Left{44, 293, 129, 33};
+constexpr PixelRect kNav1Right{283, 293, 129, 33};
+constexpr PixelRect kNav1Lever{179, 432, 100, 21};
+constexpr Point kNav1LeftUpperLeftQuarter{86, 376};
+constexpr Point kNav1LeftLowerLeftQuarter{86, 426};
+constexpr Point kNav1Transfer{229, 442};
+constexpr Point kEmptyPanel{600, 800};
+constexpr int32_t kSphereCentreX = 470 + 139;
+constexpr int32_t kHorizonColumnOffset = 62;  // clear of the aircraft symbol
+constexpr int32_t kSphereTop = 60;
+constexpr int32_t kSphereHeight = 125;
+
+bool Green(Rgba pixel) { return pixel.g > 150 && pixel.r < 120 && pixel.b < 120; }
+bool Sky(Rgba pixel) { return pixel.b > pixel.r + 40; }
+bool Ground(Rgba pixel) { return pixel.r > pixel.b + 20; }
+
+bool HasGreen(const Canvas& canvas) {
+    return std::any_of(canvas.pixels().begin(), canvas.pixels().end(), Green);
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class LiveWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        folder = fs::path(LIVE_TEST_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    // Starts the live panel at scale 1 and waits for its first picture.
+    void Start(const std::vector<std::string>& options) {
+        std::vector<std::string> command{GAUGEBENCH_PATH, "live", "--scale", "1", "--log", (folder / "events.csv").string(),
+                                         "--screenshots", folder.string()};
+        command.insert(command.end(), options.begin(), options.end());
+        program = std::make_unique<ChildProcess>(
+            command,
+            std::vector<std::string>{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+            (folder / "output.txt").string());
+        x = std::make_unique<XClient>(xvfb.display());
+        ASSERT_TRUE(x->connected());
+        ASSERT_TRUE(WaitUntil([&] { return x->FindWindow("gaugebench live"); })) << Output();
+        // The frequency windows turn green at the radio's first refresh.
+        ASSERT_TRUE(WaitUntil([&] { return HasGreen(Grab(kNav1Left)); })) << Output();
+    }
+
+    Canvas Grab(const PixelRect& rect) { return x->Grab(rect.x, rect.y, rect.width, rect.height); }
+
+    // Quits with the Esc key; the log is written on the way out.
+    std::string QuitAndReadLog() {
+        x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+        x->PressKey("Escape");
+        const std::optional<int> status = program->Wait(20);
+        EXPECT_EQ(status, 0) << Output();
+        return ReadAll(folder / "events.csv");
+    }
+
+    std::string Output() const { return ReadAll(folder / "output.txt"); }
+
+    // The first row down a column of the sphere where the ground shows.
+    int32_t HorizonRow(int32_t column) {
+        const Canvas strip = x->Grab(column, kSphereTop, 1, kSphereHeight);
+        bool skyAbove = false;
+        for (int32_t y = 0; y < strip.height(); ++y) {
+            if (Ground(strip.at(0, y)) && skyAbove) return kSphereTop + y;
+            skyAbove = skyAbove || Sky(strip.at(0, y));
+        }
+        return -1;
+    }
+
+    XvfbServer xvfb{1024, 1300};
+    fs::path folder;
+    std::unique_ptr<ChildProcess> program;
+    std::unique_ptr<XClient> x;
+};
+
+TEST_F(LiveWindowTest, AKnobClickRaisesNav1LeftAndTheTransferSwitchClicksAndTurnsTheRightSideGreen) {
+    Start({"--audio", "recorder"});
+    const Canvas leftBefore = Grab(kNav1Left);
+    EXPECT_FALSE(HasGreen(Grab(kNav1Right)));
+
+    x->Click(kNav1LeftUpperLeftQuarter.x, kNav1LeftUpperLeftQuarter.y);
+    ASSERT_TRUE(WaitUntil([&] { return Grab(kNav1Left).pixels() != leftBefore.pixels(); })) << "108.00 stays";
+    EXPECT_TRUE(HasGreen(Grab(kNav1Left)));
+
+    const Canvas leverBefore = Grab(kNav1Lever);
+    x->Click(kNav1Transfer.x, kNav1Transfer.y);
+    ASSERT_TRUE(WaitUntil([&] { return Grab(kNav1Lever).pixels() != leverBefore.pixels(); })) << "the lever stays";
+    ASSERT_TRUE(WaitUntil([&] { return HasGreen(Grab(kNav1Right)) && !HasGreen(Grab(kNav1Left)); }))
+        << "the active side stays on the left";
+
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",radio,event,0x100ac,parameter 0x900\n"), std::string::npos) << "109.00 is not sent\n" << log;
+    EXPECT_NE(log.find(",radio,sound,qvSwitchThrow.wav,start\n"), std::string::npos) << log;
+}
+
+TEST_F(LiveWindowTest, TheRightArrowKeyBanksTheSphereAgainstTheBank) {
+    Start({"--audio", "sdl"});
+    const int32_t leftLevel = HorizonRow(kSphereCentreX - kHorizonColumnOffset);
+    const int32_t rightLevel = HorizonRow(kSphereCentreX + kHorizonColumnOffset);
+    ASSERT_GT(leftLevel, 0);
+    EXPECT_NEAR(leftLevel, rightLevel, 2) << "level flight shows a level horizon";
+
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    for (int i = 0; i < 6; ++i) x->PressKey("Right");  // 30 degrees right
+    // Banked right, the horizon rises on the right: 62 px out, by tan 30 of it.
+    EXPECT_TRUE(WaitUntil([&] {
+        const int32_t left = HorizonRow(kSphereCentreX - kHorizonColumnOffset);
+        const int32_t right = HorizonRow(kSphereCentreX + kHorizonColumnOffset);
+        return right > 0 && left - right > 2 * 30 && left - right < 2 * 42;
+    })) << "left " << HorizonRow(kSphereCentreX - kHorizonColumnOffset) << ", right "
+        << HorizonRow(kSphereCentreX + kHorizonColumnOffset);
+
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,audio,output,sdl\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(",message,"), std::string::npos) << "the sounds load on the dummy driver\n" << log;
+}
+
+TEST_F(LiveWindowTest, ThePointerTakesTheAreasShapeAndShowsItsHelp) {
+    Start({"--audio", "none"});
+    const auto pointerAt = [&](Point at) {
+        x->MoveTo(at.x, at.y);
+        PointerPicture picture{};
+        // The pointer changes once the program has seen the motion.
+        WaitUntil([&] {
+            const PointerPicture now = x->Pointer();
+            const bool settled = now == picture;
+            picture = now;
+            return settled;
+        }, 2);
+        return picture;
+    };
+    const PixelRect helpSpot{kNav1LeftUpperLeftQuarter.x + 24, kNav1LeftUpperLeftQuarter.y + 28, 20, 8};
+    const Canvas withoutHelp = Grab(helpSpot);
+
+    const PointerPicture plain = pointerAt(kEmptyPanel);
+    const PointerPicture up = pointerAt(kNav1LeftUpperLeftQuarter);
+    EXPECT_TRUE(WaitUntil([&] { return Grab(helpSpot).pixels() != withoutHelp.pixels(); })) << "no help shown";
+    const PointerPicture down = pointerAt(kNav1LeftLowerLeftQuarter);
+    const PointerPicture hand = pointerAt(kNav1Transfer);
+
+    EXPECT_FALSE(up == plain);
+    EXPECT_FALSE(hand == plain);
+    EXPECT_FALSE(hand == up);
+    // The arrows point at their hot spot: the up arrow's tip is its top row,
+    // the down arrow's its bottom row.
+    EXPECT_EQ(up.hotY, 0);
+    EXPECT_EQ(down.hotY, down.height - 1);
+    EXPECT_EQ(up.width, down.width);
+
+    pointerAt(kEmptyPanel);
+    EXPECT_TRUE(WaitUntil([&] { return Grab(helpSpot).pixels() == withoutHelp.pixels(); })) << "the help stays";
+    QuitAndReadLog();
+}
+
+TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
+    Start({"--audio", "none"});
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("F12");
+    fs::path shot;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".png") shot = entry.path();
+        }
+        return !shot.empty();
+    })) << Output();
+    // The window shows the panel alone once the help of the pointer's last
+    // area is gone; the saved picture must be that, pixel for pixel.
+    Canvas window;
+    size_t differ = 0;
+    const bool same = WaitUntil([&] {
+        window = x->Grab(0, 0, 746, 1225);
+        Result<Canvas> saved = ReadPng(shot.string());
+        if (!saved || saved->width() != window.width() || saved->height() != window.height()) return false;
+        differ = 0;
+        for (size_t i = 0; i < window.pixels().size(); ++i) differ += saved->pixels()[i] != window.pixels()[i] ? 1 : 0;
+        return differ == 0;
+    });
+    if (!same) (void)WritePng((folder / "window.png").string(), window);
+    EXPECT_TRUE(same) << differ << " pixels differ; the window is in " << (folder / "window.png");
+    QuitAndReadLog();
+    EXPECT_NE(Output().find("screenshot " + shot.string()), std::string::npos) << Output();
+}
+
+}  // namespace
