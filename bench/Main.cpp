@@ -11,12 +11,14 @@
 
 #include "bench/BenchRun.h"
 #include "bench/Scenario.h"
+#include "bench/live/LiveMain.h"
 
 namespace {
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugebench [run] [options]\n"
+                 "       gaugebench live [options]    (see gaugebench live --help)\n"
                  "       gaugebench scenario\n"
                  "\n"
                  "run (the default) loads both gauges onto a panel - the radio stack at (0, 0),\n"
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
         if (argc != 2) return BadOption("scenario takes no options");
         std::fputs(BuiltInScenarioText().c_str(), stdout);
         return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "live") == 0) {
+        return RunLive(std::vector<std::string>(argv + 2, argv + argc), DefaultGaugesFolder());
     }
     if (argc > 1 && std::strcmp(argv[1], "run") == 0) first = 2;
 

@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libfreetype-dev libcairo2-dev libgif-dev libpng-dev libsndfile1-dev
   fonts-liberation2
   sox espeak-ng sndfile-programs imagemagick
-  xvfb xauth
+  xvfb xauth libx11-dev libxtst-dev libxfixes-dev
   clang libclang-rt-14-dev llvm
   valgrind
   qemu-user-static
