@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,34 +13,13 @@
 #include <vector>
 
 #include "host/PanelHost.h"
+#include "tests/bitmaps/GaugeBitmapTables.h"
 
 namespace {
 
 constexpr int32_t kBackground = 255;
 
 enum class Role { kFace, kPicture, kTexture, kMask };
-
-struct ModuleFile {
-    const char* name;
-    const char* file;  // under the gauges' output folder
-};
-const ModuleFile kTanRadio{"radio, tan", "tan/qv737_Radio"};
-const ModuleFile kGreyRadio{"radio, grey", "grey/qv737_Radio"};
-const ModuleFile kBlueAdi{"ADI, blue", "Vrex_Blue_ADI"};
-const ModuleFile kGreyAdi{"ADI, grey", "Vrex_Grey_ADI"};
-const ModuleFile kModules[] = {kTanRadio, kGreyRadio, kBlueAdi, kGreyAdi};
-
-// The sizes every bitmap must have, by gauge.
-const std::map<int32_t, Size> kRadioSizes = {
-    {255, {458, 1225}}, {0x1000, {100, 21}}, {0x1003, {100, 21}}, {0x1200, {44, 45}}, {0x1203, {44, 45}},
-};
-const std::map<int32_t, Size> kAdiSizes = {
-    {255, {276, 258}},    {0x1000, {11, 11}},   {0x1003, {54, 12}},  {0x1100, {23, 23}},   {0x1103, {23, 23}},
-    {0x1200, {21, 11}},   {0x1203, {21, 80}},   {0x1300, {11, 13}},  {0x1303, {80, 13}},   {0x1400, {256, 256}},
-    {0x1403, {276, 258}}, {0x1500, {256, 256}}, {0x1503, {276, 258}}, {0x1600, {3, 13}},   {0x1603, {41, 13}},
-    {0x2000, {82, 22}},   {0x2100, {31, 83}},   {0x2200, {41, 13}},  {0x2300, {39, 83}},   {0x2400, {89, 15}},
-    {0x2500, {21, 11}},   {0x2503, {21, 80}},
-};
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kOpen{1, 1, 1};
@@ -155,10 +133,6 @@ protected:
         return bitmap.ok() ? *bitmap : IndexedBitmap{};
     }
 
-    static const std::map<int32_t, Size>& Sizes(const ModuleFile& module) {
-        return std::strstr(module.file, "Radio") != nullptr ? kRadioSizes : kAdiSizes;
-    }
-
     static const ElementNode* FirstElement(const GaugeInstance& gauge, int32_t kind, int32_t bitmapId) {
         for (const ElementNode* element : gauge.elements) {
             if (element->kind == kind && element->bitmapId == bitmapId) return element;
@@ -177,14 +151,14 @@ TEST_F(ModuleBitmaps, EachGaugeNamesExactlyTheBitmapsOfItsTable) {
     for (const ModuleFile& module : kModules) {
         std::set<int32_t> named, listed;
         for (const auto& [id, role] : BitmapRoles(Gauge(module))) named.insert(id);
-        for (const auto& [id, size] : Sizes(module)) listed.insert(id);
+        for (const auto& [id, size] : BitmapSizes(module)) listed.insert(id);
         EXPECT_EQ(named, listed) << module.name;
     }
 }
 
 TEST_F(ModuleBitmaps, EveryBitmapHasTheExactFormatAndItsSize) {
     for (const ModuleFile& module : kModules) {
-        for (const auto& [id, size] : Sizes(module)) {
+        for (const auto& [id, size] : BitmapSizes(module)) {
             const std::string where = std::string(module.name) + " " + BitmapIdText(id);
             const std::vector<uint8_t> bytes = Resource(module, id);
             ASSERT_GE(bytes.size(), 40u + 1024u) << where;
@@ -327,7 +301,7 @@ TEST_F(ModuleBitmaps, AdiBackgroundsArePureBlackInTheirFourCornerTrianglesAlone)
 
 TEST_F(ModuleBitmaps, TheSkinsOfAGaugeDifferInTheBackgroundAlone) {
     for (const auto& [first, second] : {std::pair{kTanRadio, kGreyRadio}, {kBlueAdi, kGreyAdi}}) {
-        for (const auto& [id, size] : Sizes(first)) {
+        for (const auto& [id, size] : BitmapSizes(first)) {
             const bool same = Resource(first, id) == Resource(second, id);
             EXPECT_EQ(same, id != kBackground) << first.name << " and " << second.name << ", " << BitmapIdText(id);
         }
