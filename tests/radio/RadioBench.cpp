@@ -1,8 +1,7 @@
 #include "tests/radio/RadioBench.h"
 
-#include <fstream>
-
 #include "host/SimulatedEvents.h"
+#include "tests/sound/WavBuilder.h"
 
 namespace radiotest {
 
@@ -40,61 +39,24 @@ Pixel KnobPixel(Head head, Side side, size_t child) {
 }
 
 std::vector<uint8_t> FixtureSamples(const SoundFile& file) {
-    constexpr size_t kSamples = 64;
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i < kSamples; ++i) {
-        const auto sample = static_cast<uint16_t>(file.sampleValue);
-        bytes.push_back(static_cast<uint8_t>(sample & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(sample >> 8));
-    }
+    constexpr size_t kSamples = 64;  // 16-bit mono, every sample alike
+    wavtest::Bytes bytes;
+    for (size_t i = 0; i < kSamples; ++i) wavtest::PutU16(bytes, static_cast<uint16_t>(file.sampleValue));
     return bytes;
 }
 
 namespace {
 
-void PutU16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value & 0xFF));
-    out.push_back(static_cast<uint8_t>(value >> 8 & 0xFF));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-// A PCM WAVE file: 22050 Hz, 16-bit, mono.
-std::vector<uint8_t> WaveFile(const std::vector<uint8_t>& samples) {
-    constexpr uint32_t kRate = 22050;
-    constexpr uint32_t kBlockAlign = 2;
-    std::vector<uint8_t> out;
-    PutTag(out, "RIFF");
-    PutU32(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + samples.size()));
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, kRate);
-    PutU32(out, kRate * kBlockAlign);
-    PutU16(out, kBlockAlign);
-    PutU16(out, 16);
-    PutTag(out, "data");
-    PutU32(out, static_cast<uint32_t>(samples.size()));
-    out.insert(out.end(), samples.begin(), samples.end());
-    return out;
-}
-
-}  // namespace
-
 void WriteSoundFiles(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "Sound");
     for (const SoundFile& file : kSoundFiles) {
-        const std::vector<uint8_t> bytes = WaveFile(FixtureSamples(file));
-        std::ofstream out(folder / "Sound" / file.name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good()) << "cannot write " << (folder / "Sound" / file.name).string();
+        const std::filesystem::path path = folder / "Sound" / file.name;
+        const wavtest::Bytes wave = wavtest::Riff({wavtest::PcmFormat(), wavtest::Chunk("data", FixtureSamples(file))});
+        ASSERT_TRUE(wavtest::WriteFile(path.string(), wave)) << "cannot write " << path.string();
     }
 }
+
+}  // namespace
 
 std::string ModulePath(const std::string& skin) { return skin == "grey" ? RADIO_MODULE_GREY : RADIO_MODULE_TAN; }
 

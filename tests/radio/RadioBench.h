@@ -101,7 +101,6 @@ constexpr SoundFile kSoundFiles[3] = {
 };
 // The sample bytes of a fixture, as a recorder keeps them.
 std::vector<uint8_t> FixtureSamples(const SoundFile& file);
-void WriteSoundFiles(const std::filesystem::path& folder);
 
 std::string ModulePath(const std::string& skin);
 
