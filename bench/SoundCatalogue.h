@@ -19,7 +19,6 @@ public:
     void Add(const std::string& name, const std::vector<uint8_t>& data);
     // The file whose samples these are, or "" when none is.
     std::string NameOf(const std::vector<uint8_t>& data) const;
-    size_t size() const { return names_.size(); }
 
 private:
     std::multimap<uint64_t, std::pair<std::vector<uint8_t>, std::string>> names_;  // by hash

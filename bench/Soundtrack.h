@@ -29,7 +29,6 @@ public:
     // Returns whether the buffer was still sounding, so the stop cut it short.
     bool Stop(uint32_t buffer, double timeSeconds);
 
-    size_t plays() const { return plays_.size(); }
     // Mixes every play into `durationSeconds` of 16-bit mono WAV.
     Status Write(const std::string& path, double durationSeconds) const;
     // The mix itself, for tests.

@@ -28,10 +28,7 @@ Result<std::unique_ptr<TextRenderer>> TextRenderer::Open(const std::vector<std::
     if (FT_Init_FreeType(&renderer->freetype_->library) != 0) return Error{"FreeType did not start"};
     std::string tried;
     for (const std::string& path : paths) {
-        if (FT_New_Face(renderer->freetype_->library, path.c_str(), 0, &renderer->freetype_->face) == 0) {
-            renderer->fontPath_ = path;
-            return renderer;
-        }
+        if (FT_New_Face(renderer->freetype_->library, path.c_str(), 0, &renderer->freetype_->face) == 0) return renderer;
         tried += (tried.empty() ? "" : ", ") + path;
     }
     return Error{"no Liberation Sans font found (tried " + tried + "); install fonts-liberation2"};

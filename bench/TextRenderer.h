@@ -30,17 +30,14 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    const std::string& fontPath() const { return fontPath_; }
-
     // Fills `box` with the back colour and draws `text` into it; nothing
     // falls outside the box or outside `clip`.
     void Draw(Canvas& canvas, const PixelRect& box, const PixelRect& clip, const std::string& text,
               const TextStyle& style);
 
+private:
     // The size in pixels per em at which a line is `lineHeight` pixels high.
     int32_t PixelsPerEm(int32_t lineHeight) const;
-
-private:
     struct Glyph {
         int32_t left = 0;     // from the pen to the bitmap's left edge
         int32_t top = 0;      // from the baseline up to the bitmap's top row
@@ -61,6 +58,5 @@ private:
 
     struct FreeType;
     std::unique_ptr<FreeType> freetype_;
-    std::string fontPath_;
     std::map<int32_t, LineSize> sizes_;  // by line height
 };

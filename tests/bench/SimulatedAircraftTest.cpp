@@ -1,6 +1,7 @@
 // The simulated aircraft: host variables from a scenario, settings only at
 // their keyframes, and the decision height in the shared block.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -26,7 +27,7 @@ class Flight : public ::testing::Test {
 protected:
     void SetUp() override {
         // A block of this test's own, so that parallel runs stay apart.
-        platform::SetSharedMemoryNamespace("bench-aircraft-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-");
+        platform::SetSharedMemoryNamespace("bench-aircraft-test-" + std::to_string(getpid()) + "-");
     }
     Scenario Parsed(const std::string& text) {
         Result<Scenario> scenario = ParseScenario(text, "flight.txt");
