@@ -44,8 +44,10 @@ private:
             for (const char* caption : {"Soundlib-Fehler", "Direct Sound Error"}) {
                 HWND box = FindWindowA("#32770", caption);
                 if (box == nullptr) continue;
-                char text[256] = {};
-                GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's static text
+                // The text control's id differs between Windows and Wine:
+                // take every child's text.
+                std::string text;
+                EnumChildWindows(box, &AppendText, reinterpret_cast<LPARAM>(&text));
                 EnterCriticalSection(&lock_);
                 seen_.push_back(std::string(caption) + ": " + text);
                 LeaveCriticalSection(&lock_);
@@ -54,6 +56,13 @@ private:
             }
             Sleep(10);
         }
+    }
+
+    static BOOL CALLBACK AppendText(HWND child, LPARAM text) {
+        char part[256] = {};
+        GetWindowTextA(child, part, sizeof part);
+        *reinterpret_cast<std::string*>(text) += std::string(part) + "|";
+        return TRUE;
     }
 
     struct Lock {
@@ -102,9 +111,8 @@ TEST(DirectSound, MissingFileShowsTheLoadMessage) {
     EXPECT_EQ(SoundLoad(GetDesktopWindow(), ".\\Sound\\does-not-exist.wav"), nullptr);
     const std::vector<std::string> seen = watcher.Seen();
     ASSERT_EQ(seen.size(), 1u);
-    // The box shows the text as given, its trailing line break included.
-    EXPECT_EQ(seen[0].substr(0, std::string("Soundlib-Fehler: Sound-File ungueltig").size()),
-              "Soundlib-Fehler: Sound-File ungueltig");
+    EXPECT_EQ(seen[0].rfind("Soundlib-Fehler: ", 0), 0u) << seen[0];
+    EXPECT_NE(seen[0].find("Sound-File ungueltig"), std::string::npos) << seen[0];
 }
 
 TEST(DirectSound, NullSoundDoesNothing) {
