@@ -134,7 +134,8 @@ private:
             case LiveCommand::Screenshot: {
                 session_.Render(canvas_, text_);
                 const fs::path path = ScreenshotPath(options_.screenshotFolder);
-                if (Status written = WritePng(path.string(), canvas_); !written) {
+                // Fast: the window stands still while the file is written.
+                if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) {
                     error_ = written;
                     break;
                 }

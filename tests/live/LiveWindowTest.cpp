@@ -146,22 +146,19 @@ TEST_F(LiveWindowTest, TheRightArrowKeyBanksTheSphereAgainstTheBank) {
 
 TEST_F(LiveWindowTest, ThePointerTakesTheAreasShapeAndShowsItsHelp) {
     Start({"--audio", "none"});
+    // Each move below lands on an area of another shape than the last, so
+    // the program has seen the move once the pointer's picture changes.
+    PointerPicture last = x->Pointer();
     const auto pointerAt = [&](Point at) {
         x->MoveTo(at.x, at.y);
-        PointerPicture picture{};
-        // The pointer changes once the program has seen the motion.
-        WaitUntil([&] {
-            const PointerPicture now = x->Pointer();
-            const bool settled = now == picture;
-            picture = now;
-            return settled;
-        }, 2);
-        return picture;
+        EXPECT_TRUE(WaitUntil([&] { return !(x->Pointer() == last); })) << "at " << at.x << "," << at.y;
+        last = x->Pointer();
+        return last;
     };
     const PixelRect helpSpot{kNav1LeftUpperLeftQuarter.x + 24, kNav1LeftUpperLeftQuarter.y + 28, 20, 8};
-    const Canvas withoutHelp = Grab(helpSpot);
 
     const PointerPicture plain = pointerAt(kEmptyPanel);
+    const Canvas withoutHelp = Grab(helpSpot);
     const PointerPicture up = pointerAt(kNav1LeftUpperLeftQuarter);
     EXPECT_TRUE(WaitUntil([&] { return Grab(helpSpot).pixels() != withoutHelp.pixels(); })) << "no help shown";
     const PointerPicture down = pointerAt(kNav1LeftLowerLeftQuarter);

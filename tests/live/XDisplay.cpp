@@ -146,9 +146,12 @@ Canvas XClient::Grab(int32_t x, int32_t y, int32_t width, int32_t height) {
     const int red = Shift(image->red_mask);
     const int green = Shift(image->green_mask);
     const int blue = Shift(image->blue_mask);
+    // A 24-bit display keeps a pixel in 32 bits in the client's byte order.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int32_t row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(row) * image->bytes_per_line);
         for (int32_t column = 0; column < width; ++column) {
-            const unsigned long pixel = XGetPixel(image, column, row);
+            const unsigned long pixel = direct ? line[column] : XGetPixel(image, column, row);
             canvas.at(column, row) = Rgba{static_cast<uint8_t>((pixel & image->red_mask) >> red),
                                           static_cast<uint8_t>((pixel & image->green_mask) >> green),
                                           static_cast<uint8_t>((pixel & image->blue_mask) >> blue), 255};
