@@ -39,28 +39,28 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const Varia
     using namespace aircraft;
     const double altitudeFeet = variables.Number(kAltitudeMetres) * kFeetPerMetre;
     const double groundFeet = variables.Number(kGroundElevation256thsMetre) / 256.0 * kFeetPerMetre;
-    std::string mode = flight.flyingScenario()
-                           ? Format("scenario %s, %.1f of %.1f s", flight.scenario().source.c_str(), flight.scenarioSeconds(),
-                                    flight.scenario().durationSeconds)
-                           : "flown by hand";
+    std::string mode = flight.flyingScenario() ? Format("%s scenario, %.1f of %.0f s", flight.scenario().source.c_str(),
+                                                        flight.scenarioSeconds(), flight.scenario().durationSeconds)
+                                               : "flown by hand";
     if (flight.paused()) mode += " - paused";
+    // Short lines: the box fits beside the radio stack, under the ADI.
     return {
         mode,
-        Format("radio altitude %.0f ft (altitude %.0f, ground %.0f)", altitudeFeet - groundFeet - adi::kRadioAltitudeOffsetFeet,
-               altitudeFeet, groundFeet),
-        Format("vertical speed %+.0f ft/min, decision height %.0f ft", flight.verticalSpeedFeetPerMinute(),
-               flight.decisionHeightFeet()),
-        Format("pitch %+.1f deg, bank %+.1f deg", variables.Number(kPitchDegrees), variables.Number(kBankDegrees)),
-        Format("localizer %+.0f, glide slope %+.0f, signals NAV %d GS %.0f", variables.Number(kLocalizerDeviation),
-               variables.Number(kGlideSlopeDeviation), variables.Int(kNavSignal), variables.Number(kGlideSlopeSignal)),
-        Format("airspeed %.0f kt, target %.0f kt, turn %+.0f, ball %+.0f", variables.Number(kAirspeedKnots),
-               variables.Number(kTargetSpeedKnots), variables.Number(kTurnRate), variables.Number(kBallPosition)),
-        "COMM " + Megahertz(variables, simulated::kCommFrequency) + "  NAV1 " + Megahertz(variables, simulated::kNav1Frequency) +
-            "  NAV2 " + Megahertz(variables, simulated::kNav2Frequency),
-        Format("ADF %u  transponder %04u  idents NAV1 %u NAV2 %u ADF %u",
-               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kAdfFrequency))),
-               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kTransponderCode))),
-               Lamp(variables, simulated::kNav1Ident), Lamp(variables, simulated::kNav2Ident),
-               Lamp(variables, simulated::kAdfIdent)),
+        Format("radio altitude %.0f ft", altitudeFeet - groundFeet - adi::kRadioAltitudeOffsetFeet),
+        Format("altitude %.0f ft, ground %.0f ft", altitudeFeet, groundFeet),
+        Format("vertical speed %+.0f ft/min", flight.verticalSpeedFeetPerMinute()),
+        Format("decision height %.0f ft", flight.decisionHeightFeet()),
+        Format("pitch %+.1f, bank %+.1f deg", variables.Number(kPitchDegrees), variables.Number(kBankDegrees)),
+        Format("localizer %+.0f, glide slope %+.0f", variables.Number(kLocalizerDeviation),
+               variables.Number(kGlideSlopeDeviation)),
+        Format("signals NAV %d, GS %.0f", variables.Int(kNavSignal), variables.Number(kGlideSlopeSignal)),
+        Format("airspeed %.0f kt, target %.0f kt", variables.Number(kAirspeedKnots), variables.Number(kTargetSpeedKnots)),
+        Format("turn %+.0f, ball %+.0f", variables.Number(kTurnRate), variables.Number(kBallPosition)),
+        "COMM " + Megahertz(variables, simulated::kCommFrequency),
+        "NAV1 " + Megahertz(variables, simulated::kNav1Frequency) + "  NAV2 " + Megahertz(variables, simulated::kNav2Frequency),
+        Format("ADF %u  transponder %04u", FromBcd(static_cast<uint32_t>(variables.Int(simulated::kAdfFrequency))),
+               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kTransponderCode)))),
+        Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, simulated::kNav1Ident),
+               Lamp(variables, simulated::kNav2Ident), Lamp(variables, simulated::kAdfIdent)),
     };
 }

@@ -323,7 +323,8 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     EXPECT_TRUE(shows("flown by hand"));
     EXPECT_TRUE(shows("radio altitude 1000 ft"));
     EXPECT_TRUE(shows("decision height 200 ft"));
-    EXPECT_TRUE(shows("COMM 118.00  NAV1 110.30  NAV2 108.00"));
+    EXPECT_TRUE(shows("COMM 118.00"));
+    EXPECT_TRUE(shows("NAV1 110.30  NAV2 108.00"));
     EXPECT_TRUE(shows("ADF 414  transponder 1200"));
 }
 
