@@ -18,7 +18,11 @@ inline void PutU32(Bytes& out, uint32_t value) {
     PutU16(out, value & 0xFFFF);
     PutU16(out, value >> 16);
 }
-inline void PutId(Bytes& out, const char* id) { out.insert(out.end(), id, id + 4); }
+inline void PutId(Bytes& out, const char* id) {
+    // Byte by byte: mingw's GCC 12 at -O3 takes a four-byte insert into an
+    // empty vector for an overflow (-Wstringop-overflow), falsely.
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(id[i]));
+}
 inline void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
 inline Bytes operator+(Bytes first, const Bytes& second) {
     Append(first, second);
@@ -73,7 +77,7 @@ inline Bytes DataChunk(size_t count) { return Chunk("data", Samples(count)); }
 inline Bytes Riff(const std::vector<Bytes>& chunks, int64_t declaredSize = -1, const char* form = "WAVE",
                   const char* id = "RIFF") {
     Bytes body;
-    body.insert(body.end(), form, form + 4);
+    PutId(body, form);
     for (const Bytes& chunk : chunks) Append(body, chunk);
     return Chunk(id, body, declaredSize, false);
 }
