@@ -70,6 +70,12 @@ class PanelRun {
 public:
     explicit PanelRun(const RunOptions& options)
         : options_(options), outputs_(fs::absolute(options.outputFolder)), panel_(host_) {}
+    // A run that stops early still kills its gauges, so that they free their
+    // sounds and the ADI closes (and so removes) its shared block.
+    ~PanelRun() {
+        (void)panel_.Kill();
+        platform::SetMessageBoxHook({});
+    }
 
     // Reads the scenario and starts the gauges; writes nothing.
     Status Prepare();
@@ -84,6 +90,9 @@ private:
     Status Frame();
     Status Picture();
     Status CheckClicks() const;
+    Status KillGauges() {
+        return panel_.Kill([this](const Panel::Gauge& gauge) { sounds_->Look(gauge.placement.label, frame_, log_); });
+    }
     void Log(const std::string& kind, const std::string& what, const std::string& detail) {
         log_.Add(LogRow{clockSeconds_, frame_, calling_, kind, what, detail});
     }
@@ -217,11 +226,7 @@ Status PanelRun::Fly() {
         progress.Show(clockSeconds_);
     }
     progress.Done();
-    for (const Panel::Gauge& gauge : panel_.gauges()) {
-        calling_ = gauge.placement.label;
-        if (Status killed = host_.Kill(gauge.id); !killed) return killed;
-        sounds_->Look(calling_, frame_, log_);
-    }
+    if (Status killed = KillGauges(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
 }

@@ -25,18 +25,32 @@ Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {
         Result<GaugeId> loaded = host_.Load(placement.modulePath);
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
-        gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}});
+        gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
     }
     return Ok();
 }
 
 Status Panel::Start(size_t index) {
     Gauge& gauge = gauges_.at(index);
+    // A gauge whose start failed half-way may hold what a kill releases.
+    gauge.running = true;
     if (Status started = host_.Start(gauge.id); !started) {
         return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
     }
     gauge.size = GaugeSize(host_.gauge(gauge.id));
     return Ok();
+}
+
+Status Panel::Kill(const std::function<void(const Gauge&)>& afterEach) {
+    Status result = Ok();
+    for (Gauge& gauge : gauges_) {
+        if (!gauge.running) continue;
+        gauge.running = false;
+        Status killed = host_.Kill(gauge.id);
+        if (!killed && result) result = Error{"the " + gauge.placement.label + " gauge: " + killed.message()};
+        if (afterEach) afterEach(gauge);
+    }
+    return result;
 }
 
 Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {

@@ -2,6 +2,7 @@
 // The bench's cockpit panel: gauges loaded into one host, each placed at a
 // panel pixel, drawn together and clicked in panel pixels.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,15 @@ public:
         GaugePlacement placement;
         GaugeId id;
         Size size;
+        bool running;  // started and not yet killed
     };
     const std::vector<Gauge>& gauges() const { return gauges_; }
+
+    // Kills every gauge that was started and is not killed yet, so that each
+    // frees its sounds and closes its shared block. The first fault is
+    // returned, every gauge is killed all the same.
+    Status Kill(const std::function<void(const Gauge&)>& afterEach = {});
+
     // The smallest panel that holds every gauge.
     Size size() const;
 

@@ -34,6 +34,8 @@ struct PanelFixture {
         if (!font) error = opened.message();
         canvas = Canvas(panel.size().width, panel.size().height);
     }
+    // Killed, the ADI closes its shared block, and the block goes with it.
+    ~PanelFixture() { (void)panel.Kill(); }
     PanelHost host;
     Panel panel;
     std::unique_ptr<TextRenderer> font;

@@ -49,11 +49,18 @@ protected:
         Result<GaugeId> loaded = host.Load(std::string(GAUGES_DIR) + "/" + module);
         ASSERT_TRUE(loaded.ok()) << loaded.message();
         id = *loaded;
+        started = true;
         ASSERT_TRUE(host.Start(id).ok());
         // Past the first element update, so every window and flag is settled.
         RunFrames(6);
         GetParam().arrange(host, id);
         RunFrames(GetParam().frames);
+    }
+    // Killed, the ADI closes its shared block, and the block goes with it.
+    void TearDown() override {
+        if (started) {
+            EXPECT_TRUE(host.Kill(id).ok());
+        }
     }
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame) ASSERT_TRUE(host.Frame(id).ok());
@@ -67,6 +74,7 @@ protected:
 
     PanelHost host;
     GaugeId id = 0;
+    bool started = false;
     std::unique_ptr<TextRenderer> font;
 };
 
