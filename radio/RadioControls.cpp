@@ -1,5 +1,6 @@
 #include "radio/RadioControls.h"
 
+#include <iterator>
 #include <utility>
 
 #include "frame/GaugeFrame.h"

@@ -207,7 +207,7 @@ struct ExpectedGroup {
     MouseBox box;
     uint32_t helpId;
     Control control;
-    Head head;
+    Head head;         // whose knob pattern; the transponder knobs belong to no head
     uint32_t eventId;  // transponder knobs
 };
 
