@@ -2,7 +2,7 @@
 
 // Several keys may share a command (the keypad's, and the unshifted key of a
 // shifted sign); the first of a command's rows names it in the help.
-const KeyBinding kKeyBindings[19] = {
+const KeyBinding kKeyBindings[20] = {
     {SDLK_UP, LiveCommand::PitchUp, "Up", "nose up"},
     {SDLK_DOWN, LiveCommand::PitchDown, "Down", "nose down"},
     {SDLK_LEFT, LiveCommand::BankLeft, "Left", "bank further left"},
@@ -11,6 +11,7 @@ const KeyBinding kKeyBindings[19] = {
     {SDLK_PAGEDOWN, LiveCommand::Descend, "Page Down", "descend faster (or climb slower)"},
     {SDLK_l, LiveCommand::Level, "L", "level off: pitch, bank and vertical speed 0"},
     {SDLK_EQUALS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
+    {SDLK_PLUS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
     {SDLK_KP_PLUS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
     {SDLK_MINUS, LiveCommand::DecisionHeightDown, "-", "decision height down"},
     {SDLK_KP_MINUS, LiveCommand::DecisionHeightDown, "-", "decision height down"},

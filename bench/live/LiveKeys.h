@@ -30,7 +30,7 @@ struct KeyBinding {
     const char* action;   // what it does, for --help and the overlay
 };
 
-extern const KeyBinding kKeyBindings[19];
+extern const KeyBinding kKeyBindings[20];
 
 // The command of a key, or none for a key that does nothing.
 std::optional<LiveCommand> CommandForKey(SDL_Keycode key);

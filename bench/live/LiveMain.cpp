@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -36,6 +37,13 @@ fs::path ScreenshotPath(const fs::path& folder) {
     fs::path path = folder / (std::string("gaugebench-") + stamp + ".png");
     for (int n = 2; fs::exists(path); ++n) path = folder / (std::string("gaugebench-") + stamp + "-" + std::to_string(n) + ".png");
     return path;
+}
+
+// SDL falls back to drawing off screen when it finds no display: a window
+// nobody sees, that nobody can close. That is wanted only when asked for.
+bool ShowsOnScreen(const char* videoDriver) {
+    const std::string driver = videoDriver != nullptr ? videoDriver : "";
+    return (driver != "offscreen" && driver != "dummy") || std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 class SdlVideo {
@@ -218,12 +226,17 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     if (!font) return Fail(font.message());
     SdlVideo video;
     if (!video.ok()) return Fail(std::string("cannot open the display: ") + SDL_GetError());
+    if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+        return Fail("no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                    "SDL_VIDEODRIVER=offscreen runs it unseen");
+    }
     Result<std::unique_ptr<LiveSession>> session = LiveSession::Start(*options);
     if (!session) return Fail(session.message());
     Result<std::unique_ptr<LiveWindow>> window = LiveWindow::Open("gaugebench live", (*session)->panelSize(), options->scale);
     if (!window) return Fail(window.message());
-    std::printf("gaugebench live: panel %dx%d at scale %g; O shows the state, S flies the scenario, Esc quits\n",
-                (*session)->panelSize().width, (*session)->panelSize().height, (*window)->scale());
+    std::printf("gaugebench live: panel %dx%d at scale %g on SDL's %s video; O shows the state, S flies the scenario, "
+                "Esc quits\n",
+                (*session)->panelSize().width, (*session)->panelSize().height, (*window)->scale(), SDL_GetCurrentVideoDriver());
     std::fflush(stdout);
 
     LiveLoop loop(**session, **window, **font);

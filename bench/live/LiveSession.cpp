@@ -1,5 +1,6 @@
 #include "bench/live/LiveSession.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +30,14 @@ std::string ChooseSdlOutput() {
     std::fprintf(stderr, "gaugebench: warning: this build has no SDL2 sound output; the gauges play nothing\n");
     platform::SetAudioOutput(platform::AudioOutputKind::None);
     return "none (no SDL2 in this build)";
+}
+
+// What the gauges' sounds hold of the output once they are loaded: with no
+// device to be had, every load fails silently, as DirectSound's would.
+std::string AudioState() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return (driver != nullptr ? std::string("driver ") + driver + ", " : std::string()) +
+           std::to_string(platform::LiveAudioObjects()) + " sound objects";
 }
 
 }  // namespace
@@ -71,7 +80,6 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
             audio = "none";
             break;
     }
-    live.log_.Add(LogRow{0, 0, "panel", "audio", "output", audio});
 
     platform::SetSharedMemoryNamespace("gaugebench-live-" + std::to_string(getpid()) + "-");
     platform::RegisterWindowClass("FS98MAIN", &mainWindow);
@@ -89,6 +97,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     if (Status loaded = live.LoadPanel(StandardPanel(gaugesFolder.string(), options.radioSkin, options.adiSkin)); !loaded) {
         return loaded.error();
     }
+    live.log_.Add(LogRow{0, 0, "panel", "audio", audio, AudioState()});
     if (options.flyScenario) live.Command(LiveCommand::StartScenario);
     return session;
 }

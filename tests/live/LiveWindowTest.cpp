@@ -139,9 +139,13 @@ TEST_F(LiveWindowTest, TheRightArrowKeyBanksTheSphereAgainstTheBank) {
     })) << "left " << HorizonRow(kSphereCentreX - kHorizonColumnOffset) << ", right "
         << HorizonRow(kSphereCentreX + kHorizonColumnOffset);
 
+    // Every sound of both gauges has its buffer on SDL's dummy driver: three
+    // of the radio stack's, fourteen of the ADI's, and their devices.
     const std::string log = QuitAndReadLog();
-    EXPECT_NE(log.find(",panel,audio,output,sdl\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find(",message,"), std::string::npos) << "the sounds load on the dummy driver\n" << log;
+    const std::string audio = ",panel,audio,sdl,\"driver dummy, ";
+    const size_t row = log.find(audio);
+    ASSERT_NE(row, std::string::npos) << log;
+    EXPECT_GE(std::stoi(log.substr(row + audio.size())), 17) << log.substr(row, 80);
 }
 
 TEST_F(LiveWindowTest, ThePointerTakesTheAreasShapeAndShowsItsHelp) {
@@ -205,6 +209,15 @@ TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
     EXPECT_TRUE(same) << differ << " pixels differ; the window is in " << (folder / "window.png");
     QuitAndReadLog();
     EXPECT_NE(Output().find("screenshot " + shot.string()), std::string::npos) << Output();
+}
+
+TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {
+    const fs::path output = fs::path(LIVE_TEST_DIR) / "without-display.txt";
+    fs::create_directories(output.parent_path());
+    ChildProcess program({GAUGEBENCH_PATH, "live", "--audio", "none"},
+                         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"}, output.string());
+    EXPECT_EQ(program.Wait(20), 1);
+    EXPECT_NE(ReadAll(output).find("gaugebench live: no display to show the window on"), std::string::npos) << ReadAll(output);
 }
 
 }  // namespace

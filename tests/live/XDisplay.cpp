@@ -20,7 +20,13 @@ pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::stri
             int keepFd) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+    for (const std::string& variable : environment) {
+        if (variable.find('=') == std::string::npos) {
+            unsetenv(variable.c_str());
+        } else {
+            putenv(const_cast<char*>(variable.c_str()));
+        }
+    }
     if (outputFd >= 0) {
         dup2(outputFd, STDOUT_FILENO);
         dup2(outputFd, STDERR_FILENO);

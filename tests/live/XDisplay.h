@@ -30,8 +30,9 @@ private:
     std::string display_;
 };
 
-// A program started with extra environment, its output in a file; stopped
-// with the object if it still runs.
+// A program started with changes to the environment ("NAME=value" sets,
+// a bare "NAME" unsets), its output in a file; stopped with the object if it
+// still runs.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment,
