@@ -17,7 +17,7 @@ namespace {
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugehost check MODULE [--frames N]\n"
-                 "       gaugehost cycle MODULE... [--times N] [--frames N]\n"
+                 "       gaugehost cycle MODULE... [--times N] [--frames N] [--memory-slack-kib N]\n"
                  "\n"
                  "check  loads a gauge module (.gau on Windows, .so on Linux), installs and\n"
                  "       initializes it, runs N frames of update and draw (default 90), clicks\n"
@@ -25,7 +25,9 @@ void Usage(FILE* out) {
                  "       Prints a summary; any fault in the module's records or calls is\n"
                  "       reported and the exit status is 1.\n"
                  "cycle  does the same for each module N times (default 1000) in one process\n"
-                 "       and fails if the process's handles or memory grow with the cycles.\n");
+                 "       and fails if the process's handles grow, or its memory grows by more\n"
+                 "       than the slack (default 4096 KiB; raise it under valgrind or sanitizers,\n"
+                 "       whose own bookkeeping grows with every load).\n");
 }
 
 int Fail(const std::string& message) {
@@ -86,11 +88,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> modules;
     long frames = 90;
     long times = 1000;
+    long memorySlackKiB = 4096;  // allocator and loader noise, far below a per-cycle leak
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             if (!ReadCount(argv[++i], frames)) return Fail("--frames takes a whole number");
         } else if (cycle && std::strcmp(argv[i], "--times") == 0 && i + 1 < argc) {
             if (!ReadCount(argv[++i], times)) return Fail("--times takes a whole number");
+        } else if (cycle && std::strcmp(argv[i], "--memory-slack-kib") == 0 && i + 1 < argc) {
+            if (!ReadCount(argv[++i], memorySlackKiB)) return Fail("--memory-slack-kib takes a whole number");
         } else if (argv[i][0] == '-') {
             Usage(stderr);
             return 2;
@@ -125,9 +130,8 @@ int main(int argc, char** argv) {
     const ProcessCounters last = ReadProcessCounters();
     std::printf("%ld cycles of %zu module(s): handles %zu -> %zu, memory %zu -> %zu KiB\n", times, modules.size(),
                 settled.handles, last.handles, settled.memoryBytes / 1024, last.memoryBytes / 1024);
-    constexpr size_t kMemorySlackBytes = 4u << 20;  // allocator and loader noise, far below a per-cycle leak
     if (times > settle && last.handles > settled.handles) return Fail("handles grow with the cycles");
-    if (times > settle && last.memoryBytes > settled.memoryBytes + kMemorySlackBytes) {
+    if (times > settle && last.memoryBytes > settled.memoryBytes + static_cast<size_t>(memorySlackKiB) * 1024) {
         return Fail("memory grows with the cycles");
     }
     return 0;

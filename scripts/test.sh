@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh || exit 1
 scripts/enable-i386.sh || exit 1
 
+# Each run of the suite gets the whole time budget for Wine under emulation anew.
+wineprefix="${TMPDIR:-/tmp}/gauges-wineprefix-$(id -u)"
+rm -f "$wineprefix.deadline" "$wineprefix.too-slow"
+
 presets=(linux asan win32)
 status=0
 for preset in "${presets[@]}"; do

@@ -1,0 +1,51 @@
+// What one simulator frame of each gauge costs the host: update then draw,
+// averaged over the three-frame cadence (two quiet frames, one that updates
+// and plots every element).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "host/PanelHost.h"
+#include "host/SimulatedEvents.h"
+#include "platform/posix/PlatformControl.h"
+
+namespace {
+
+void FlyFrames(benchmark::State& state, const char* module) {
+    // Sounds load from Sound/ beside the modules; no audio device is needed
+    // for what is measured here.
+    if (chdir(GAUGES_DIR) != 0) {
+        state.SkipWithError("cannot enter the gauges folder");
+        return;
+    }
+    platform::SetAudioOutput(platform::AudioOutputKind::None);
+    platform::SetMessageBoxEcho(false);
+    PanelHost host;
+    simulated::SetRadioDefaults(host.variables());
+    host.variables().SetDouble(73, 900.0);  // metres above sea level
+    host.variables().SetDouble(78, 3.0);    // pitch
+    host.variables().SetDouble(80, 12.0);   // bank
+    Result<GaugeId> gauge = host.Load(std::string(GAUGES_DIR) + "/" + module);
+    if (!gauge.ok() || !host.Start(*gauge).ok()) {
+        state.SkipWithError(gauge.ok() ? "the gauge does not start" : gauge.message().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        Status frame = host.Frame(*gauge);
+        benchmark::DoNotOptimize(frame);
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    (void)host.Kill(*gauge);
+}
+
+void BM_RadioFrame(benchmark::State& state) { FlyFrames(state, "tan/qv737_Radio.so"); }
+void BM_AdiFrame(benchmark::State& state) { FlyFrames(state, "Vrex_Blue_ADI.so"); }
+
+BENCHMARK(BM_RadioFrame);
+BENCHMARK(BM_AdiFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
