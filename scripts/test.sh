@@ -20,5 +20,18 @@ for preset in "${presets[@]}"; do
   echo "== test: $preset"
   ctest --preset "$preset" || status=1
 done
+# Every fuzzer for a bounded time (clang, libFuzzer), under its own label.
+echo "== build: fuzz"
+if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j 2 --target fuzzers; then
+  echo "== test: fuzz"
+  ctest --preset fuzz || status=1
+else
+  status=1
+fi
+
+# The performance figures, measured on this machine and printed.
+echo "== figures"
+cmake --build --preset linux -j 2 --target figures || status=1
+
 [ $status -eq 0 ] && echo "test.sh: every test passed" || echo "test.sh: FAILURES (see above)"
 exit $status
