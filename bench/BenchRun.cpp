@@ -147,15 +147,7 @@ Status PanelRun::Prepare() {
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
 
-    // The gauges open their sounds as .\Sound\<name>.wav against the working
-    // directory, the simulator's folder: the bench works in the gauges folder.
-    std::error_code error;
-    fs::current_path(gaugesFolder, error);
-    if (error) return Error{gaugesFolder.string() + ": cannot work in the gauges folder (" + error.message() + ")"};
-    if (!fs::is_directory(gaugesFolder / "Sound")) {
-        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
-                     gaugesFolder.string().c_str());
-    }
+    if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
 
     // The panel's platform: a shared block of its own, windows for the sound
     // calls, the recorder as the sound card, message boxes into the log.

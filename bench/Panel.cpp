@@ -1,6 +1,8 @@
 #include "bench/Panel.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include "bench/GaugeRenderer.h"
 
@@ -8,6 +10,17 @@ namespace {
 constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 constexpr int32_t kAdiLeft = 470;
 }  // namespace
+
+Status WorkInGaugesFolder(const std::string& gaugesFolder) {
+    std::error_code error;
+    std::filesystem::current_path(gaugesFolder, error);
+    if (error) return Error{gaugesFolder + ": cannot work in the gauges folder (" + error.message() + ")"};
+    if (!std::filesystem::is_directory(std::filesystem::path(gaugesFolder) / "Sound")) {
+        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
+                     gaugesFolder.c_str());
+    }
+    return Ok();
+}
 
 bool IsRadioSkin(const std::string& skin) { return skin == "tan" || skin == "grey"; }
 bool IsAdiSkin(const std::string& skin) { return skin == "blue" || skin == "grey"; }

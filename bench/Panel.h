@@ -22,6 +22,10 @@ struct GaugePlacement {
 // it at (470, 0), from a folder laid out as the build lays out <build>/gauges.
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin);
+// Makes the gauges folder the working directory, as the simulator works in
+// its own: the gauges open their sounds as .\Sound\<name>.wav against it.
+// Warns when the folder has no Sound folder.
+Status WorkInGaugesFolder(const std::string& gaugesFolder);
 // "tan" or "grey"; "blue" or "grey".
 bool IsRadioSkin(const std::string& skin);
 bool IsAdiSkin(const std::string& skin);

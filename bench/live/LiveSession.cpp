@@ -59,15 +59,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     const fs::path gaugesFolder = fs::absolute(options.gaugesFolder);
     if (!resolved.logPath.empty()) resolved.logPath = fs::absolute(resolved.logPath).string();
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
-    // The gauges open their sounds as .\Sound\<name>.wav against the working
-    // directory, the simulator's folder: the panel works in the gauges folder.
-    std::error_code error;
-    fs::current_path(gaugesFolder, error);
-    if (error) return Error{gaugesFolder.string() + ": cannot work in the gauges folder (" + error.message() + ")"};
-    if (!fs::is_directory(gaugesFolder / "Sound")) {
-        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
-                     gaugesFolder.string().c_str());
-    }
+    if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(*scenario)));
     LiveSession& live = *session;
