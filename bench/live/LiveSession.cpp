@@ -45,8 +45,12 @@ std::string AudioState() {
 LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
     : options_(options), flight_(std::move(scenario)) {}
 
-// The hook refers to this session; the host unloads the modules.
-LiveSession::~LiveSession() { platform::SetMessageBoxHook(nullptr); }
+// A session that ends early still kills its gauges, so that the ADI closes
+// its shared block; then the hook that refers to this session goes.
+LiveSession::~LiveSession() {
+    (void)panel_.Kill();
+    platform::SetMessageBoxHook(nullptr);
+}
 
 Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& options) {
     Result<std::string> text = options.scenarioPath.empty() ? Result<std::string>(BuiltInScenarioText())
@@ -174,11 +178,12 @@ LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
 }
 
 Status LiveSession::Finish() {
-    for (const Panel::Gauge& gauge : panel_.gauges()) {
+    const Status killed = panel_.Kill([this](const Panel::Gauge& gauge) {
         calling_ = gauge.placement.label;
-        if (Status killed = host_.Kill(gauge.id); !killed) return killed;
         LookAtSounds();
+    });
+    if (!options_.logPath.empty()) {
+        if (Status written = log_.Write(options_.logPath); !written) return written;
     }
-    if (options_.logPath.empty()) return Ok();
-    return log_.Write(options_.logPath);
+    return killed;
 }

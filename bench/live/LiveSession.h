@@ -51,7 +51,8 @@ public:
     const LiveOptions& options() const { return options_; }
     double clockSeconds() const { return clockSeconds_; }
 
-    // Kills the gauges and writes the log where the options say.
+    // Kills the gauges and writes the log where the options say; the log is
+    // written also when a gauge's kill fails.
     Status Finish();
 
 private:

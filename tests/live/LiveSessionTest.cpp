@@ -4,7 +4,10 @@
 // through a callout.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "bench/live/LiveSession.h"
 #include "frame/MouseArea.h"
@@ -103,6 +106,14 @@ TEST_F(LiveSessionTest, TheScenarioKeyFliesTheBuiltInApproachWithItsClicks) {
     // Its transfer at 7 s throws the NAV1 switch.
     EXPECT_TRUE(Logged("sound", "qvSwitchThrow.wav start"));
     EXPECT_TRUE(Logged("event", "0x100ac parameter 0x1030"));
+}
+
+TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
+    Step(3);
+    const std::string block = "/dev/shm/gaugebench-live-" + std::to_string(getpid()) + "-747GlobalConstantsFile";
+    ASSERT_TRUE(std::filesystem::exists(block));
+    session.reset();  // no Finish: a start or a frame failed
+    EXPECT_FALSE(std::filesystem::exists(block));
 }
 
 }  // namespace
