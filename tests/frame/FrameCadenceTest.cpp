@@ -57,10 +57,11 @@ TEST_F(FrameCadence, InstallHandsOverElementsThenMouseAreas) {
     EXPECT_EQ(Run(&PanelHost::Install),
               (Calls{"hook:beforeInstall", "InstallElements", "InstallMouseAreas", "RegisterMouseAreas"}));
     // The root now carries the host's bitmap record, whose size the frame passed on.
-    const auto* root = reinterpret_cast<const ImageElement*>(host.gauge(gauge).root());
-    ASSERT_NE(root->image, nullptr);
-    EXPECT_EQ(root->image->width, 180);
-    EXPECT_EQ(root->image->height, 460);
+    // A copy of the field: the packed record holds it at a 4-byte boundary.
+    const HostBitmap* image = reinterpret_cast<const ImageElement*>(host.gauge(gauge).root())->image;
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 180);
+    EXPECT_EQ(image->height, 460);
 }
 
 TEST_F(FrameCadence, InitializeLoadsSoundsBindsVariablesThenElements) {
