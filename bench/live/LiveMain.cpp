@@ -149,7 +149,7 @@ private:
                 }
                 std::printf("gaugebench live: screenshot %s\n", path.c_str());
                 std::fflush(stdout);
-                session_.log().Add(LogRow{session_.clockSeconds(), 0, "panel", "screenshot", path.string(), ""});
+                session_.Note("screenshot", path.string(), "");
                 break;
             }
             default:

@@ -93,7 +93,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     if (Status loaded = live.LoadPanel(StandardPanel(gaugesFolder.string(), options.radioSkin, options.adiSkin)); !loaded) {
         return loaded.error();
     }
-    live.log_.Add(LogRow{0, 0, "panel", "audio", audio, AudioState()});
+    live.Note("audio", audio, AudioState());
     if (options.flyScenario) live.Command(LiveCommand::StartScenario);
     return session;
 }
@@ -119,8 +119,7 @@ Status LiveSession::Step() {
     if (!flown) return flown.error();
     for (const ScenarioClick& click : flown->clicks) Click(click.x, click.y, kMouseLeftClick);
     if (flown->publishedDecisionHeightFeet) {
-        log_.Add(LogRow{clockSeconds_, frame_, "panel", "decision-height", "published",
-                        std::to_string(*flown->publishedDecisionHeightFeet) + " ft"});
+        Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
     }
     for (size_t i = 0; i < panel_.gauges().size(); ++i) {
         const Panel::Gauge& gauge = panel_.gauges()[i];
@@ -154,18 +153,22 @@ void LiveSession::Command(LiveCommand command) {
     switch (command) {
         case LiveCommand::StartScenario:
             flight_.StartScenario();
-            log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", "scenario", flight_.scenario().source});
+            Note("flight", "scenario", flight_.scenario().source);
             break;
         case LiveCommand::Pause:
             flight_.TogglePause();
-            log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", flight_.paused() ? "paused" : "resumed", ""});
+            Note("flight", flight_.paused() ? "paused" : "resumed", "");
             break;
         default:
             if (!IsFlightCommand(command)) break;
-            if (flight_.flyingScenario()) log_.Add(LogRow{clockSeconds_, frame_, "panel", "flight", "taken over", ""});
+            if (flight_.flyingScenario()) Note("flight", "taken over", "");
             flight_.Steer(command);
             break;
     }
+}
+
+void LiveSession::Note(const std::string& kind, const std::string& what, const std::string& detail) {
+    log_.Add(LogRow{clockSeconds_, frame_, "panel", kind, what, detail});
 }
 
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {

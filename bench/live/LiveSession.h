@@ -45,11 +45,12 @@ public:
     Size panelSize() const { return panel_.size(); }
     const LiveFlight& flight() const { return flight_; }
     const VariableStore& variables() const { return host_.variables(); }
-    EventLog& log() { return log_; }
+    const EventLog& log() const { return log_; }
+    // A row of the panel's own in the log, at the current frame.
+    void Note(const std::string& kind, const std::string& what, const std::string& detail);
     // The options with every path made absolute: the session works in the
     // gauges folder.
     const LiveOptions& options() const { return options_; }
-    double clockSeconds() const { return clockSeconds_; }
 
     // Kills the gauges and writes the log where the options say; the log is
     // written also when a gauge's kill fails.
