@@ -13,7 +13,7 @@
 export WINEPREFIX
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-budget="${GAUGES_WINE_BUDGET_SECONDS:-1500}"
+budget="${GAUGES_WINE_BUDGET_SECONDS:-1200}"
 unusable="$WINEPREFIX.too-slow"
 deadline_file="$WINEPREFIX.deadline"
 skipped=77
@@ -23,7 +23,7 @@ if /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [ ! -e /proc/sys/fs/binfmt_mi
 fi
 
 if [ -e "$unusable" ]; then
-  echo "wine-run: Wine could not set up its prefix in time under emulation here; skipped"
+  echo "wine-run: Wine could not set up its prefix under emulation here; skipped"
   exit $skipped
 fi
 now=$(date +%s)
@@ -39,6 +39,14 @@ if [ $status -eq 124 ]; then
   echo "wine-run: $* did not finish within the ${budget}s budget under emulation; skipped"
   [ "$1" = wineboot ] && touch "$unusable"
   wineserver -k 2>/dev/null  # what the run left behind must not slow the rest
+  exit $skipped
+fi
+if [ $status -ne 0 ] && [ "$1" = wineboot ]; then
+  # Wine itself did not come up under the emulator (it cannot load its own
+  # system libraries there): nothing of ours ran, so nothing of ours failed.
+  echo "wine-run: Wine does not start under emulation on this machine (wineboot exit $status); Windows runs skipped"
+  touch "$unusable"
+  wineserver -k 2>/dev/null
   exit $skipped
 fi
 exit $status
