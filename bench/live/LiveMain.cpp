@@ -78,7 +78,6 @@ public:
                 Handle(event);
                 while (running_ && SDL_PollEvent(&event)) Handle(event);
             }
-            if (Status failed = error_; !failed) return failed;
             if (Now() >= nextFrame) {
                 if (Status stepped = session_.Step(); !stepped) return stepped;
                 nextFrame += period;
@@ -143,8 +142,10 @@ private:
                 session_.Render(canvas_, text_);
                 const fs::path path = ScreenshotPath(options_.screenshotFolder);
                 // Fast: the window stands still while the file is written.
+                // A picture that cannot be saved is told, and the flight goes on.
                 if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) {
-                    error_ = written;
+                    std::fprintf(stderr, "gaugebench live: %s\n", written.message().c_str());
+                    session_.Note("screenshot", path.string(), written.message());
                     break;
                 }
                 std::printf("gaugebench live: screenshot %s\n", path.c_str());
@@ -199,7 +200,6 @@ private:
     std::optional<Point> pointer_;  // the panel pixel under the mouse
     Point windowMouse_{0, 0};
     MouseRepeat repeat_;
-    Status error_ = Ok();
     Uint64 start_ = SDL_GetPerformanceCounter();
     bool running_ = true;
     bool overlay_ = false;

@@ -83,7 +83,7 @@ Result<std::unique_ptr<LiveWindow>> LiveWindow::Open(const std::string& title, S
     window->scale_ = ChooseWindowScale(panel, screen, scale);
     window->window_ = WindowSize(panel, window->scale_);
     window->sdlWindow_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              window->window_.width, window->window_.height, SDL_WINDOW_SHOWN);
+                                          window->window_.width, window->window_.height, SDL_WINDOW_SHOWN);
     if (window->sdlWindow_ == nullptr) return SdlError("cannot open the window");
     window->renderer_ = SDL_CreateRenderer(window->sdlWindow_, -1, 0);
     if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
