@@ -137,9 +137,10 @@ TEST_F(RadioRecords, ChainOfSeventeenElementsFieldByField) {
         EXPECT_EQ(node.gauge, instance().descriptor);
         EXPECT_EQ(node.extraFlags, 0u);
         EXPECT_EQ(node.reserved, 0u);
-        ASSERT_NE(node.failureList, nullptr);
-        EXPECT_EQ(FailureEntries(node.failureList), kFailureLists.at(expected.failures));
-        failureLists[expected.failures].insert(node.failureList);
+        FailureCondition* const failures = node.failureList;  // by value: a 4-byte-aligned address field
+        ASSERT_NE(failures, nullptr);
+        EXPECT_EQ(FailureEntries(failures), kFailureLists.at(expected.failures));
+        failureLists[expected.failures].insert(failures);
         if (expected.element + 1 < kElementCount) {
             ASSERT_NE(node.nextElements, nullptr);
             EXPECT_EQ(node.nextElements[0], instance().elements[expected.element + 1]);
@@ -171,12 +172,15 @@ TEST_F(RadioRecords, TextWindowsFieldByField) {
         EXPECT_EQ(window.textFlags, 0x25u);
         EXPECT_EQ(window.zero, 0u);
         EXPECT_EQ(window.zero2[0] | window.zero2[1], 0u);
+        // Address fields of the packed records are read by value: on 64-bit
+        // builds they lie at 4-byte boundaries.
+        SelectionRange* const selections = window.selectionList;
         if (expected.selections == nullptr) {
-            EXPECT_EQ(window.selectionList, nullptr);
+            EXPECT_EQ(selections, nullptr);
         } else {
-            ASSERT_NE(window.selectionList, nullptr);
-            EXPECT_EQ(SelectionEntries(window.selectionList), kSelectionLists.at(expected.selections));
-            selectionLists[expected.selections].insert(window.selectionList);
+            ASSERT_NE(selections, nullptr);
+            EXPECT_EQ(SelectionEntries(selections), kSelectionLists.at(expected.selections));
+            selectionLists[expected.selections].insert(selections);
         }
     }
     ExpectSharedAsNamed(selectionLists);
@@ -194,7 +198,8 @@ TEST_F(RadioRecords, IconsFieldByField) {
         const auto& icon = *reinterpret_cast<const IconElement*>(instance().elements[expected.element]);
         EXPECT_EQ(icon.sourceVariable.id, expected.variable);
         EXPECT_NE(icon.updateCallback, nullptr);
-        EXPECT_EQ(icon.scale, 1.0);
+        const double scale = icon.scale;
+        EXPECT_EQ(scale, 1.0);
         EXPECT_EQ(icon.iconCount, 2u);
         EXPECT_EQ(icon.zero[0] | icon.zero[1] | icon.zero2, 0u);
     }
@@ -273,14 +278,14 @@ TEST_F(RadioRecords, MouseListRecordByRecord) {
                 for (const KnobChild& child : KnobChildren(group.head)) {
                     const MouseArea& record = next();
                     ExpectRecord(record, kMouseChild, child.box, child.cursor, 0, 0x20200000, 0, true);
-                    handlers.insert(record.handler);
+                    handlers.insert(MouseHandler{record.handler});  // a copy: the field is 4-byte aligned
                 }
                 break;
             case Control::kTransferSwitch:
             case Control::kPushButton: {
                 const MouseArea& record = next();
                 ExpectRecord(record, kMouseChild, cover, 5, 0, 0x20000000, 0, true);
-                handlers.insert(record.handler);
+                handlers.insert(MouseHandler{record.handler});  // a copy: the field is 4-byte aligned
                 break;
             }
             case Control::kTransponderKnob:
