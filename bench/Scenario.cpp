@@ -90,7 +90,9 @@ Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
             int64_t megahertz = 0;
             int64_t hundredths = 0;
             const bool digitsOnly = std::all_of(decimals.begin(), decimals.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!ParseWhole(whole, megahertz) || megahertz < 0 || decimals.size() > 2 || !digitsOnly ||
+            constexpr int64_t kLargestMegahertz = 1000000;  // far beyond any radio; keeps the sum below in range
+            if (!ParseWhole(whole, megahertz) || megahertz < 0 || megahertz > kLargestMegahertz || decimals.size() > 2 ||
+                !digitsOnly ||
                 (!decimals.empty() && !ParseWhole(decimals.append(2 - decimals.size(), '0'), hundredths))) {
                 return Error{what + "a frequency in MHz with at most two decimals, such as 110.30, not '" + word + "'"};
             }

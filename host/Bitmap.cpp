@@ -37,7 +37,10 @@ Result<IndexedBitmap> DecodeBitmapResource(const uint8_t* data, size_t bytes) {
     if (planes != 1 || bitsPerPixel != 8) return Error{"bitmap is not 8 bits per pixel"};
     if (compression != 0) return Error{"bitmap is compressed"};
     const bool bottomUp = storedHeight > 0;
-    const int32_t height = bottomUp ? storedHeight : -storedHeight;
+    // A top-down height is negative; its size is taken in 64 bits so the
+    // most negative value cannot overflow on the way.
+    const int64_t heightRows = bottomUp ? int64_t{storedHeight} : -int64_t{storedHeight};
+    const int32_t height = heightRows > kLargestSide ? kLargestSide + 1 : static_cast<int32_t>(heightRows);
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
         return Error{"bitmap size " + std::to_string(width) + " x " + std::to_string(storedHeight) + " is invalid"};
     }

@@ -4,7 +4,7 @@
 
 namespace {
 bool Contains(const MouseBox& box, int32_t x, int32_t y) {
-    return x >= box.x && y >= box.y && x - box.x < box.width && y - box.y < box.height;
+    return x >= box.x && y >= box.y && int64_t{x} - box.x < box.width && int64_t{y} - box.y < box.height;
 }
 }  // namespace
 
@@ -34,8 +34,15 @@ Result<MouseTree> MouseTree::Read(const MouseArea* list, size_t recordLimit) {
                 MouseBox gaugeBox = area.box;
                 if (area.kind == kMouseChild) {
                     if (parent < 0) return Error{"unbalanced mouse list: " + where + " is a child outside any group"};
-                    gaugeBox.x += tree.nodes_[parent].gaugeBox.x;
-                    gaugeBox.y += tree.nodes_[parent].gaugeBox.y;
+                    // In 64 bits: a child and its parent far out at the ends
+                    // of the range must not wrap into the gauge.
+                    const int64_t x = static_cast<int64_t>(gaugeBox.x) + tree.nodes_[parent].gaugeBox.x;
+                    const int64_t y = static_cast<int64_t>(gaugeBox.y) + tree.nodes_[parent].gaugeBox.y;
+                    if (x != static_cast<int32_t>(x) || y != static_cast<int32_t>(y)) {
+                        return Error{where + " lies outside the range of gauge pixels"};
+                    }
+                    gaugeBox.x = static_cast<int32_t>(x);
+                    gaugeBox.y = static_cast<int32_t>(y);
                 }
                 tree.nodes_.push_back(MouseNode{&area, parent, gaugeBox});
                 if (area.kind == kMouseParent) open.push_back(static_cast<int>(tree.nodes_.size() - 1));
