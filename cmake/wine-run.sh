@@ -13,7 +13,7 @@
 export WINEPREFIX
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-budget="${GAUGES_WINE_BUDGET_SECONDS:-1200}"
+budget="${GAUGES_WINE_BUDGET_SECONDS:-600}"
 unusable="$WINEPREFIX.too-slow"
 deadline_file="$WINEPREFIX.deadline"
 skipped=77
