@@ -71,3 +71,22 @@ function(add_gauge_module target)
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
   endif()
 endfunction()
+
+# gauge_library(<target>)
+# Makes a static library the whole of one gauge: position-independent with
+# hidden visibility like a module, and carrying the frame, the sound library
+# and the platform seam, since the gauge's descriptor and hooks are the
+# frame's counterpart. The skins' modules, the tests and the bitmap generator
+# all link it the same way.
+function(gauge_library target)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PUBLIC gauge_sound INTERFACE gauge_frame PRIVATE gauges_warnings)
+  if(WIN32)
+    target_link_libraries(${target} INTERFACE gauge_platform_win32)
+  else()
+    target_link_libraries(${target} PUBLIC gaugeplatform)
+  endif()
+endfunction()
