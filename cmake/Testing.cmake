@@ -9,9 +9,8 @@ if(CMAKE_CROSSCOMPILING)
   set(GAUGES_GTEST_MAIN gtest_main)
   set(GAUGES_GMOCK gmock)
   set(GAUGES_TEST_LABEL wine)
-  # Wine sets up its prefix on first use; do that once before any test.
-  add_test(NAME wine-prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
-  set_tests_properties(wine-prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 1800 LABELS wine SKIP_RETURN_CODE 77)
+  # A backstop only: wine-run.sh keeps its own time budget under emulation.
+  set(GAUGES_WINE_TIMEOUT 3000)
 else()
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -20,10 +19,18 @@ else()
   set(GAUGES_TEST_LABEL native)
 endif()
 
+# gauges_runs_under_wine(<test>...): the tests run a Windows program under
+# Wine, inside the test run's Wine session (tests/wine); wine-run.sh's exit 77
+# means skipped.
+function(gauges_runs_under_wine)
+  set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77 TIMEOUT ${GAUGES_WINE_TIMEOUT})
+endfunction()
+
 # gauges_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...] [TIMEOUT s]
 #                 [WORKING_DIRECTORY dir] [RESOURCE_LOCK ...])
 # Natively each test case becomes its own CTest test; under Wine one CTest
-# test runs the whole program, since every start of Wine costs a second.
+# test runs the whole program, since every start of Wine costs a second
+# (a minute under emulation).
 function(gauges_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;WORKING_DIRECTORY" "SOURCES;LIBRARIES;LABELS;RESOURCE_LOCK" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -38,8 +45,8 @@ function(gauges_add_test name)
   if(CMAKE_CROSSCOMPILING)
     target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 1800 FIXTURES_REQUIRED wine
-      SKIP_RETURN_CODE 77)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+    gauges_runs_under_wine(${name})
     if(ARG_RESOURCE_LOCK)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
     endif()

@@ -52,7 +52,9 @@ private:
                 seen_.push_back(std::string(caption) + ": " + text);
                 LeaveCriticalSection(&lock_);
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
-                Sleep(100);
+                // Counted once: wait until it is gone, however slowly the
+                // system closes it.
+                while (IsWindow(box) && !stop_) Sleep(10);
             }
             Sleep(10);
         }
