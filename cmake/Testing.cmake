@@ -6,7 +6,7 @@ if(CMAKE_CROSSCOMPILING)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  set(GAUGES_GTEST_MAIN gtest_main)
+  set(GAUGES_GTEST_MAIN wine_test_main)  # tests/wine
   set(GAUGES_GMOCK gmock)
   set(GAUGES_TEST_LABEL wine)
   # A backstop only: wine-run.sh keeps its own time budget under emulation.
