@@ -38,6 +38,7 @@ unusable="$WINEPREFIX.too-slow"
 deadline_file="$WINEPREFIX.deadline"
 session_up="$WINEPREFIX.session-up"
 session_log="$WINEPREFIX.session.log"
+prefix_made="$WINEPREFIX/.gauges-prefix-made"
 display_file="$WINEPREFIX.display"
 xvfb_pid_file="$WINEPREFIX.xvfb-pid"
 skipped=77
@@ -110,20 +111,49 @@ case "$1" in
     wineserver -k 2>/dev/null  # a session an earlier run left behind
     stop_display
     start_display
-    wine "$2" "Z:$session_up" >"$session_log" 2>&1 </dev/null &
-    session=$!
-    while [ ! -e "$session_up" ]; do
-      if ! kill -0 "$session" 2>/dev/null; then
-        cat "$session_log"
-        wine_did_not_start "the session program ended"
+    : >"$session_log"
+    # A new prefix is made by wineboot on its own first: a program started
+    # while Wine makes the prefix for it can find the prefix half made.
+    # Under the emulator Wine's server now and then dies while it makes the
+    # prefix; wineboot then finishes the half-made prefix on a later try.
+    attempt=1
+    while [ ! -e "$prefix_made" ]; do
+      limit=""
+      if emulated; then
+        left=$(( $(cat "$deadline_file") - $(date +%s) ))
+        [ "$left" -gt 0 ] || break
+        limit="timeout $left"
       fi
-      if emulated && [ "$(date +%s)" -ge "$(cat "$deadline_file")" ]; then
-        cat "$session_log"
-        wine_did_not_start "not up within the ${budget}s budget"
+      if $limit wine wineboot --init >>"$session_log" 2>&1 </dev/null; then
+        touch "$prefix_made"
+        break
       fi
-      sleep 1
+      echo "wine-run: wineboot failed (attempt $attempt)" >>"$session_log"
+      wineserver -k 2>/dev/null
+      if [ $attempt -ge 3 ] || ! emulated; then break; fi
+      attempt=$((attempt + 1))
+    done
+    if [ ! -e "$prefix_made" ]; then
+      cat "$session_log"
+      wine_did_not_start "no prefix after $attempt tries of wineboot"
+    fi
+    # Under the emulator a Wine process now and then dies as it starts;
+    # the session program gets a second try.
+    for attempt in 1 2; do
+      wine "$2" "Z:$session_up" >>"$session_log" 2>&1 </dev/null &
+      session=$!
+      while [ ! -e "$session_up" ] && kill -0 "$session" 2>/dev/null; do
+        if emulated && [ "$(date +%s)" -ge "$(cat "$deadline_file")" ]; then
+          cat "$session_log"
+          wine_did_not_start "not up within the ${budget}s budget"
+        fi
+        sleep 1
+      done
+      [ -e "$session_up" ] && break
+      echo "wine-run: the session program ended before it was up (attempt $attempt)" >>"$session_log"
     done
     cat "$session_log"
+    [ -e "$session_up" ] || wine_did_not_start "the session program ended"
     echo "wine-run: Wine session up after $(( $(date +%s) - started ))s"
     exit 0
     ;;
