@@ -72,17 +72,23 @@ function(add_gauge_module target)
   endif()
 endfunction()
 
-# gauge_library(<target>)
-# Makes a static library the whole of one gauge: position-independent with
-# hidden visibility like a module, and carrying the frame, the sound library
-# and the platform seam, since the gauge's descriptor and hooks are the
-# frame's counterpart. The skins' modules, the tests and the bitmap generator
-# all link it the same way.
-function(gauge_library target)
+# gauge_code(<target>)
+# A static library of code that goes into gauge modules: position-independent
+# with hidden visibility, like the module itself.
+function(gauge_code target)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# gauge_library(<target>)
+# Makes a static library the whole of one gauge: gauge code (above) that
+# carries the frame, the sound library and the platform seam, since the
+# gauge's descriptor and hooks are the frame's counterpart. The skins' modules, the tests and the bitmap generator
+# all link it the same way.
+function(gauge_library target)
+  gauge_code(${target})
   target_link_libraries(${target} PUBLIC gauge_sound INTERFACE gauge_frame PRIVATE gauges_warnings)
   if(WIN32)
     target_link_libraries(${target} INTERFACE gauge_platform_win32)
