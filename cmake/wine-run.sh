@@ -48,24 +48,35 @@ emulated() {
 }
 
 # Under emulation: skips at once when Wine cannot be used any more, and
-# otherwise sets $left to the seconds that remain of the budget.
+# otherwise starts the budget with the first run of the session.
 check_budget() {
   if [ -e "$unusable" ]; then
     echo "wine-run: Wine could not start under emulation here; skipped"
     exit $skipped
   fi
-  now=$(date +%s)
-  [ -s "$deadline_file" ] || echo $((now + budget)) > "$deadline_file"
-  left=$(( $(cat "$deadline_file") - now ))
-  if [ "$left" -le 0 ]; then
+  [ -s "$deadline_file" ] || echo $(( $(date +%s) + budget )) > "$deadline_file"
+  if [ "$(seconds_left)" -le 0 ]; then
     echo "wine-run: the ${budget}s budget for Wine under emulation is spent; skipped"
     exit $skipped
   fi
 }
 
+seconds_left() {
+  echo $(( $(cat "$deadline_file") - $(date +%s) ))
+}
+
+# The command that runs what follows it within the rest of the budget under
+# emulation, and without a limit natively.
+within_budget() {
+  if emulated; then
+    echo "timeout $(seconds_left)"
+  fi
+}
+
 # Wine could not be brought up: a fault of this machine under emulation (skip
-# every Windows run), a failure natively.
+# every Windows run), a failure natively. What Wine said comes first.
 wine_did_not_start() {
+  cat "$session_log"
   if emulated; then
     echo "wine-run: Wine does not start under emulation on this machine ($1); Windows runs skipped"
     touch "$unusable"
@@ -97,6 +108,45 @@ stop_display() {
   rm -f "$xvfb_pid_file" "$display_file"
 }
 
+# Makes a new prefix with wineboot on its own: a program started while Wine
+# makes the prefix for it can find the prefix half made. Under the emulator
+# Wine's server now and then dies while it makes the prefix; wineboot then
+# finishes the half-made prefix on a later try.
+make_prefix() {
+  [ -e "$prefix_made" ] && return
+  tries=0
+  while [ $tries -lt 3 ]; do
+    if emulated && [ "$(seconds_left)" -le 0 ]; then break; fi
+    tries=$((tries + 1))
+    if $(within_budget) wine wineboot --init >>"$session_log" 2>&1 </dev/null; then
+      touch "$prefix_made"
+      return
+    fi
+    echo "wine-run: wineboot failed (try $tries)" >>"$session_log"
+    wineserver -k 2>/dev/null
+    emulated || break
+  done
+  wine_did_not_start "no prefix after $tries tries of wineboot"
+}
+
+# Starts the session program ($1) and waits until it is up. Under the
+# emulator a Wine process now and then dies as it starts: a second try.
+start_session_program() {
+  for attempt in 1 2; do
+    wine "$1" "Z:$session_up" >>"$session_log" 2>&1 </dev/null &
+    session=$!
+    while [ ! -e "$session_up" ] && kill -0 "$session" 2>/dev/null; do
+      if emulated && [ "$(seconds_left)" -le 0 ]; then
+        wine_did_not_start "not up within the ${budget}s budget"
+      fi
+      sleep 1
+    done
+    [ -e "$session_up" ] && return
+    echo "wine-run: the session program ended before it was up (attempt $attempt)" >>"$session_log"
+  done
+  wine_did_not_start "the session program ended"
+}
+
 case "$1" in
   --end)
     wineserver -k 2>/dev/null
@@ -112,48 +162,9 @@ case "$1" in
     stop_display
     start_display
     : >"$session_log"
-    # A new prefix is made by wineboot on its own first: a program started
-    # while Wine makes the prefix for it can find the prefix half made.
-    # Under the emulator Wine's server now and then dies while it makes the
-    # prefix; wineboot then finishes the half-made prefix on a later try.
-    attempt=1
-    while [ ! -e "$prefix_made" ]; do
-      limit=""
-      if emulated; then
-        left=$(( $(cat "$deadline_file") - $(date +%s) ))
-        [ "$left" -gt 0 ] || break
-        limit="timeout $left"
-      fi
-      if $limit wine wineboot --init >>"$session_log" 2>&1 </dev/null; then
-        touch "$prefix_made"
-        break
-      fi
-      echo "wine-run: wineboot failed (attempt $attempt)" >>"$session_log"
-      wineserver -k 2>/dev/null
-      if [ $attempt -ge 3 ] || ! emulated; then break; fi
-      attempt=$((attempt + 1))
-    done
-    if [ ! -e "$prefix_made" ]; then
-      cat "$session_log"
-      wine_did_not_start "no prefix after $attempt tries of wineboot"
-    fi
-    # Under the emulator a Wine process now and then dies as it starts;
-    # the session program gets a second try.
-    for attempt in 1 2; do
-      wine "$2" "Z:$session_up" >>"$session_log" 2>&1 </dev/null &
-      session=$!
-      while [ ! -e "$session_up" ] && kill -0 "$session" 2>/dev/null; do
-        if emulated && [ "$(date +%s)" -ge "$(cat "$deadline_file")" ]; then
-          cat "$session_log"
-          wine_did_not_start "not up within the ${budget}s budget"
-        fi
-        sleep 1
-      done
-      [ -e "$session_up" ] && break
-      echo "wine-run: the session program ended before it was up (attempt $attempt)" >>"$session_log"
-    done
+    make_prefix
+    start_session_program "$2"
     cat "$session_log"
-    [ -e "$session_up" ] || wine_did_not_start "the session program ended"
     echo "wine-run: Wine session up after $(( $(date +%s) - started ))s"
     exit 0
     ;;
@@ -162,15 +173,11 @@ esac
 [ -s "$display_file" ] && export DISPLAY=":$(cat "$display_file")"
 log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
 trap 'rm -f "$log"' EXIT
-runner=""
-if emulated; then
-  check_budget
-  runner="timeout $left"
-fi
-$runner wine "$@" >"$log" 2>&1 </dev/null
+emulated && check_budget
+$(within_budget) wine "$@" >"$log" 2>&1 </dev/null
 status=$?
 cat "$log"
-if [ -n "$runner" ] && [ $status -eq 124 ]; then
+if emulated && [ $status -eq 124 ]; then
   echo "wine-run: $* did not finish within the ${budget}s budget under emulation; skipped"
   exit $skipped
 fi
