@@ -3,14 +3,20 @@
 #     OUTPUT_DIRECTORY <dir>
 #     SOURCES <gauge sources...>
 #     BITMAPS <id> <bmp file> [<id> <bmp file>...]
+#     IMPORTS <kind>
 #     [LIBRARIES <libraries...>])
 #
 # Builds one gauge module: a ".gau" DLL with its bitmaps and version as
 # Windows resources on the win32 target, and on Linux a shared object whose
 # bitmaps are embedded and reached through the exported `GaugeResources`.
-# Either way the module exports only its data records.
+# Either way the module exports only its data records. IMPORTS names the
+# module's kind in platform/win32/ModuleImports.txt; on win32 the test
+# pe_check_<target> checks the built file (cmake/PeCheck.cmake).
 function(add_gauge_module target)
-  cmake_parse_arguments(ARG "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;BITMAPS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME;OUTPUT_DIRECTORY;IMPORTS" "SOURCES;BITMAPS;LIBRARIES" ${ARGN})
+  if(NOT ARG_IMPORTS)
+    message(FATAL_ERROR "add_gauge_module(${target}): IMPORTS <kind> names the module's kind in platform/win32/ModuleImports.txt")
+  endif()
   add_library(${target} SHARED ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE gauge_frame gauges_warnings ${ARG_LIBRARIES})
   set_target_properties(${target} PROPERTIES
@@ -52,6 +58,7 @@ function(add_gauge_module target)
     # No mingw runtime DLLs beside the plug-in: everything is linked in.
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
     target_link_libraries(${target} PRIVATE gauge_platform_win32)
+    gauges_add_pe_check(pe_check_${target} $<TARGET_FILE:${target}> ${ARG_IMPORTS} ${ARG_BITMAPS})
   else()
     set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
     set(bitmap_files "")

@@ -1,0 +1,29 @@
+// pecheck's command line, as a plain record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/pecheck/Expected.h"
+
+namespace pecheck {
+
+struct BitmapArgument {
+    uint32_t id = 0;
+    std::string file;
+};
+
+struct CommandLine {
+    bool help = false;
+    std::string module;
+    std::string kind;
+    std::string importList;
+    std::vector<BitmapArgument> bitmaps;
+};
+
+Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace pecheck
