@@ -19,6 +19,7 @@ function(add_gauge_module target)
   endif()
   add_library(${target} SHARED ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE gauge_frame gauges_warnings ${ARG_LIBRARIES})
+  gauge_runtime_options(${target})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${ARG_OUTPUT_NAME}
@@ -52,12 +53,25 @@ function(add_gauge_module target)
     endwhile()
     set(module_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     file(GENERATE OUTPUT ${module_rc} CONTENT "${rc_text}")
-    target_sources(${target} PRIVATE ${module_rc} ${PROJECT_SOURCE_DIR}/platform/win32/GaugeModule.def)
+    target_sources(${target} PRIVATE ${module_rc}
+      ${PROJECT_SOURCE_DIR}/platform/win32/GaugeModule.def
+      ${PROJECT_SOURCE_DIR}/platform/win32/RuntimeSupport.cpp)
     set_source_files_properties(${module_rc} PROPERTIES OBJECT_DEPENDS "${bitmap_files}")
     set_target_properties(${target} PROPERTIES SUFFIX ".gau")
-    # No mingw runtime DLLs beside the plug-in: everything is linked in.
-    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+    # No mingw runtime DLLs beside the plug-in: everything is linked in. The
+    # subsystem and system versions are those of Windows 95 and NT 4.0,
+    # stated so that a newer linker's defaults cannot raise them.
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
+      -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0)
     target_link_libraries(${target} PRIVATE gauge_platform_win32)
+    # The runtime libraries bring debug information; the plug-in ships
+    # without it and its symbols stay in the build tree, for a debugger.
+    set(symbols ${CMAKE_BINARY_DIR}/symbols/${target}.gau.debug)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/symbols
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${symbols}
+      COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${target}>
+      VERBATIM)
     gauges_add_pe_check(pe_check_${target} $<TARGET_FILE:${target}> ${ARG_IMPORTS} ${ARG_BITMAPS})
   else()
     set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
@@ -87,6 +101,18 @@ function(gauge_code target)
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  gauge_runtime_options(${target})
+endfunction()
+
+# gauge_runtime_options(<target>)
+# Gauge code throws nothing, asks for no type information and takes no
+# locks. Said to the compiler for the plug-ins, the C++ runtime's exception,
+# type-information and thread-safe-static machinery stays out of them, and
+# with it the system calls it would import.
+function(gauge_runtime_options target)
+  if(WIN32)
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics)
+  endif()
 endfunction()
 
 # gauge_library(<target>)

@@ -6,6 +6,9 @@ if(CMAKE_CROSSCOMPILING)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # The win32 thread model has no std::mutex, which GoogleTest's thread
+  # start signal needs; it gets a Win32 one instead.
+  target_compile_options(gtest PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/wine/GtestNotification.h)
   set(GAUGES_GTEST_MAIN wine_test_main)  # tests/wine
   set(GAUGES_GMOCK gmock)
   set(GAUGES_TEST_LABEL wine)

@@ -98,9 +98,8 @@ public:
         Add(MouseEndOfParent());
     }
 
-    constexpr std::array<MouseArea, kRadioMouseAreaCount> Finish() const {
-        return count_ == kRadioMouseAreaCount ? areas_ : throw "radio mouse list shorter than declared";
-    }
+    constexpr const std::array<MouseArea, kRadioMouseAreaCount>& Areas() const { return areas_; }
+    constexpr size_t Count() const { return count_; }
 
 private:
     std::array<MouseArea, kRadioMouseAreaCount> areas_{};
@@ -140,7 +139,7 @@ constexpr void AddTransponderKnob(MouseListBuilder& list, MouseBox box, uint32_t
     list.AddSingleChildGroup(box, kTransponderHelp, MouseEventChild(WholeBox(box), kCursorUp, kMouseLeftClick, eventId));
 }
 
-constexpr std::array<MouseArea, kRadioMouseAreaCount> BuildRadioMouseAreas() {
+constexpr MouseListBuilder BuildRadioMouseAreas() {
     MouseListBuilder list;
     list.Add(MouseParent({0, 0, 0, 0}));
     AddKnob<kNav1Head, kLeft>(list, {61, 351, 100, 100});
@@ -164,12 +163,13 @@ constexpr std::array<MouseArea, kRadioMouseAreaCount> BuildRadioMouseAreas() {
     AddPushButton<kNav2Head>(list, {206, 585, 44, 45});
     list.Add(MouseEndOfParent());
     list.Add(MouseEndOfList());
-    return list.Finish();
+    return list;
 }
 
-constexpr std::array<MouseArea, kRadioMouseAreaCount> kRadioMouseAreaList = BuildRadioMouseAreas();
+constexpr MouseListBuilder kRadioMouseAreaBuilder = BuildRadioMouseAreas();
+static_assert(kRadioMouseAreaBuilder.Count() == kRadioMouseAreaCount, "radio mouse list shorter than declared");
 
 }  // namespace
 
 // Writable module data, as the host expects; a copy of the list built above.
-std::array<MouseArea, kRadioMouseAreaCount> radioMouseAreas = kRadioMouseAreaList;
+std::array<MouseArea, kRadioMouseAreaCount> radioMouseAreas = kRadioMouseAreaBuilder.Areas();

@@ -1,11 +1,26 @@
 #include "radio/RadioText.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 // Room for any 32-bit number in any of the windows' formats.
 constexpr size_t kScratchBytes = 32;
+
+// Writes `value` in decimal, zero-padded to at least `digits` digits, and
+// returns the end. The windows show digits only; the C library's formatter
+// would bring its locale and wide-character support, and the system calls
+// they import, into the plug-in.
+char* PutDigits(char* out, uint32_t value, unsigned digits) {
+    char reversed[10];
+    unsigned count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (; count < digits; --digits) *out++ = '0';
+    while (count > 0) *out++ = reversed[--count];
+    return out;
+}
 }  // namespace
 
 void PutWindowText(char* buffer, uint32_t charCount, const char* text) {
@@ -20,17 +35,25 @@ void PutWindowText(char* buffer, uint32_t charCount, const char* text) {
 
 void ShowFrequency(TextElement& window, uint32_t frequency, FrequencyUnit unit) {
     char text[kScratchBytes];
+    char* end = nullptr;
     if (unit == FrequencyUnit::kHundredthMegahertz) {
-        std::snprintf(text, sizeof text, "%03u.%02u", static_cast<unsigned>(frequency / 100),
-                      static_cast<unsigned>(frequency % 100));
+        end = PutDigits(text, frequency / 100, 3);
+        *end++ = '.';
+        end = PutDigits(end, frequency % 100, 2);
     } else {
-        std::snprintf(text, sizeof text, "%03u", static_cast<unsigned>(frequency));
+        end = PutDigits(text, frequency, 3);
     }
+    *end = '\0';
     PutWindowText(window.text, window.charCount, text);
 }
 
 void ShowTransponderCode(TextElement& window, int32_t code) {
     char text[kScratchBytes];
-    std::snprintf(text, sizeof text, "%04d", static_cast<int>(code));
+    char* end = text;
+    // "%04d": a sign takes one of the four places.
+    if (code < 0) *end++ = '-';
+    const uint32_t magnitude = code < 0 ? 0u - static_cast<uint32_t>(code) : static_cast<uint32_t>(code);
+    end = PutDigits(end, magnitude, code < 0 ? 3 : 4);
+    *end = '\0';
     PutWindowText(window.text, window.charCount, text);
 }

@@ -51,26 +51,31 @@ FileHandle OpenFileForReading(const char* path) {
 }
 
 uint64_t FileSizeBytes(FileHandle file) {
-    LARGE_INTEGER size{};
-    return GetFileSizeEx(file, &size) ? static_cast<uint64_t>(size.QuadPart) : 0;
+    DWORD high = 0;
+    SetLastError(NO_ERROR);
+    const DWORD low = GetFileSize(file, &high);
+    // All ones is also a valid low half: only the error code tells.
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return 0;
+    return (static_cast<uint64_t>(high) << 32) | low;
 }
 
 int64_t ReadFileAt(FileHandle file, uint64_t offset, void* destination, size_t bytes) {
+    // The position is set first and the read is a plain one: Windows 95, 98
+    // and ME take no position in an OVERLAPPED for a file handle.
+    LONG high = static_cast<LONG>(offset >> 32);
+    SetLastError(NO_ERROR);
+    if (SetFilePointer(file, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
+        GetLastError() != NO_ERROR) {
+        return -1;
+    }
     // ReadFile takes at most 4 GiB less one byte per call.
     auto* out = static_cast<uint8_t*>(destination);
     size_t done = 0;
     while (done < bytes) {
-        const uint64_t at = offset + done;
-        OVERLAPPED position{};
-        position.Offset = static_cast<DWORD>(at);
-        position.OffsetHigh = static_cast<DWORD>(at >> 32);
         const size_t left = bytes - done;
         const DWORD request = left > 0x7FFFFFFFu ? 0x7FFFFFFFu : static_cast<DWORD>(left);
         DWORD got = 0;
-        if (!ReadFile(file, out + done, request, &got, &position)) {
-            if (GetLastError() == ERROR_HANDLE_EOF) break;
-            return -1;
-        }
+        if (!ReadFile(file, out + done, request, &got, nullptr)) return -1;
         if (got == 0) break;
         done += got;
     }

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sound/Sound.h"
@@ -22,10 +21,11 @@ using namespace wavtest;
 // Closes every message box the test provokes and keeps what it said.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher() : thread_([this] { Watch(); }) {}
+    MessageBoxWatcher() : thread_(CreateThread(nullptr, 0, &Run, this, 0, nullptr)) {}
     ~MessageBoxWatcher() {
         stop_ = true;
-        thread_.join();
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
     }
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -39,6 +39,11 @@ public:
     }
 
 private:
+    static DWORD WINAPI Run(LPVOID watcher) {
+        static_cast<MessageBoxWatcher*>(watcher)->Watch();
+        return 0;
+    }
+
     void Watch() {
         while (!stop_) {
             for (const char* caption : {"Soundlib-Fehler", "Direct Sound Error"}) {
@@ -75,7 +80,7 @@ private:
     CRITICAL_SECTION& lock_ = lockHolder_.section;
     std::vector<std::string> seen_;
     std::atomic<bool> stop_{false};
-    std::thread thread_;
+    HANDLE thread_;
 };
 
 std::string FixturePath(const char* name) {
