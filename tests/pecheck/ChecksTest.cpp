@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,13 @@ TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReason) {
 }
 
 struct ImportCase {
+    const char* what;
     const char* list;
     const char* kind;
     std::vector<std::string> offences;
 };
+
+void PrintTo(const ImportCase& importCase, std::ostream* out) { *out << importCase.what; }
 
 class CheckImportsTest : public testing::TestWithParam<ImportCase> {};
 
@@ -64,13 +68,15 @@ TEST_P(CheckImportsTest, ReportsEveryDifferenceBothWays) {
 INSTANTIATE_TEST_SUITE_P(
     ChecksTest, CheckImportsTest,
     testing::Values(
-        ImportCase{"kernel32.dll CloseHandle all closes\n", "radio", {}},
-        ImportCase{"kernel32.dll CloseHandle radio,adi closes\n", "adi", {}},
-        ImportCase{"kernel32.dll CloseHandle radio closes\nuser32.dll MessageBoxA adi tells\n",
+        ImportCase{"allowed for all kinds", "kernel32.dll CloseHandle all closes\n", "radio", {}},
+        ImportCase{"allowed for the kind", "kernel32.dll CloseHandle radio,adi closes\n", "adi", {}},
+        ImportCase{"allowed for another kind only, and a list line the module lacks",
+                   "kernel32.dll CloseHandle radio closes\nuser32.dll MessageBoxA adi tells\n",
                    "adi",
                    {"imports kernel32.dll!CloseHandle, which the list does not allow for adi",
                     "the list names user32.dll!MessageBoxA for adi (line 2), but the module does not import it"}},
-        ImportCase{"kernel32.dll CloseHandle all closes\nkernel32.dll CloseHandle2 radio closes\n",
+        ImportCase{"a list line the module lacks",
+                   "kernel32.dll CloseHandle all closes\nkernel32.dll CloseHandle2 radio closes\n",
                    "radio",
                    {"the list names kernel32.dll!CloseHandle2 for radio (line 2), but the module does not import it"}}));
 
@@ -89,6 +95,8 @@ struct ExportCase {
     uint32_t value;
     std::vector<std::string> offences;
 };
+
+void PrintTo(const ExportCase& exportCase, std::ostream* out) { *out << exportCase.what; }
 
 class CheckExportsTest : public testing::TestWithParam<ExportCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct BrokenImage {
     std::function<void(std::vector<uint8_t>&)> breakIt;
     const char* error;  // a part of the message
 };
+
+// Names the case in the test's name.
+void PrintTo(const BrokenImage& broken, std::ostream* out) { *out << broken.what; }
 
 class BrokenImageTest : public testing::TestWithParam<BrokenImage> {};
 
