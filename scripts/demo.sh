@@ -22,13 +22,8 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs" --target qv737_Radio_tan qv737_Radio_grey Vrex_Blue_ADI Vrex_Grey_ADI
 
 dist=dist/win32
-rm -rf "$dist"
-mkdir -p "$dist/tan" "$dist/grey" "$dist/Sound"
-cp build/win32/gauges/tan/qv737_Radio.gau "$dist/tan/"
-cp build/win32/gauges/grey/qv737_Radio.gau "$dist/grey/"
-cp build/win32/gauges/Vrex_Blue_ADI.gau build/win32/gauges/Vrex_Grey_ADI.gau "$dist/"
-cp sounds/*.wav "$dist/Sound/"
-cp scripts/dist-win32/panel.cfg scripts/dist-win32/INSTALL.txt "$dist/"
+archive=dist/fs98-gauges-win32.zip
+cmake -DGAUGES=build/win32/gauges -DSOURCE="$root" -DOUT="$dist" -DZIP="$archive" -P packaging/PackageWin32.cmake
 echo "demo: plug-ins ready in $root/$dist"
 
 echo "demo: flying the built-in scenario on the bench"
@@ -37,7 +32,8 @@ build/linux/bench/gaugebench run --out dist/demo
 cat <<DONE
 
 demo: done.
-  plug-ins     $root/$dist (see INSTALL.txt)
+  plug-ins     $root/$dist (see INSTALL.txt; copy its contents into the simulator's folder)
+  archive      $root/$archive
   preview      $root/dist/demo/preview.gif
   soundtrack   $root/dist/demo/soundtrack.wav
   event log    $root/dist/demo/events.csv
