@@ -120,4 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"Linkage's name dropped, so its record is exported by ordinal only", tinype::kExportDirectory + 24, 1,
                    {"exports ordinal 1 without a name", "does not export `Linkage`"}}));
 
+TEST(CheckHeadersTest, AsksForWindows4AndHasNoThreadStorage) {
+    std::vector<uint8_t> bytes = tinype::Build();
+    EXPECT_THAT(pecheck::CheckHeaders(Read(bytes)), IsEmpty());
+    constexpr uint32_t kThreadStorageDirectory = tinype::kDirectories + 9 * 8;
+    tinype::Put32(bytes, kThreadStorageDirectory, tinype::kDataSection + 0x100);
+    tinype::Put32(bytes, kThreadStorageDirectory + 4, 24);
+    EXPECT_THAT(pecheck::CheckHeaders(Read(bytes)), ElementsAre(HasSubstr("has a TLS directory")));
+}
+
 }  // namespace

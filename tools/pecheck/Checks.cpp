@@ -197,6 +197,10 @@ Offences CheckHeaders(const PeImage& image) {
         offences.push_back("the subsystem version is " +
                            version(image.majorSubsystemVersion, image.minorSubsystemVersion) + ", not 4.0");
     }
+    if (image.directories.size() > kDirectoryThreadStorage &&
+        (image.directories[kDirectoryThreadStorage].rva != 0 || image.directories[kDirectoryThreadStorage].size != 0)) {
+        offences.push_back("has a TLS directory, which Windows before Vista does not set up for a library loaded at run time");
+    }
     return offences;
 }
 

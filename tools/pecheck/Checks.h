@@ -36,7 +36,9 @@ Offences CheckBitmaps(const PeImage& image, const std::vector<ExpectedBitmap>& e
 // "FS98 Gauge", FileVersion "1.0".
 Offences CheckVersion(const PeImage& image);
 
-// An i386 DLL that asks for Windows 4.0 (operating system and subsystem).
+// An i386 DLL that asks for Windows 4.0 (operating system and subsystem) and
+// has no TLS directory: Windows before Vista does not set up the
+// thread-local storage of a library loaded at run time.
 Offences CheckHeaders(const PeImage& image);
 
 // No debug sections and no debug directory.

@@ -80,6 +80,7 @@ constexpr size_t kDirectoryExport = 0;
 constexpr size_t kDirectoryImport = 1;
 constexpr size_t kDirectoryResource = 2;
 constexpr size_t kDirectoryDebug = 6;
+constexpr size_t kDirectoryThreadStorage = 9;
 constexpr uint32_t kResourceTypeBitmap = 2;
 constexpr uint32_t kResourceTypeVersion = 16;
 
