@@ -9,6 +9,12 @@
 #   wine-run.sh --end                  stop the session: the wineserver and
 #                                      every process it keeps
 #
+# The prefix is a 64-bit one, made by the 64-bit Wine (wine64): Wine's server
+# and its system processes (services, explorer, device drivers) are 64-bit
+# programs, and only our 32-bit programs run on the 32-bit side of Wine. It is
+# made once for each Wine version and kept (its name carries the version), so
+# a later run starts at once and Wine never updates it under a test program.
+#
 # The session has an X display of its own (Xvfb): Wine's windows, message
 # boxes among them, need one, and a test machine has none.
 #
@@ -19,33 +25,48 @@
 # printed when the program ends: a CTest pipe held open by them would keep a
 # test "running" until its timeout.
 #
-# Where this kernel cannot run 32-bit programs, Wine itself runs under qemu's
-# user-mode emulator (scripts/enable-i386.sh): a new prefix takes about ten
-# minutes there and every program start about a minute of processor time.
-# There, and only there, a run that does not finish within the budget counts
-# as skipped (exit 77). The budget covers all Wine runs of one test session
-# together (it starts with --begin), so emulation can never stretch the suite
-# beyond it; once it is spent, or Wine could not start at all, every later
-# run is skipped at once. Real failures of our programs fail.
-: "${WINEPREFIX:=${TMPDIR:-/tmp}/gauges-wineprefix-$(id -u)}"
+# Where this kernel cannot run 32-bit programs, the 32-bit side of Wine runs
+# under qemu's user-mode emulator (scripts/enable-i386.sh); everything 64-bit
+# still runs natively. There, and only there, a run that does not finish within
+# the budget counts as skipped (exit 77). The budget covers all Wine runs of
+# one test session together (it starts with --begin), so emulation can never
+# stretch the suite beyond it; once it is spent, or Wine could not start at
+# all, every later run is skipped at once. Real failures of our programs fail.
+state="${WINEPREFIX:-${TMPDIR:-/tmp}/gauges-wineprefix-$(id -u)}"
+wine64=/usr/lib/wine/wine64
+if [ -z "$WINEPREFIX" ]; then
+  version=$("$wine64" --version 2>/dev/null) || version=none
+  WINEPREFIX="$state-win64-$(echo "$version" | sed 's/[^A-Za-z0-9.]\{1,\}/-/g; s/-$//')"
+fi
 export WINEPREFIX
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono, no Gecko, and no debugger on a crash: the crash is reported as a
 # failure at once instead of a debugger taking minutes under emulation.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}"
 budget="${GAUGES_WINE_BUDGET_SECONDS:-2400}"
-unusable="$WINEPREFIX.too-slow"
-deadline_file="$WINEPREFIX.deadline"
-session_up="$WINEPREFIX.session-up"
-session_log="$WINEPREFIX.session.log"
+unusable="$state.too-slow"
+deadline_file="$state.deadline"
+session_up="$state.session-up"
+session_log="$state.session.log"
 prefix_made="$WINEPREFIX/.gauges-prefix-made"
-display_file="$WINEPREFIX.display"
-xvfb_pid_file="$WINEPREFIX.xvfb-pid"
+display_file="$state.display"
+xvfb_pid_file="$state.xvfb-pid"
 skipped=77
 
 emulated() {
   ! /lib/ld-linux.so.2 --version >/dev/null 2>&1 || [ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]
 }
+
+# qemu 7.2 gives a 32-bit program an address space of 4 GB, loads its shared
+# libraries just below 1 GB and takes no MAP_FIXED_NOREPLACE. Wine reserves
+# the low 1 GB for Windows at start; around the libraries that fails piece by
+# piece, qemu places each failed piece at the top of the 4 GB and Wine keeps
+# it, and Wine's reservation of everything above 2 GB then probes that full
+# area in 64 KB steps: some 66,000 mmap calls, each a long search in qemu,
+# about two minutes of processor time for every process start. With the
+# address space ending just above 2 GB (Windows programs use no more than
+# 2 GB) there is no such area and a process starts in a few seconds.
+emulated && export QEMU_RESERVED_VA="${QEMU_RESERVED_VA:-0x81000000}"
 
 # Under emulation: skips at once when Wine cannot be used any more, and
 # otherwise starts the budget with the first run of the session.
@@ -109,24 +130,20 @@ stop_display() {
 }
 
 # Makes a new prefix with wineboot on its own: a program started while Wine
-# makes the prefix for it can find the prefix half made. Under the emulator
-# Wine's server now and then dies while it makes the prefix; wineboot then
-# finishes the half-made prefix on a later try.
+# makes the prefix for it can find the prefix half made. The 64-bit wineboot
+# makes it, natively even under emulation, in a minute or two. (The first Wine
+# process of a new prefix waits five minutes at most for wineboot and then
+# goes on without it: "boot event wait timed out", then "could not load
+# kernel32.dll, status c0000135". A 32-bit wineboot under the emulator took
+# longer than that.)
 make_prefix() {
   [ -e "$prefix_made" ] && return
-  tries=0
-  while [ $tries -lt 3 ]; do
-    if emulated && [ "$(seconds_left)" -le 0 ]; then break; fi
-    tries=$((tries + 1))
-    if $(within_budget) wine wineboot --init >>"$session_log" 2>&1 </dev/null; then
-      touch "$prefix_made"
-      return
-    fi
-    echo "wine-run: wineboot failed (try $tries)" >>"$session_log"
-    wineserver -k 2>/dev/null
-    emulated || break
-  done
-  wine_did_not_start "no prefix after $tries tries of wineboot"
+  [ -x "$wine64" ] || wine_did_not_start "$wine64 is missing; scripts/install-deps.sh installs the wine64 package"
+  if WINEARCH=win64 $(within_budget) "$wine64" wineboot --init >>"$session_log" 2>&1 </dev/null; then
+    touch "$prefix_made"
+    return
+  fi
+  wine_did_not_start "wineboot could not make the prefix $WINEPREFIX"
 }
 
 # Starts the session program ($1) and waits until it is up. Under the
