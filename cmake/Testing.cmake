@@ -33,7 +33,7 @@ endfunction()
 #                 [WORKING_DIRECTORY dir] [RESOURCE_LOCK ...])
 # Natively each test case becomes its own CTest test; under Wine one CTest
 # test runs the whole program, since every start of Wine costs a second
-# (a minute under emulation).
+# (several under emulation).
 function(gauges_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;WORKING_DIRECTORY" "SOURCES;LIBRARIES;LABELS;RESOURCE_LOCK" ${ARGN})
   if(NOT ARG_TIMEOUT)
