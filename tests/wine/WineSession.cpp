@@ -1,10 +1,10 @@
 // Holds one Wine session open for a whole test run. Wine starts its server
 // and system processes (services, explorer, device drivers) with the first
 // program and stops them when the last one ends, so without a program that
-// stays, every test program pays for that start again: a second natively,
-// minutes under an emulator. This program writes the file named by its
-// argument once it runs, so the caller knows the session is up, and then
-// waits until the session is stopped (wineserver -k).
+// stays, every test program pays for that start again, a second or two. This
+// program writes the file named by its argument once it runs, so the caller
+// knows the session is up, and then waits until the session is stopped
+// (wineserver -k).
 #include <windows.h>
 
 #include <cstdio>
