@@ -9,7 +9,8 @@
 # Builds one gauge module: a ".gau" DLL with its bitmaps and version as
 # Windows resources on the win32 target, and on Linux a shared object whose
 # bitmaps are embedded and reached through the exported `GaugeResources`.
-# Either way the module exports only its data records. IMPORTS names the
+# Either way the module exports only its data records. A gauge's BITMAPS
+# come from its manifest (gauge_bitmap_manifest). IMPORTS names the
 # module's kind in platform/win32/ModuleImports.txt; on win32 the test
 # pe_check_<target> checks the built file (cmake/PeCheck.cmake).
 function(add_gauge_module target)

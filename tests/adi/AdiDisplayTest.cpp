@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "tests/adi/AdiHost.h"
 
 namespace {
@@ -183,21 +184,14 @@ TEST_F(AdiDisplay, BankPointerHasItsThirteenPointScale) {
 
 TEST_F(AdiDisplay, EveryElementFindsItsBitmapsAtTheirSizes) {
     Start();
-    const struct {
-        int32_t id, width, height;
-    } bitmaps[] = {
-        {255, 276, 258},     {0x1000, 11, 11},    {0x1003, 54, 12},    {0x1100, 23, 23},   {0x1103, 23, 23},
-        {0x1200, 21, 11},    {0x1203, 21, 80},    {0x1300, 11, 13},    {0x1303, 80, 13},   {0x1400, 256, 256},
-        {0x1403, 276, 258},  {0x1500, 256, 256},  {0x1503, 276, 258},  {0x1600, 3, 13},    {0x1603, 41, 13},
-        {0x2000, 82, 22},    {0x2100, 31, 83},    {0x2200, 41, 13},    {0x2300, 39, 83},   {0x2400, 89, 15},
-        {0x2500, 21, 11},    {0x2503, 21, 80},
-    };
-    EXPECT_EQ(instance().bitmaps.size(), sizeof bitmaps / sizeof bitmaps[0]);
-    for (const auto& expected : bitmaps) {
+    Result<BitmapManifest> manifest = ReadBitmapManifest(ADI_BITMAP_MANIFEST);
+    ASSERT_TRUE(manifest.ok()) << manifest.message();
+    EXPECT_EQ(instance().bitmaps.size(), manifest->bitmaps.size());
+    for (const ManifestBitmap& expected : manifest->bitmaps) {
         const IndexedBitmap* bitmap = instance().Bitmap(expected.id);
         ASSERT_NE(bitmap, nullptr) << BitmapIdText(expected.id);
-        EXPECT_EQ(bitmap->width, expected.width) << BitmapIdText(expected.id);
-        EXPECT_EQ(bitmap->height, expected.height) << BitmapIdText(expected.id);
+        EXPECT_EQ(bitmap->width, expected.size.width) << BitmapIdText(expected.id);
+        EXPECT_EQ(bitmap->height, expected.size.height) << BitmapIdText(expected.id);
         EXPECT_EQ(bitmap->paletteEntries, 256u) << BitmapIdText(expected.id);
     }
     const IndexedBitmap& unlit = *instance().Bitmap(0x1100);

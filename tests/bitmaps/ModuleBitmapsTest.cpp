@@ -8,7 +8,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@
 namespace {
 
 constexpr int32_t kBackground = 255;
-
-enum class Role { kFace, kPicture, kTexture, kMask };
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kOpen{1, 1, 1};
@@ -37,27 +34,27 @@ uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
 }
 
 // Which bitmaps a gauge's elements name, and what each is for.
-std::map<int32_t, Role> BitmapRoles(const GaugeInstance& gauge) {
-    std::map<int32_t, Role> roles;
+std::map<int32_t, BitmapRole> BitmapRoles(const GaugeInstance& gauge) {
+    std::map<int32_t, BitmapRole> roles;
     for (const ElementNode* element : gauge.elements) {
         const int32_t id = element->bitmapId;
         switch (element->kind) {
             case kImageElement:
-                roles[id] = element == gauge.root() ? Role::kFace : Role::kPicture;
+                roles[id] = element == gauge.root() ? BitmapRole::kBackground : BitmapRole::kPicture;
                 break;
-            case kNeedleElement: roles[id] = Role::kPicture; break;
+            case kNeedleElement: roles[id] = BitmapRole::kPicture; break;
             case kIconElement: {
                 const auto* icon = reinterpret_cast<const IconElement*>(element);
-                for (uint32_t s = 0; s < icon->iconCount; ++s) roles[IconStateBitmap(id, static_cast<int32_t>(s))] = Role::kPicture;
+                for (uint32_t s = 0; s < icon->iconCount; ++s) roles[IconStateBitmap(id, static_cast<int32_t>(s))] = BitmapRole::kPicture;
                 break;
             }
             case kSlideElement:
-                roles[id] = Role::kPicture;
-                roles[MaskBitmap(id)] = Role::kMask;
+                roles[id] = BitmapRole::kPicture;
+                roles[MaskBitmap(id)] = BitmapRole::kMask;
                 break;
             case kSpriteElement:
-                roles[id] = Role::kTexture;
-                roles[MaskBitmap(id)] = Role::kMask;
+                roles[id] = BitmapRole::kTexture;
+                roles[MaskBitmap(id)] = BitmapRole::kMask;
                 break;
             default: break;
         }
@@ -107,6 +104,9 @@ protected:
             Result<GaugeId> id = host_->Load(std::string(GAUGES_DIR) + "/" + module.file + MODULE_SUFFIX);
             ASSERT_TRUE(id.ok()) << module.name << ": " << id.message();
             ids_[module.file] = *id;
+            Result<BitmapManifest> manifest = ReadBitmapManifest(module.manifest);
+            ASSERT_TRUE(manifest.ok()) << module.name << ": " << manifest.message();
+            manifests_[module.file] = *manifest;
         }
         // Installing registers the radio's mouse areas, whose knobs the
         // background must show. (The ADI's install would publish its shared
@@ -119,6 +119,7 @@ protected:
     static void TearDownTestSuite() { host_.reset(); }
 
     static const GaugeInstance& Gauge(const ModuleFile& module) { return host_->gauge(ids_.at(module.file)); }
+    static const std::vector<ManifestBitmap>& Listed(const ModuleFile& module) { return manifests_.at(module.file).bitmaps; }
 
     static std::vector<uint8_t> Resource(const ModuleFile& module, int32_t id) {
         Result<std::vector<uint8_t>> bytes = LoadBitmapResource(Gauge(module).library, id);
@@ -142,25 +143,27 @@ protected:
 
     static std::unique_ptr<PanelHost> host_;
     static std::map<std::string, GaugeId> ids_;
+    static std::map<std::string, BitmapManifest> manifests_;
 };
 
 std::unique_ptr<PanelHost> ModuleBitmaps::host_;
 std::map<std::string, GaugeId> ModuleBitmaps::ids_;
+std::map<std::string, BitmapManifest> ModuleBitmaps::manifests_;
 
-TEST_F(ModuleBitmaps, EachGaugeNamesExactlyTheBitmapsOfItsTable) {
+TEST_F(ModuleBitmaps, EachGaugeNamesExactlyTheBitmapsOfItsManifestInTheirRoles) {
     for (const ModuleFile& module : kModules) {
-        std::set<int32_t> named, listed;
-        for (const auto& [id, role] : BitmapRoles(Gauge(module))) named.insert(id);
-        for (const auto& [id, size] : BitmapSizes(module)) listed.insert(id);
-        EXPECT_EQ(named, listed) << module.name;
+        std::map<int32_t, BitmapRole> listed;
+        for (const ManifestBitmap& bitmap : Listed(module)) listed[bitmap.id] = bitmap.role;
+        EXPECT_EQ(BitmapRoles(Gauge(module)), listed) << module.name;
     }
 }
 
 TEST_F(ModuleBitmaps, EveryBitmapHasTheExactFormatAndItsSize) {
     for (const ModuleFile& module : kModules) {
-        for (const auto& [id, size] : BitmapSizes(module)) {
-            const std::string where = std::string(module.name) + " " + BitmapIdText(id);
-            const std::vector<uint8_t> bytes = Resource(module, id);
+        for (const ManifestBitmap& bitmap : Listed(module)) {
+            const Size size = bitmap.size;
+            const std::string where = std::string(module.name) + " " + BitmapIdText(bitmap.id);
+            const std::vector<uint8_t> bytes = Resource(module, bitmap.id);
             ASSERT_GE(bytes.size(), 40u + 1024u) << where;
             const uint32_t rowBytes = (static_cast<uint32_t>(size.width) + 3) & ~3u;
             const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(size.height);
@@ -219,7 +222,7 @@ TEST_F(ModuleBitmaps, IconStatesShareTheirSizeAndSpriteMasksCoverTheGauge) {
 TEST_F(ModuleBitmaps, MasksHoldOnlyTheOpenColourAndPureBlack) {
     for (const ModuleFile& module : kModules) {
         for (const auto& [id, role] : BitmapRoles(Gauge(module))) {
-            if (role != Role::kMask) continue;
+            if (role != BitmapRole::kMask) continue;
             const IndexedBitmap mask = Picture(module, id);
             size_t open = 0, black = 0;
             for (int32_t y = 0; y < mask.height; ++y) {
@@ -239,7 +242,7 @@ TEST_F(ModuleBitmaps, MasksHoldOnlyTheOpenColourAndPureBlack) {
 TEST_F(ModuleBitmaps, DrawnPicturesUsePureBlackOnlyForWhatSurroundsThem) {
     for (const ModuleFile& module : kModules) {
         for (const auto& [id, role] : BitmapRoles(Gauge(module))) {
-            if (role != Role::kPicture) continue;
+            if (role != BitmapRole::kPicture) continue;
             EXPECT_EQ(EnclosedBlackPixels(Picture(module, id)), 0u)
                 << module.name << " " << BitmapIdText(id) << ": a drawn pixel is pure black";
         }
@@ -249,7 +252,7 @@ TEST_F(ModuleBitmaps, DrawnPicturesUsePureBlackOnlyForWhatSurroundsThem) {
 TEST_F(ModuleBitmaps, SphereTexturesAreDrawnThroughoutAndNoDarkerThanTheirFloor) {
     for (const ModuleFile& module : {kBlueAdi, kGreyAdi}) {
         for (const auto& [id, role] : BitmapRoles(Gauge(module))) {
-            if (role != Role::kTexture) continue;
+            if (role != BitmapRole::kTexture) continue;
             const IndexedBitmap texture = Picture(module, id);
             for (uint8_t index : texture.pixels) {
                 const Rgb c = texture.palette[index];
@@ -301,9 +304,9 @@ TEST_F(ModuleBitmaps, AdiBackgroundsArePureBlackInTheirFourCornerTrianglesAlone)
 
 TEST_F(ModuleBitmaps, TheSkinsOfAGaugeDifferInTheBackgroundAlone) {
     for (const auto& [first, second] : {std::pair{kTanRadio, kGreyRadio}, {kBlueAdi, kGreyAdi}}) {
-        for (const auto& [id, size] : BitmapSizes(first)) {
-            const bool same = Resource(first, id) == Resource(second, id);
-            EXPECT_EQ(same, id != kBackground) << first.name << " and " << second.name << ", " << BitmapIdText(id);
+        for (const ManifestBitmap& bitmap : Listed(first)) {
+            const bool same = Resource(first, bitmap.id) == Resource(second, bitmap.id);
+            EXPECT_EQ(same, !bitmap.perSkin) << first.name << " and " << second.name << ", " << BitmapIdText(bitmap.id);
         }
         EXPECT_STREQ(Gauge(first).descriptor->gaugeName, Gauge(second).descriptor->gaugeName);
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "bitmaps/BitmapManifest.h"
 #include "tests/radio/RadioBench.h"
 
 namespace radiotest {
@@ -319,27 +320,24 @@ TEST_F(RadioSkins, DifferInTheBackgroundAlone) {
     EXPECT_STREQ(tan.descriptor->gaugeName, grey.descriptor->gaugeName);
     EXPECT_EQ(tan.descriptor->width, grey.descriptor->width);
 
-    struct Bitmap {
-        int32_t id;
-        int32_t width;
-        int32_t height;
-    };
-    const Bitmap bitmaps[] = {{255, 458, 1225}, {0x1000, 100, 21}, {0x1003, 100, 21}, {0x1200, 44, 45}, {0x1203, 44, 45}};
-    for (const Bitmap& bitmap : bitmaps) {
+    Result<BitmapManifest> manifest = ReadBitmapManifest(RADIO_BITMAP_MANIFEST);
+    ASSERT_TRUE(manifest.ok()) << manifest.message();
+    for (const ManifestBitmap& bitmap : manifest->bitmaps) {
         SCOPED_TRACE(BitmapIdText(bitmap.id));
         const IndexedBitmap* inTan = tan.Bitmap(bitmap.id);
         const IndexedBitmap* inGrey = grey.Bitmap(bitmap.id);
         ASSERT_NE(inTan, nullptr);
         ASSERT_NE(inGrey, nullptr);
-        EXPECT_EQ(inTan->width, bitmap.width);
-        EXPECT_EQ(inTan->height, bitmap.height);
-        EXPECT_EQ(inGrey->width, bitmap.width);
-        EXPECT_EQ(inGrey->height, bitmap.height);
+        EXPECT_EQ(inTan->width, bitmap.size.width);
+        EXPECT_EQ(inTan->height, bitmap.size.height);
+        EXPECT_EQ(inGrey->width, bitmap.size.width);
+        EXPECT_EQ(inGrey->height, bitmap.size.height);
         EXPECT_EQ(inTan->paletteEntries, 256u);
         const bool same = inTan->pixels == inGrey->pixels && inTan->palette == inGrey->palette;
-        EXPECT_EQ(same, bitmap.id != 255) << "only the background differs between the skins";
+        EXPECT_EQ(same, !bitmap.perSkin) << "only the background differs between the skins";
     }
-    EXPECT_EQ(tan.bitmaps.size(), 5u);
+    EXPECT_EQ(tan.bitmaps.size(), manifest->bitmaps.size());
+    EXPECT_EQ(grey.bitmaps.size(), manifest->bitmaps.size());
 }
 
 }  // namespace

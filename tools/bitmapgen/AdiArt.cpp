@@ -5,6 +5,7 @@
 #include <string>
 
 #include "adi/AdiDisplay.h"
+#include "tools/bitmapgen/ManifestPlans.h"
 #include "tools/bitmapgen/SphereTexture.h"
 
 namespace {
@@ -12,43 +13,6 @@ namespace {
 using namespace adi;
 
 constexpr double kPi = 3.14159265358979323846;
-
-struct AdiBitmap {
-    int32_t id;
-    const char* file;
-    Size size;
-};
-constexpr AdiBitmap kAdiBitmaps[] = {
-    {kBackgroundBitmap, "background.bmp", {kAdiWidth, kAdiHeight}},
-    {kBallBitmap, "ball.bmp", {11, 11}},
-    {MaskBitmap(kBallBitmap), "ball_mask.bmp", {54, 12}},
-    {IconStateBitmap(kDhLightBitmap, 0), "dh_light_off.bmp", {23, 23}},
-    {IconStateBitmap(kDhLightBitmap, 1), "dh_light_lit.bmp", {23, 23}},
-    {kGlideSlopePointerBitmap, "glideslope_pointer.bmp", {21, 11}},
-    {MaskBitmap(kGlideSlopePointerBitmap), "glideslope_pointer_mask.bmp", {21, 80}},
-    {kLocalizerPointerBitmap, "localizer_pointer.bmp", {11, 13}},
-    {MaskBitmap(kLocalizerPointerBitmap), "localizer_pointer_mask.bmp", {80, 13}},
-    {kSphereBitmap, "sphere.bmp", {256, 256}},
-    {MaskBitmap(kSphereBitmap), "sphere_mask.bmp", {kAdiWidth, kAdiHeight}},
-    {kSphereBandBitmap, "sphere_band.bmp", {256, 256}},
-    {MaskBitmap(kSphereBandBitmap), "sphere_band_mask.bmp", {kAdiWidth, kAdiHeight}},
-    {kRateOfTurnPointerBitmap, "rate_of_turn_pointer.bmp", {3, 13}},
-    {MaskBitmap(kRateOfTurnPointerBitmap), "rate_of_turn_pointer_mask.bmp", {41, 13}},
-    {kNavFlagBitmap, "flag_nav.bmp", {82, 22}},
-    {kGlideSlopeFlagBitmap, "flag_gldslp.bmp", {31, 83}},
-    {kRateOfTurnFlagBitmap, "flag_rt.bmp", {41, 13}},
-    {kSpeedDeviationFlagBitmap, "flag_spd_dev.bmp", {39, 83}},
-    {kBankPointerBitmap, "bank_pointer.bmp", {89, 15}},
-    {kSpeedPointerBitmap, "speed_pointer.bmp", {21, 11}},
-    {MaskBitmap(kSpeedPointerBitmap), "speed_pointer_mask.bmp", {21, 80}},
-};
-
-const AdiBitmap* FindBitmap(int32_t id) {
-    for (const AdiBitmap& bitmap : kAdiBitmaps) {
-        if (bitmap.id == id) return &bitmap;
-    }
-    return nullptr;
-}
 
 // The face's colours: the one thing the two skins change.
 struct AdiSkin {
@@ -477,55 +441,38 @@ void PaintDhLamp(CairoCanvas& canvas) {
 
 }  // namespace
 
-Size AdiBitmapSize(int32_t bitmapId) {
-    const AdiBitmap* bitmap = FindBitmap(bitmapId);
-    return bitmap != nullptr ? bitmap->size : Size{0, 0};
-}
-
-Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout) {
-    std::vector<BitmapPlan> plans;
-    std::string unknown;
-    auto addIn = [&plans, &unknown](const std::string& folder, int32_t id, Finish finish,
-                                    std::function<void(CairoCanvas&)> paint) {
-        const AdiBitmap* bitmap = FindBitmap(id);
-        if (bitmap == nullptr) {
-            unknown += " " + BitmapIdText(id);
-            return;
-        }
-        plans.push_back({id, folder + bitmap->file, bitmap->size.width, bitmap->size.height, finish, std::move(paint)});
-    };
-    auto add = [&addIn](int32_t id, Finish finish, std::function<void(CairoCanvas&)> paint) {
-        addIn("", id, finish, std::move(paint));
-    };
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const BitmapManifest& manifest) {
+    std::vector<std::string> skinFolders;
+    for (const AdiSkin& skin : kAdiSkins) skinFolders.push_back(skin.folder);
+    ManifestPlans plans(manifest, skinFolders);
     for (const AdiSkin& skin : kAdiSkins) {
-        addIn(std::string(skin.folder) + "/", kBackgroundBitmap, Finish::kBackground,
-              [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); });
+        plans.AddForSkin(skin.folder, kBackgroundBitmap,
+                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); });
     }
     const double pitch = layout.pitchPixelsPerDegree;
-    add(kSphereBitmap, Finish::kTexture, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kBrightSphere); });
-    add(MaskBitmap(kSphereBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintSphereMask(c, layout); });
-    add(kSphereBandBitmap, Finish::kTexture, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kDimmedSphere); });
-    add(MaskBitmap(kSphereBandBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintBandMask(c, layout); });
+    plans.Add(kSphereBitmap, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kBrightSphere); });
+    plans.Add(MaskBitmap(kSphereBitmap), [&layout](CairoCanvas& c) { PaintSphereMask(c, layout); });
+    plans.Add(kSphereBandBitmap, [pitch](CairoCanvas& c) { PaintSphereTexture(c, pitch, kDimmedSphere); });
+    plans.Add(MaskBitmap(kSphereBandBitmap), [&layout](CairoCanvas& c) { PaintBandMask(c, layout); });
 
     const std::vector<StripMarks> scales = DeviationScales(layout);
     const int32_t scaleBitmaps[] = {kLocalizerPointerBitmap, kGlideSlopePointerBitmap, kSpeedPointerBitmap,
                                     kRateOfTurnPointerBitmap};
     for (size_t i = 0; i < scales.size(); ++i) {
-        add(MaskBitmap(scaleBitmaps[i]), Finish::kMask, [scale = scales[i]](CairoCanvas& c) { PaintStripMask(c, scale); });
+        plans.Add(MaskBitmap(scaleBitmaps[i]), [scale = scales[i]](CairoCanvas& c) { PaintStripMask(c, scale); });
     }
-    add(kLocalizerPointerBitmap, Finish::kKeyed, PaintUpTriangle);
-    add(kGlideSlopePointerBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintArrow(c, -1); });
-    add(kSpeedPointerBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintArrow(c, 1); });
-    add(kRateOfTurnPointerBitmap, Finish::kKeyed, PaintBar);
-    add(kBallBitmap, Finish::kKeyed, PaintBall);
-    add(MaskBitmap(kBallBitmap), Finish::kMask, [&layout](CairoCanvas& c) { PaintBallMask(c, layout); });
-    add(IconStateBitmap(kDhLightBitmap, 0), Finish::kKeyed, [](CairoCanvas&) {});
-    add(IconStateBitmap(kDhLightBitmap, 1), Finish::kKeyed, PaintDhLamp);
-    add(kBankPointerBitmap, Finish::kKeyed, [pivot = layout.needlePivot](CairoCanvas& c) { PaintBankPointer(c, pivot); });
-    add(kNavFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "NAV", false); });
-    add(kGlideSlopeFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "GLDSLP", true); });
-    add(kRateOfTurnFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "R/T", false); });
-    add(kSpeedDeviationFlagBitmap, Finish::kKeyed, [](CairoCanvas& c) { PaintFlag(c, "SPD DEV", true); });
-    if (!unknown.empty()) return Error{"no file or size for the ADI's bitmaps" + unknown};
-    return plans;
+    plans.Add(kLocalizerPointerBitmap, PaintUpTriangle);
+    plans.Add(kGlideSlopePointerBitmap, [](CairoCanvas& c) { PaintArrow(c, -1); });
+    plans.Add(kSpeedPointerBitmap, [](CairoCanvas& c) { PaintArrow(c, 1); });
+    plans.Add(kRateOfTurnPointerBitmap, PaintBar);
+    plans.Add(kBallBitmap, PaintBall);
+    plans.Add(MaskBitmap(kBallBitmap), [&layout](CairoCanvas& c) { PaintBallMask(c, layout); });
+    plans.Add(IconStateBitmap(kDhLightBitmap, 0), [](CairoCanvas&) {});
+    plans.Add(IconStateBitmap(kDhLightBitmap, 1), PaintDhLamp);
+    plans.Add(kBankPointerBitmap, [pivot = layout.needlePivot](CairoCanvas& c) { PaintBankPointer(c, pivot); });
+    plans.Add(kNavFlagBitmap, [](CairoCanvas& c) { PaintFlag(c, "NAV", false); });
+    plans.Add(kGlideSlopeFlagBitmap, [](CairoCanvas& c) { PaintFlag(c, "GLDSLP", true); });
+    plans.Add(kRateOfTurnFlagBitmap, [](CairoCanvas& c) { PaintFlag(c, "R/T", false); });
+    plans.Add(kSpeedDeviationFlagBitmap, [](CairoCanvas& c) { PaintFlag(c, "SPD DEV", true); });
+    return plans.Plans();
 }

@@ -4,12 +4,9 @@
 // pointers and their masks, the flags, the DH light and the bank pointer.
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "tools/bitmapgen/AdiLayout.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 
-constexpr const char* kAdiFolder = "Vrex_ADI";
-
-// The size of each of the ADI's bitmaps; {0, 0} for an id it does not have.
-Size AdiBitmapSize(int32_t bitmapId);
-
-Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout);
+// A plan for every row of the ADI's manifest.
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const BitmapManifest& manifest);

@@ -19,10 +19,10 @@ bool Overlaps(const Box& a, const Box& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-SlideStrip StripOf(const ElementNode* element, BitmapSizeOf sizeOf) {
+SlideStrip StripOf(const ElementNode* element, const BitmapManifest& bitmaps) {
     const auto* slide = reinterpret_cast<const SlideElement*>(element);
-    return SlideStrip{BoxAt(element->position, sizeOf(MaskBitmap(element->bitmapId))), sizeOf(element->bitmapId),
-                      slide->yCallback != nullptr};
+    return SlideStrip{BoxAt(element->position, bitmaps.SizeOf(MaskBitmap(element->bitmapId))),
+                      bitmaps.SizeOf(element->bitmapId), slide->yCallback != nullptr};
 }
 
 }  // namespace
@@ -34,11 +34,13 @@ Spot SlideStrip::At(double fraction) const {
     return {strip.x + picture.width / 2.0 + fraction * (strip.width - picture.width), strip.centreY()};
 }
 
-Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, Size background,
-                                BitmapSizeOf sizeOf) {
+Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const BitmapManifest& bitmaps) {
     using namespace adi;
     AdiLayout layout;
-    layout.size = background;
+    layout.size = bitmaps.SizeOf(kBackgroundBitmap);
+    if (layout.size.width != kAdiWidth || layout.size.height != kAdiHeight) {
+        return Error{bitmaps.source + ": the ADI's background is not the gauge's size"};
+    }
 
     const auto* sphere = reinterpret_cast<const SpriteElement*>(elements[kSphereElement]);
     layout.sphereCentre = {static_cast<double>(sphere->head.offset.x), static_cast<double>(sphere->head.offset.y)};
@@ -56,13 +58,13 @@ Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* m
     }
     if (layout.bankMarks.empty()) return Error{"ADI bank scale: no marked points"};
 
-    layout.localizer = StripOf(elements[kLocalizerPointerElement], sizeOf);
-    layout.glideSlope = StripOf(elements[kGlideSlopePointerElement], sizeOf);
-    layout.speed = StripOf(elements[kSpeedPointerElement], sizeOf);
-    layout.rateOfTurn = StripOf(elements[kRateOfTurnPointerElement], sizeOf);
-    layout.ball = StripOf(elements[kBallElement], sizeOf);
+    layout.localizer = StripOf(elements[kLocalizerPointerElement], bitmaps);
+    layout.glideSlope = StripOf(elements[kGlideSlopePointerElement], bitmaps);
+    layout.speed = StripOf(elements[kSpeedPointerElement], bitmaps);
+    layout.rateOfTurn = StripOf(elements[kRateOfTurnPointerElement], bitmaps);
+    layout.ball = StripOf(elements[kBallElement], bitmaps);
     const ElementNode* dhLight = elements[kDhLightElement];
-    layout.dhLight = BoxAt(dhLight->position, sizeOf(dhLight->bitmapId));
+    layout.dhLight = BoxAt(dhLight->position, bitmaps.SizeOf(dhLight->bitmapId));
     for (const SlideStrip* strip : {&layout.localizer, &layout.glideSlope, &layout.speed, &layout.rateOfTurn, &layout.ball}) {
         if (strip->strip.width <= 0 || strip->picture.width <= 0) return Error{"ADI slides: a pointer or mask has no size"};
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
 #include "host/Result.h"
@@ -45,8 +46,6 @@ struct AdiLayout {
     Box testKnob{};                 // the mouse area of the other control
 };
 
-// The size of a bitmap the records name; the records do not measure them.
-using BitmapSizeOf = Size (*)(int32_t bitmapId);
-
-Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, Size background,
-                                BitmapSizeOf sizeOf);
+// The sizes of the bitmaps the records name, which the records do not
+// carry, are the manifest's.
+Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);

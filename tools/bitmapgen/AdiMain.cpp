@@ -6,11 +6,10 @@
 
 int main(int argc, char** argv) {
     AdiLayout layout;
-    return RunGenerator(argc, argv, kAdiFolder, [&layout]() -> Result<std::vector<BitmapPlan>> {
-        Result<AdiLayout> read = ReadAdiLayout(adi::adiElements, adi::adiMouseAreas,
-                                               AdiBitmapSize(adi::kBackgroundBitmap), &AdiBitmapSize);
+    return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
+        Result<AdiLayout> read = ReadAdiLayout(adi::adiElements, adi::adiMouseAreas, manifest);
         if (!read) return read.error();
         layout = *read;
-        return AdiBitmapPlans(layout);
+        return AdiBitmapPlans(layout, manifest);
     });
 }

@@ -8,12 +8,15 @@
 
 namespace {
 
-TrueColourPicture Finished(const CairoCanvas& canvas, Finish finish) {
-    switch (finish) {
-        case Finish::kBackground: return canvas.Opaque();
-        case Finish::kKeyed: return canvas.Keyed();
-        case Finish::kMask: return canvas.Mask();
-        case Finish::kTexture: {
+// A background is opaque with pure black allowed, a picture is drawn on the
+// pure black key, a texture is opaque above its floor, a mask is exactly
+// (1, 1, 1) and pure black.
+TrueColourPicture Finished(const CairoCanvas& canvas, BitmapRole role) {
+    switch (role) {
+        case BitmapRole::kBackground: return canvas.Opaque();
+        case BitmapRole::kPicture: return canvas.Keyed();
+        case BitmapRole::kMask: return canvas.Mask();
+        case BitmapRole::kTexture: {
             TrueColourPicture picture = canvas.Opaque();
             for (Rgb& p : picture.pixels) {
                 p = Rgb{std::max(p.r, kTextureFloor), std::max(p.g, kTextureFloor), std::max(p.b, kTextureFloor)};
@@ -24,8 +27,8 @@ TrueColourPicture Finished(const CairoCanvas& canvas, Finish finish) {
     return canvas.Opaque();
 }
 
-// What each finish promises, checked on the bytes that will be written.
-Status CheckColours(const IndexedBitmap& bitmap, Finish finish) {
+// What each role promises, checked on the bytes that will be written.
+Status CheckColours(const IndexedBitmap& bitmap, BitmapRole role) {
     size_t open = 0, black = 0;
     for (uint8_t index : bitmap.pixels) {
         const Rgb colour = bitmap.palette[index];
@@ -35,11 +38,11 @@ Status CheckColours(const IndexedBitmap& bitmap, Finish finish) {
         } else if (colour == kMaskOpen) {
             ++open;
         }
-        if (finish == Finish::kTexture && std::min({colour.r, colour.g, colour.b}) < kTextureFloor) {
+        if (role == BitmapRole::kTexture && std::min({colour.r, colour.g, colour.b}) < kTextureFloor) {
             return Error{"a texture pixel is darker than its floor"};
         }
     }
-    if (finish == Finish::kMask && (open + black != bitmap.pixels.size() || open == 0)) {
+    if (role == BitmapRole::kMask && (open + black != bitmap.pixels.size() || open == 0)) {
         return Error{"a mask holds colours other than (1, 1, 1) and pure black"};
     }
     return Ok();
@@ -67,11 +70,11 @@ cairo_surface_t* SurfaceOf(const IndexedBitmap& bitmap) {
 Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder) {
     namespace fs = std::filesystem;
     for (const BitmapPlan& plan : plans) {
-        CairoCanvas canvas(plan.width, plan.height);
+        CairoCanvas canvas(plan.size.width, plan.size.height);
         plan.paint(canvas);
-        Result<IndexedBitmap> bitmap = Quantize(Finished(canvas, plan.finish));
+        Result<IndexedBitmap> bitmap = Quantize(Finished(canvas, plan.role));
         if (!bitmap) return Error{plan.file + ": " + bitmap.message()};
-        if (Status rule = CheckColours(*bitmap, plan.finish); !rule) return Error{plan.file + ": " + rule.message()};
+        if (Status rule = CheckColours(*bitmap, plan.role); !rule) return Error{plan.file + ": " + rule.message()};
 
         const fs::path target = fs::path(gaugeFolder) / plan.file;
         std::error_code error;

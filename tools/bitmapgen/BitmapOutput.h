@@ -7,25 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "host/Result.h"
 #include "tools/bitmapgen/CairoCanvas.h"
 
-// How a picture's pixels are finished and what its colours must obey.
-enum class Finish {
-    kBackground,  // opaque; pure black allowed
-    kKeyed,       // drawn on the pure black key
-    kTexture,     // opaque texture of a sprite: no pixel darker than kTextureFloor
-    kMask,        // exactly kMaskOpen and pure black
-};
-
+// A sprite texture's floor: no pixel of it is darker.
 constexpr uint8_t kTextureFloor = 16;
 
 struct BitmapPlan {
     int32_t id;
     std::string file;  // relative to the gauge's folder
-    int32_t width;
-    int32_t height;
-    Finish finish;
+    Size size;
+    BitmapRole role;  // how its pixels are finished and what its colours must obey
     std::function<void(CairoCanvas&)> paint;
 };
 

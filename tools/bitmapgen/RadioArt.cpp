@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "frame/Elements.h"
+#include "tools/bitmapgen/ManifestPlans.h"
 
 namespace {
 
@@ -178,21 +179,17 @@ void PaintLamp(CairoCanvas& canvas, bool lit) {
 
 }  // namespace
 
-std::vector<BitmapPlan> RadioBitmapPlans(const RadioLayout& layout) {
-    std::vector<BitmapPlan> plans;
+Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest) {
+    std::vector<std::string> skinFolders;
+    for (const RadioSkin& skin : kRadioSkins) skinFolders.push_back(skin.folder);
+    ManifestPlans plans(manifest, skinFolders);
     for (const RadioSkin& skin : kRadioSkins) {
-        plans.push_back({255, std::string(skin.folder) + "/background.bmp", kRadioBackgroundSize.width,
-                         kRadioBackgroundSize.height, Finish::kBackground,
-                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); }});
+        plans.AddForSkin(skin.folder, layout.backgroundBitmap,
+                         [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); });
     }
-    const Size lever = kRadioIcons.lever, lamp = kRadioIcons.lamp;
-    plans.push_back({IconStateBitmap(kRadioIcons.leverBitmap, 0), "lever_left.bmp", lever.width, lever.height,
-                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLever(canvas, -1); }});
-    plans.push_back({IconStateBitmap(kRadioIcons.leverBitmap, 1), "lever_right.bmp", lever.width, lever.height,
-                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLever(canvas, 1); }});
-    plans.push_back({IconStateBitmap(kRadioIcons.lampBitmap, 0), "lamp_lit.bmp", lamp.width, lamp.height,
-                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLamp(canvas, true); }});
-    plans.push_back({IconStateBitmap(kRadioIcons.lampBitmap, 1), "lamp_dark.bmp", lamp.width, lamp.height,
-                     Finish::kKeyed, [](CairoCanvas& canvas) { PaintLamp(canvas, false); }});
-    return plans;
+    plans.Add(IconStateBitmap(kRadioIcons.lever, 0), [](CairoCanvas& canvas) { PaintLever(canvas, -1); });
+    plans.Add(IconStateBitmap(kRadioIcons.lever, 1), [](CairoCanvas& canvas) { PaintLever(canvas, 1); });
+    plans.Add(IconStateBitmap(kRadioIcons.lamp, 0), [](CairoCanvas& canvas) { PaintLamp(canvas, true); });
+    plans.Add(IconStateBitmap(kRadioIcons.lamp, 1), [](CairoCanvas& canvas) { PaintLamp(canvas, false); });
+    return plans.Plans();
 }

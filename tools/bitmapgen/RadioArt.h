@@ -3,11 +3,12 @@
 // the layout the gauge's records give, and the levers and lamps.
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 #include "tools/bitmapgen/RadioLayout.h"
 
-constexpr const char* kRadioFolder = "qv737_Radio";
-constexpr Size kRadioBackgroundSize = {458, 1225};
-constexpr RadioIconSizes kRadioIcons = {0x1000, {100, 21}, 0x1200, {44, 45}};
+// The icons' bitmaps: a lever pointing left, then right; a lamp lit, then dark.
+constexpr RadioIconBitmaps kRadioIcons = {0x1000, 0x1200};
 
-std::vector<BitmapPlan> RadioBitmapPlans(const RadioLayout& layout);
+// A plan for every row of the radio stack's manifest.
+Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest);

@@ -5,6 +5,7 @@
 
 #include "host/ElementChain.h"
 #include "host/MouseTree.h"
+#include "radio/RadioDisplay.h"
 #include "radio/RadioHeads.h"
 
 namespace {
@@ -39,11 +40,16 @@ bool Inside(const Box& inner, const Box& outer) {
 
 }  // namespace
 
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, Size background,
-                                    const RadioIconSizes& icons) {
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps,
+                                    RadioIconBitmaps icons) {
     RadioLayout layout;
+    layout.backgroundBitmap = root->bitmapId;
+    const Size background = bitmaps.SizeOf(root->bitmapId);
     layout.width = background.width;
     layout.height = background.height;
+    if (layout.width != kRadioWidth || layout.height != kRadioHeight) {
+        return Error{bitmaps.source + ": the radio's background is not the gauge's size"};
+    }
 
     Result<std::vector<ElementNode*>> chain = ReadElementChain(root);
     if (!chain) return Error{"radio elements: " + chain.message()};
@@ -51,10 +57,10 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     for (ElementNode* element : *chain) {
         if (element->kind == kTextElement) {
             windows.push_back(BoxAt(element->position, reinterpret_cast<TextElement*>(element)->boxSize));
-        } else if (element->kind == kIconElement && element->bitmapId == icons.leverBitmap) {
-            layout.levers.push_back(BoxAt(element->position, icons.lever));
-        } else if (element->kind == kIconElement && element->bitmapId == icons.lampBitmap) {
-            layout.lamps.push_back(BoxAt(element->position, icons.lamp));
+        } else if (element->kind == kIconElement && element->bitmapId == icons.lever) {
+            layout.levers.push_back(BoxAt(element->position, bitmaps.SizeOf(icons.lever)));
+        } else if (element->kind == kIconElement && element->bitmapId == icons.lamp) {
+            layout.lamps.push_back(BoxAt(element->position, bitmaps.SizeOf(icons.lamp)));
         } else if (element != root) {
             return Error{"radio elements: no picture for the element of bitmap " + BitmapIdText(element->bitmapId)};
         }

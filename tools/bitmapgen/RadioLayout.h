@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmaps/BitmapManifest.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
 #include "host/Result.h"
@@ -26,6 +27,7 @@ struct RadioHeadSite {
 };
 
 struct RadioLayout {
+    int32_t backgroundBitmap = 0;  // the root element's
     int32_t width = 0;
     int32_t height = 0;
     std::vector<RadioHeadSite> heads;  // top to bottom
@@ -34,13 +36,12 @@ struct RadioLayout {
     std::vector<KnobSite> knobs;
 };
 
-// Sizes of the bitmaps the icons name, which the records do not carry.
-struct RadioIconSizes {
-    int32_t leverBitmap;
-    Size lever;
-    int32_t lampBitmap;
-    Size lamp;
+// Which icons are the levers and which the lamps, by their first bitmap.
+struct RadioIconBitmaps {
+    int32_t lever;
+    int32_t lamp;
 };
 
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, Size background,
-                                    const RadioIconSizes& icons);
+// The sizes of the bitmaps, which the records do not carry, are the manifest's.
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps,
+                                    RadioIconBitmaps icons);

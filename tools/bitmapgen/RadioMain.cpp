@@ -6,14 +6,11 @@
 #include "tools/bitmapgen/RadioArt.h"
 
 int main(int argc, char** argv) {
-    static_assert(kRadioWidth == kRadioBackgroundSize.width && kRadioHeight == kRadioBackgroundSize.height,
-                  "the background is drawn at the gauge's size");
     RadioLayout layout;
-    return RunGenerator(argc, argv, kRadioFolder, [&layout]() -> Result<std::vector<BitmapPlan>> {
-        Result<RadioLayout> read =
-            ReadRadioLayout(radioElementList[0], radioMouseAreas.data(), kRadioBackgroundSize, kRadioIcons);
+    return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
+        Result<RadioLayout> read = ReadRadioLayout(radioElementList[0], radioMouseAreas.data(), manifest, kRadioIcons);
         if (!read) return read.error();
         layout = *read;
-        return RadioBitmapPlans(layout);
+        return RadioBitmapPlans(layout, manifest);
     });
 }

@@ -19,9 +19,11 @@ TEST(ResourceLanguage, EveryBitmapAndTheVersionAreStoredUnderUsEnglish) {
         Result<DynamicLibrary> library = DynamicLibrary::Open(std::string(GAUGES_DIR) + "/" + module.file + MODULE_SUFFIX);
         ASSERT_TRUE(library.ok()) << library.message();
         auto* handle = static_cast<HMODULE>(library->NativeHandle());
-        for (const auto& [id, size] : BitmapSizes(module)) {
-            EXPECT_NE(FindResourceExA(handle, MAKEINTRESOURCEA(2) /* RT_BITMAP */, MAKEINTRESOURCEA(id), kUsEnglish), nullptr)
-                << module.file << " bitmap " << id;
+        Result<BitmapManifest> manifest = ReadBitmapManifest(module.manifest);
+        ASSERT_TRUE(manifest.ok()) << manifest.message();
+        for (const ManifestBitmap& bitmap : manifest->bitmaps) {
+            EXPECT_NE(FindResourceExA(handle, MAKEINTRESOURCEA(2) /* RT_BITMAP */, MAKEINTRESOURCEA(bitmap.id), kUsEnglish), nullptr)
+                << module.file << " bitmap " << bitmap.id;
         }
         EXPECT_NE(FindResourceExA(handle, MAKEINTRESOURCEA(16) /* RT_VERSION */, MAKEINTRESOURCEA(1), kUsEnglish), nullptr)
             << module.file << " version";

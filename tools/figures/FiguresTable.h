@@ -1,0 +1,30 @@
+#pragma once
+// The table of figures the project tracks (docs/PERFORMANCE.md), from the
+// benchmarks' times and the figures' definitions (benchmarks/figures.txt).
+//
+// Each definition is one line, `label|numerator|denominator|meaning`, where
+// numerator and denominator name benchmarks: the figure is the numerator's
+// time over the denominator's, so "share of the limit" figures name the limit
+// as numerator. A denominator of `-` gives the numerator's own time per
+// iteration in microseconds, `rate` its iterations per second. Lines starting
+// with '#' and blank lines are skipped.
+#include <string>
+#include <vector>
+
+#include "host/Result.h"
+#include "tools/figures/BenchmarkJson.h"
+
+struct FigureDefinition {
+    std::string label;
+    std::string numerator;
+    std::string denominator;
+    std::string meaning;
+};
+
+// Reads the definitions' text; `source` names it in the messages, which give
+// the line of the first fault.
+Result<std::vector<FigureDefinition>> ParseFigureDefinitions(const std::string& text, const std::string& source);
+
+// The markdown table, one row per definition; a figure whose benchmark did
+// not run says so in its value.
+std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkTimes& times);
