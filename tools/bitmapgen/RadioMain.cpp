@@ -6,12 +6,13 @@
 #include "tools/bitmapgen/RadioArt.h"
 
 int main(int argc, char** argv) {
-    static_assert(kRadioWidth == kRadioBackgroundSize.width && kRadioHeight == kRadioBackgroundSize.height,
+    static_assert(radio::kRadioWidth == kRadioBackgroundSize.width &&
+                      radio::kRadioHeight == kRadioBackgroundSize.height,
                   "the background is drawn at the gauge's size");
     RadioLayout layout;
     return RunGenerator(argc, argv, kRadioFolder, [&layout]() -> Result<std::vector<BitmapPlan>> {
-        Result<RadioLayout> read =
-            ReadRadioLayout(radioElementList[0], radioMouseAreas.data(), kRadioBackgroundSize, kRadioIcons);
+        Result<RadioLayout> read = ReadRadioLayout(radio::radioElementList[0], radio::radioMouseAreas.data(),
+                                                   kRadioBackgroundSize, kRadioIcons);
         if (!read) return read.error();
         layout = *read;
         return RadioBitmapPlans(layout);
