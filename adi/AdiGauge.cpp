@@ -1,9 +1,12 @@
 // The ADI gauge: its descriptor, its module state and the steps it adds to
 // the frame's routines.
+#include <iterator>
+
 #include "adi/AdiDisplay.h"
 #include "adi/AdiModule.h"
 #include "adi/UpdateCycle.h"
 #include "frame/GaugeFrame.h"
+#include "frame/HostIds.h"
 #include "sound/Sound.h"
 
 namespace adi {
@@ -24,8 +27,12 @@ enum StandAloneVariable : size_t {
     kNavSignalVariable,
     kStandAloneVariableCount,
 };
-HostVariable standAlone[kStandAloneVariableCount] = {BindVariable(73),  BindVariable(2),  BindVariable(116),
-                                                     BindVariable(61),  BindVariable(44), BindVariable(43)};
+HostVariable standAlone[] = {
+    BindVariable(hostvar::kAltitudeMetres),    BindVariable(hostvar::kGroundElevation256thsMetre),
+    BindVariable(hostvar::kTargetSpeedKnots),  BindVariable(hostvar::kAirspeedKnots),
+    BindVariable(hostvar::kGlideSlopeSignal),  BindVariable(hostvar::kNavSignal),
+};
+static_assert(std::size(standAlone) == kStandAloneVariableCount, "a host variable for every stand-alone variable");
 HostVariable* const standAloneBindings[kStandAloneVariableCount] = {
     &standAlone[0], &standAlone[1], &standAlone[2], &standAlone[3], &standAlone[4], &standAlone[5]};
 
@@ -73,20 +80,25 @@ void ReleaseSharedConstants() {
 
 void FreeSounds() { FreeAdiSounds(adiModule.soundWindow, adiModule.sounds); }
 
+constexpr GaugeHooks AdiHooks() {
+    GaugeHooks hooks{};
+    hooks.mouseAreas = adiMouseAreas;
+    hooks.variables = standAloneBindings;
+    hooks.variableCount = kStandAloneVariableCount;
+    hooks.beforeInstall = &PublishSharedConstants;
+    hooks.loadSounds = &LoadSounds;
+    hooks.afterVariablesBound = &WriteSharedConstants;
+    hooks.everyUpdate = &EveryUpdate;
+    hooks.beforeElementUpdate = &FlagSteps;
+    hooks.beforeKill = &ReleaseSharedConstants;
+    hooks.freeSounds = &FreeSounds;
+    return hooks;
+}
+constexpr GaugeHooks kAdiHooks = AdiHooks();
+
 }  // namespace
 }  // namespace adi
 
 GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("Vrex_ADI", adi::adiElementList, adi::kAdiWidth);
 
-const GaugeHooks gaugeHooks = {
-    adi::adiMouseAreas,
-    adi::standAloneBindings,
-    adi::kStandAloneVariableCount,
-    &adi::PublishSharedConstants,
-    &adi::LoadSounds,
-    &adi::WriteSharedConstants,
-    &adi::EveryUpdate,
-    &adi::FlagSteps,
-    &adi::ReleaseSharedConstants,
-    &adi::FreeSounds,
-};
+const GaugeHooks gaugeHooks = adi::kAdiHooks;

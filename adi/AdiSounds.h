@@ -4,8 +4,7 @@
 #include <cstddef>
 
 #include "platform/Platform.h"
-
-struct SoundObject;
+#include "sound/SoundSet.h"
 
 namespace adi {
 
@@ -27,12 +26,10 @@ enum AdiSound : size_t {
     kAdiSoundCount,
 };
 
-extern const char* const kAdiSoundPaths[kAdiSoundCount];
-
 // The host's main window, whose class the sounds are created for.
 constexpr const char* kSoundWindowClass = "FS98MAIN";
 
-using AdiSoundSet = SoundObject* [kAdiSoundCount];
+using AdiSoundSet = SoundSet<kAdiSoundCount>;
 
 // Loads every sound in list order; one that fails stays null and plays nothing.
 void LoadAdiSounds(platform::WindowHandle window, AdiSoundSet& sounds);

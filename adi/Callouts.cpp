@@ -1,10 +1,12 @@
 #include "adi/Callouts.h"
 
+#include <iterator>
+
 #include "adi/UpdateCycle.h"
 
 namespace adi {
 
-const Callout kCallouts[kCalloutCount] = {
+const Callout kCallouts[] = {
     {kSoundMinimums, true, 0.0, CalloutArming::kMoreThanOneFootAbove},
     {kSound2500, false, 2500.0, CalloutArming::kAtLeastOneFootAbove},
     {kSound1000, false, 1000.0, CalloutArming::kAtLeastOneFootAbove},
@@ -19,7 +21,7 @@ const Callout kCallouts[kCalloutCount] = {
     {kSound20, false, 20.0, CalloutArming::kAtLeastOneFootAbove},
     {kSound10, false, 10.0, CalloutArming::kAtLeastOneFootAbove},
 };
-static_assert(kCalloutCount == kSoundFlagClick, "one callout per callout sound");
+static_assert(std::size(kCallouts) == kCalloutCount, "one callout per callout sound");
 
 namespace {
 

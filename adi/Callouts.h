@@ -21,8 +21,9 @@ struct Callout {
     CalloutArming arming;
 };
 
-constexpr size_t kCalloutCount = 13;
-extern const Callout kCallouts[kCalloutCount];
+// One callout for every sound before the flags' click.
+constexpr size_t kCalloutCount = kSoundFlagClick;
+extern const Callout kCallouts[];  // kCalloutCount rows, in the order of their sounds
 
 struct CalloutLatches {
     bool calloutArmed[kCalloutCount];

@@ -1,7 +1,13 @@
 #include "adi/UpdateCycle.h"
 
+#include "frame/HostIds.h"
+
 namespace adi {
 namespace {
+
+// The ADI's own conversion of the host's heights into feet.
+constexpr double kFeetPerMetre = 3.281;
+constexpr double kGroundElevationUnitsPerMetre = 256.0;
 
 // Decides one of the announced flags and tells whether its click is due.
 bool Announce(AdiState& state, WarningFlag flag, bool shown) {
@@ -15,7 +21,7 @@ bool Announce(AdiState& state, WarningFlag flag, bool shown) {
 
 double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre) {
     return (altitudeMetres - groundElevation256thsMetre / kGroundElevationUnitsPerMetre) * kFeetPerMetre -
-           kRadioAltitudeOffsetFeet;
+           hostvar::kAltitudeAboveWheelsFeet;
 }
 
 void StepCounters(AdiState& state) {

@@ -10,16 +10,13 @@ constexpr uint32_t kStartupCalls = 30;   // callouts arm from then on
 constexpr uint32_t kTestCalls = 36;      // the test ends at this call after the click
 constexpr uint32_t kDhHoldCalls = 18;    // the held DH light goes out at this call
 constexpr uint32_t kDhFlashPhases = 6;
-constexpr double kFeetPerMetre = 3.281;
-constexpr double kRadioAltitudeOffsetFeet = 13.0;  // aircraft height above its wheels
-constexpr double kGroundElevationUnitsPerMetre = 256.0;
 
 // The stand-alone host variables as one update call reads them.
 struct StandAloneReadings {
-    double altitudeMetres;                // 73
-    double groundElevation256thsMetre;    // 2
-    double subtractedSpeed;               // 116
-    double speed;                         // 61
+    double altitudeMetres;                // hostvar::kAltitudeMetres
+    double groundElevation256thsMetre;    // hostvar::kGroundElevation256thsMetre
+    double subtractedSpeed;               // hostvar::kTargetSpeedKnots
+    double speed;                         // hostvar::kAirspeedKnots
 };
 
 double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre);

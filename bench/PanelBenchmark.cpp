@@ -12,6 +12,7 @@
 
 #include "bench/Panel.h"
 #include "bench/SimulatedAircraft.h"
+#include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -58,8 +59,8 @@ void BM_PanelFrame(benchmark::State& state) {
     for (auto _ : state) {
         // The aircraft moves on every frame, so the sphere turns and pitches.
         const double t = static_cast<double>(frame++) / 18.0;
-        fixture.host.variables().SetDouble(aircraft::kPitchDegrees, 10 * std::sin(t));
-        fixture.host.variables().SetDouble(aircraft::kBankDegrees, 40 * std::sin(0.7 * t));
+        fixture.host.variables().SetDouble(hostvar::kPitchDegrees, 10 * std::sin(t));
+        fixture.host.variables().SetDouble(hostvar::kBankDegrees, 40 * std::sin(0.7 * t));
         for (const Panel::Gauge& gauge : fixture.panel.gauges()) {
             if (Status ran = fixture.host.Frame(gauge.id); !ran) {
                 state.SkipWithError(ran.message().c_str());

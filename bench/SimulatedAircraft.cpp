@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/HostIds.h"
+
 namespace aircraft {
 namespace {
 
@@ -10,15 +12,15 @@ struct FlightVariable {
     uint32_t variable;
 };
 constexpr FlightVariable kFlightVariables[] = {
-    {Quantity::Pitch, kPitchDegrees},
-    {Quantity::Bank, kBankDegrees},
-    {Quantity::Localizer, kLocalizerDeviation},
-    {Quantity::GlideSlope, kGlideSlopeDeviation},
-    {Quantity::GlideSlopeSignal, kGlideSlopeSignal},
-    {Quantity::Airspeed, kAirspeedKnots},
-    {Quantity::TargetSpeed, kTargetSpeedKnots},
-    {Quantity::TurnRate, kTurnRate},
-    {Quantity::Ball, kBallPosition},
+    {Quantity::Pitch, hostvar::kPitchDegrees},
+    {Quantity::Bank, hostvar::kBankDegrees},
+    {Quantity::Localizer, hostvar::kLocalizerDeviation},
+    {Quantity::GlideSlope, hostvar::kGlideSlopeDeviation},
+    {Quantity::GlideSlopeSignal, hostvar::kGlideSlopeSignal},
+    {Quantity::Airspeed, hostvar::kAirspeedKnots},
+    {Quantity::TargetSpeed, hostvar::kTargetSpeedKnots},
+    {Quantity::TurnRate, hostvar::kTurnRate},
+    {Quantity::Ball, hostvar::kBallPosition},
 };
 
 // Radio settings: the simulator keeps them in BCD, COMM and NAV without
@@ -29,11 +31,11 @@ struct RadioVariable {
     uint32_t offset;
 };
 constexpr RadioVariable kRadioVariables[] = {
-    {Quantity::Comm, 23, 10000},
-    {Quantity::Nav1, 24, 10000},
-    {Quantity::Nav2, 27, 10000},
-    {Quantity::Adf, 16, 0},
-    {Quantity::Transponder, 38, 0},
+    {Quantity::Comm, hostvar::kCommMegahertzBcd, 10000},
+    {Quantity::Nav1, hostvar::kNav1MegahertzBcd, 10000},
+    {Quantity::Nav2, hostvar::kNav2MegahertzBcd, 10000},
+    {Quantity::Adf, hostvar::kAdfKilohertzBcd, 0},
+    {Quantity::Transponder, hostvar::kTransponderCodeBcd, 0},
 };
 
 struct LampVariable {
@@ -41,9 +43,9 @@ struct LampVariable {
     uint32_t variable;
 };
 constexpr LampVariable kLampVariables[] = {
-    {Quantity::Nav1Ident, 26},
-    {Quantity::Nav2Ident, 29},
-    {Quantity::AdfIdent, 21},
+    {Quantity::Nav1Ident, hostvar::kNav1IdentLamp},
+    {Quantity::Nav2Ident, hostvar::kNav2IdentLamp},
+    {Quantity::AdfIdent, hostvar::kAdfIdentLamp},
 };
 
 }  // namespace
@@ -70,9 +72,10 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables,
                                                        double timeSeconds) {
     const double altitudeFeet = scenario_.ValueAt(Quantity::Altitude, timeSeconds);
     const double groundFeet = scenario_.ValueAt(Quantity::Ground, timeSeconds);
-    variables.SetDouble(kAltitudeMetres, altitudeFeet / kFeetPerMetre);
-    variables.SetDouble(kGroundElevation256thsMetre, groundFeet / kFeetPerMetre * 256.0);
-    variables.SetInt(kNavSignal, static_cast<int32_t>(scenario_.ValueAt(Quantity::NavSignal, timeSeconds)));
+    variables.SetDouble(hostvar::kAltitudeMetres, altitudeFeet / kFeetPerMetre);
+    variables.SetDouble(hostvar::kGroundElevation256thsMetre,
+                        groundFeet / kFeetPerMetre * kGroundElevationUnitsPerMetre);
+    variables.SetInt(hostvar::kNavSignal, static_cast<int32_t>(scenario_.ValueAt(Quantity::NavSignal, timeSeconds)));
     for (const FlightVariable& flight : kFlightVariables) {
         variables.SetDouble(flight.variable, scenario_.ValueAt(flight.quantity, timeSeconds));
     }

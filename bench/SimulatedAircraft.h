@@ -13,21 +13,9 @@
 
 namespace aircraft {
 
-// Host variables of the flight, as the gauges read them.
-constexpr uint32_t kAltitudeMetres = 73;
-constexpr uint32_t kGroundElevation256thsMetre = 2;
-constexpr uint32_t kPitchDegrees = 78;
-constexpr uint32_t kBankDegrees = 80;
-constexpr uint32_t kLocalizerDeviation = 40;
-constexpr uint32_t kGlideSlopeDeviation = 41;
-constexpr uint32_t kNavSignal = 43;  // an integer
-constexpr uint32_t kGlideSlopeSignal = 44;
-constexpr uint32_t kAirspeedKnots = 61;
-constexpr uint32_t kTargetSpeedKnots = 116;
-constexpr uint32_t kTurnRate = 70;
-constexpr uint32_t kBallPosition = 69;
-
+// The simulator's units of the heights it hands the gauges.
 constexpr double kFeetPerMetre = 3.281;  // the ADI's own factor, so heights come out as written
+constexpr double kGroundElevationUnitsPerMetre = 256.0;
 constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
 constexpr uint32_t kSharedBlockBytes = 4096;
 

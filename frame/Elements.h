@@ -38,6 +38,15 @@ constexpr uint32_t kImageTransparent = 0x2;    // pure black pixels are not draw
 constexpr uint32_t kImageHostFlag4 = 0x4;      // the host's; text windows, lamps
 constexpr uint32_t kImageHidden = 0x40000000;  // element is not drawn while set
 
+// The flags the gauges' elements start with.
+constexpr uint32_t kBackgroundImageFlags = kImageHasBitmap;
+constexpr uint32_t kDrawnImageFlags = kImageHasBitmap | kImageTransparent;
+constexpr uint32_t kLampImageFlags = kDrawnImageFlags | kImageHostFlag4;
+constexpr uint32_t kTextWindowImageFlags = kImageHostFlag4;
+
+// Every gauge's background, the root of its element chain.
+constexpr int32_t kBackgroundBitmap = 255;
+
 // One record of a failure list; a record with key 0 ends the list.
 struct FailureCondition {
     uint32_t failureKey;  // 0  host failure number, 0 ends the list

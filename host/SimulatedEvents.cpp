@@ -1,5 +1,7 @@
 #include "host/SimulatedEvents.h"
 
+#include "frame/HostIds.h"
+
 namespace simulated {
 namespace {
 
@@ -11,17 +13,17 @@ struct EventEffect {
 };
 
 constexpr EventEffect kEffects[] = {
-    {0x100ab, EventEffect::kSetBcd, kCommFrequency, 0},
-    {0x100ac, EventEffect::kSetBcd, kNav1Frequency, 0},
-    {0x100ad, EventEffect::kSetBcd, kNav2Frequency, 0},
-    {0x100b2, EventEffect::kSetBcd, kAdfFrequency, 0},
-    {0x10132, EventEffect::kToggleLamp, kNav1Ident, 0},
-    {0x10133, EventEffect::kToggleLamp, kNav2Ident, 0},
-    {0x10136, EventEffect::kToggleLamp, kAdfIdent, 0},
-    {0x10073, EventEffect::kStepDigit, kTransponderCode, 3},
-    {0x10074, EventEffect::kStepDigit, kTransponderCode, 2},
-    {0x10075, EventEffect::kStepDigit, kTransponderCode, 1},
-    {0x10076, EventEffect::kStepDigit, kTransponderCode, 0},
+    {hostevent::kTuneComm, EventEffect::kSetBcd, hostvar::kCommMegahertzBcd, 0},
+    {hostevent::kTuneNav1, EventEffect::kSetBcd, hostvar::kNav1MegahertzBcd, 0},
+    {hostevent::kTuneNav2, EventEffect::kSetBcd, hostvar::kNav2MegahertzBcd, 0},
+    {hostevent::kTuneAdf, EventEffect::kSetBcd, hostvar::kAdfKilohertzBcd, 0},
+    {hostevent::kToggleNav1Ident, EventEffect::kToggleLamp, hostvar::kNav1IdentLamp, 0},
+    {hostevent::kToggleNav2Ident, EventEffect::kToggleLamp, hostvar::kNav2IdentLamp, 0},
+    {hostevent::kToggleAdfIdent, EventEffect::kToggleLamp, hostvar::kAdfIdentLamp, 0},
+    {hostevent::kStepTransponderThousands, EventEffect::kStepDigit, hostvar::kTransponderCodeBcd, 3},
+    {hostevent::kStepTransponderHundreds, EventEffect::kStepDigit, hostvar::kTransponderCodeBcd, 2},
+    {hostevent::kStepTransponderTens, EventEffect::kStepDigit, hostvar::kTransponderCodeBcd, 1},
+    {hostevent::kStepTransponderUnits, EventEffect::kStepDigit, hostvar::kTransponderCodeBcd, 0},
 };
 
 constexpr uint32_t kTransponderDigits = 8;
@@ -51,14 +53,14 @@ bool ApplyEvent(VariableStore& variables, uint32_t eventId, uint32_t parameter) 
 }
 
 void SetRadioDefaults(VariableStore& variables) {
-    variables.SetInt(kCommFrequency, 0x1800);
-    variables.SetInt(kNav1Frequency, 0x0800);
-    variables.SetInt(kNav2Frequency, 0x0800);
-    variables.SetInt(kAdfFrequency, 0x0414);
-    variables.SetInt(kTransponderCode, 0x1200);
-    variables.SetDouble(kNav1Ident, 0.0);
-    variables.SetDouble(kNav2Ident, 0.0);
-    variables.SetDouble(kAdfIdent, 0.0);
+    variables.SetInt(hostvar::kCommMegahertzBcd, 0x1800);
+    variables.SetInt(hostvar::kNav1MegahertzBcd, 0x0800);
+    variables.SetInt(hostvar::kNav2MegahertzBcd, 0x0800);
+    variables.SetInt(hostvar::kAdfKilohertzBcd, 0x0414);
+    variables.SetInt(hostvar::kTransponderCodeBcd, 0x1200);
+    variables.SetDouble(hostvar::kNav1IdentLamp, 0.0);
+    variables.SetDouble(hostvar::kNav2IdentLamp, 0.0);
+    variables.SetDouble(hostvar::kAdfIdentLamp, 0.0);
 }
 
 }  // namespace simulated

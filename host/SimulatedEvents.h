@@ -9,16 +9,6 @@
 
 namespace simulated {
 
-// Radio variables and the events that act on them.
-constexpr uint32_t kCommFrequency = 23;
-constexpr uint32_t kNav1Frequency = 24;
-constexpr uint32_t kNav2Frequency = 27;
-constexpr uint32_t kAdfFrequency = 16;
-constexpr uint32_t kTransponderCode = 38;
-constexpr uint32_t kNav1Ident = 26;
-constexpr uint32_t kNav2Ident = 29;
-constexpr uint32_t kAdfIdent = 21;
-
 // Applies one event; returns false for events that change nothing here.
 bool ApplyEvent(VariableStore& variables, uint32_t eventId, uint32_t parameter);
 

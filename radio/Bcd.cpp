@@ -1,5 +1,6 @@
 #include "radio/Bcd.h"
 
+namespace radio {
 namespace {
 constexpr int32_t kDecimalPlace[] = {1, 10, 100, 1000};
 constexpr int kBcdDigits = 4;
@@ -38,3 +39,5 @@ int32_t NibblesToDecimal(int32_t bcd) {
 uint32_t DecimalToBcd(uint32_t number) {
     return (number / 1000) * 0x1000 + ((number % 1000) / 100) * 0x100 + ((number % 100) / 10) * 0x10 + number % 10;
 }
+
+}  // namespace radio

@@ -3,6 +3,8 @@
 // decimal in which the host's radio variables hold them.
 #include <cstdint>
 
+namespace radio {
+
 // Decodes a radio variable bit by bit: for 0 to 0xFFFF the value of its four
 // BCD digits, where a nibble above 9 counts with its full value at its place
 // (0x00A0 gives 100). Bits above 15 saturate the result at 16665, the largest
@@ -16,3 +18,5 @@ int32_t NibblesToDecimal(int32_t bcd);
 
 // The four decimal digits of 0 to 9999 as 16-bit BCD.
 uint32_t DecimalToBcd(uint32_t number);
+
+}  // namespace radio

@@ -2,6 +2,8 @@
 
 #include "radio/Bcd.h"
 
+namespace radio {
+
 double GAUGE_CALL TransponderText(HostVariable*) {
     TextElement& window = TransponderWindow();
     const int32_t code = NibblesToDecimal(window.sourceVariables[0].value.asInt);
@@ -10,3 +12,5 @@ double GAUGE_CALL TransponderText(HostVariable*) {
 }
 
 double GAUGE_CALL LampState(HostVariable* lampVariable) { return lampVariable->value.asDouble == 1.0 ? 0.0 : 1.0; }
+
+}  // namespace radio

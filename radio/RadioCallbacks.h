@@ -6,25 +6,29 @@
 #include "radio/RadioState.h"
 #include "radio/RadioText.h"
 
+namespace radio {
+
 // A frequency window: writes its side's frequency and returns it plus
-// textCycle (unsigned 32-bit), so the result changes at every element update.
+// the text cycle (unsigned 32-bit), so the result changes at every element update.
 template <RadioHeadIndex kHead, Side kSide>
 double GAUGE_CALL FrequencyText(HostVariable*) {
-    const uint32_t frequency = radioHeads[kHead].frequency[kSide];
+    const uint32_t frequency = radioState.heads[kHead].frequency[kSide];
     ShowFrequency(FrequencyWindow(kHead, kSide), frequency, kRadioHeads[kHead].unit);
-    return static_cast<double>(frequency + textCycle);
+    return static_cast<double>(frequency + radioState.textCycle);
 }
 
 // The transponder window: shows and returns the code of its own first source
-// variable (id 38).
+// variable, the transponder's.
 double GAUGE_CALL TransponderText(HostVariable*);
 
 // A transfer-switch lever: state 1 (lever to the right) while RIGHT is active.
 template <RadioHeadIndex kHead>
 double GAUGE_CALL LeverState(HostVariable*) {
-    return static_cast<double>(radioHeads[kHead].rightSelected);
+    return static_cast<double>(radioState.heads[kHead].rightSelected);
 }
 
 // A push-button lamp, the same for all three: state 0 (lit) while the lamp's
 // variable equals 1, state 1 (dark) for any other value.
 double GAUGE_CALL LampState(HostVariable* lampVariable);
+
+}  // namespace radio

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "frame/GaugeFrame.h"
+#include "frame/HostIds.h"
 #include "radio/RadioSounds.h"
 #include "radio/RadioState.h"
 #include "radio/Tuning.h"
 
+namespace radio {
 namespace {
 
 constexpr uint32_t kTransponderHelp = 42021;
@@ -50,7 +52,7 @@ constexpr int32_t CursorFor(TuningDirection direction) {
 }
 
 void SendActiveFrequency(RadioHeadIndex head) {
-    Host().TriggerEvent(kRadioHeads[head].tuningEvent, ActiveFrequencyBcd(radioHeads[head]));
+    Host().TriggerEvent(kRadioHeads[head].tuningEvent, ActiveFrequencyBcd(radioState.heads[head]));
 }
 
 // Every click sends the active frequency, also when it turned the inactive
@@ -60,7 +62,7 @@ uint32_t GAUGE_CALL TuningHandler(uint32_t, uint32_t) {
     constexpr KnobChild child = KnobChildOf(kHead, kChild);
     constexpr TuningLimit limit = TuningLimitFor(kRadioHeads[kHead].band, child.step);
     static_assert(limit.step == child.step, "every knob step has a row in the tuning limits");
-    RadioHead& head = radioHeads[kHead];
+    RadioHead& head = radioState.heads[kHead];
     head.frequency[kSide] = StepFrequency(head.frequency[kSide], limit, child.direction);
     SendActiveFrequency(kHead);
     return head.frequency[kSide];
@@ -71,9 +73,9 @@ uint32_t GAUGE_CALL TuningHandler(uint32_t, uint32_t) {
 template <RadioHeadIndex kHead>
 uint32_t GAUGE_CALL TransferHandler(uint32_t, uint32_t) {
     PlayRadioSound(kSwitchThrow);
-    ThrowTransferSwitch(radioHeads[kHead]);
+    ThrowTransferSwitch(radioState.heads[kHead]);
     SendActiveFrequency(kHead);
-    return radioHeads[kHead].rightSelected;
+    return radioState.heads[kHead].rightSelected;
 }
 
 // The gauge keeps no state for the buttons; the lamp shows the simulator's.
@@ -152,10 +154,10 @@ constexpr MouseListBuilder BuildRadioMouseAreas() {
     AddTransferSwitch<kNav2Head>(list, {179, 677, 100, 21});
     AddTransferSwitch<kAdfHead>(list, {179, 922, 100, 21});
     AddTransferSwitch<kCommHead>(list, {179, 187, 100, 21});
-    AddTransponderKnob(list, {53, 1112, 75, 75}, 0x10073);
-    AddTransponderKnob(list, {143, 1112, 75, 75}, 0x10074);
-    AddTransponderKnob(list, {235, 1112, 75, 75}, 0x10075);
-    AddTransponderKnob(list, {325, 1112, 75, 75}, 0x10076);
+    AddTransponderKnob(list, {53, 1112, 75, 75}, hostevent::kStepTransponderThousands);
+    AddTransponderKnob(list, {143, 1112, 75, 75}, hostevent::kStepTransponderHundreds);
+    AddTransponderKnob(list, {235, 1112, 75, 75}, hostevent::kStepTransponderTens);
+    AddTransponderKnob(list, {325, 1112, 75, 75}, hostevent::kStepTransponderUnits);
     AddKnob<kAdfHead, kLeft>(list, {35, 841, 150, 100});
     AddKnob<kAdfHead, kRight>(list, {273, 841, 150, 100});
     AddPushButton<kAdfHead>(list, {206, 830, 44, 45});
@@ -173,3 +175,5 @@ static_assert(kRadioMouseAreaBuilder.Count() == kRadioMouseAreaCount, "radio mou
 
 // Writable module data, as the host expects; a copy of the list built above.
 std::array<MouseArea, kRadioMouseAreaCount> radioMouseAreas = kRadioMouseAreaBuilder.Areas();
+
+}  // namespace radio

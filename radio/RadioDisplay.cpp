@@ -1,8 +1,10 @@
 #include "radio/RadioDisplay.h"
 
-#include "frame/GaugeFrame.h"
+#include "frame/ElementBuilders.h"
+#include "frame/HostIds.h"
 #include "radio/RadioCallbacks.h"
 
+namespace radio {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -15,17 +17,10 @@ constexpr uint32_t kAdfChars = 3;
 constexpr uint32_t kTransponderChars = 4;
 constexpr Size kFrequencyBox = {129, 33};
 constexpr Size kTransponderBox = {129, 56};
-constexpr uint32_t kTransponderVariable = 38;
-constexpr uint32_t kNav1LampVariable = 26;
-constexpr uint32_t kNav2LampVariable = 29;
-constexpr uint32_t kAdfLampVariable = 21;
-constexpr uint32_t kNoVariableId = 0;  // the levers show gauge state alone
+constexpr double kIconScale = 1.0;
 
-constexpr int32_t kBackgroundBitmap = 255;
 constexpr int32_t kLeverBitmap = 0x1000;  // state 1, lever to the right: 0x1003
 constexpr int32_t kLampBitmap = 0x1200;   // state 1, dark lamp: 0x1203
-constexpr uint32_t kLeverFlags = kImageHasBitmap | kImageTransparent;
-constexpr uint32_t kLampFlags = kImageHasBitmap | kImageTransparent | kImageHostFlag4;
 
 // Failure lists: failure 1 (action 3) and the head's own radio (action 0).
 // Every element that shows a value or a lamp names one; lists are shared.
@@ -42,16 +37,10 @@ SelectionRange nav2Selections[] = {{8, 0, 2}, {9, 4, 5}, {0, 0, 0}};
 SelectionRange adfSelections[] = {{19, 1, 1}, {20, 2, 2}, {21, 3, 3}, {0, 0, 0}};
 SelectionRange transponderSelections[] = {{10, 0, 0}, {11, 1, 1}, {12, 2, 2}, {13, 3, 3}, {0, 0, 0}};
 
-constexpr ElementNode Node(ElementKind kind, int32_t bitmapId, Point position, uint32_t imageFlags,
-                           FailureCondition* failures, ElementNode** next) {
-    return ElementNode{kind, bitmapId, position, {0, 0}, {0, 0}, &gaugeDescriptor, nullptr, next, failures,
-                       imageFlags, 0, 0};
-}
-
-constexpr TextElement Window(Point position, Size box, uint32_t charCount, uint32_t variableId,
-                             ElementCallback callback, FailureCondition* failures, SelectionRange* selections,
-                             ElementNode** next) {
-    return TextElement{Node(kTextElement, -1, position, kImageHostFlag4, failures, next),
+constexpr TextElement Window(Point position, ElementNode** next, FailureCondition* failures, Size box,
+                             uint32_t charCount, uint32_t variableId, ElementCallback callback,
+                             SelectionRange* selections) {
+    return TextElement{ElementHead(kTextElement, -1, position, {0, 0}, next, failures, kTextWindowImageFlags),
                        {BindVariable(variableId), kNoVariable, kNoVariable},
                        {0, 0, 0},
                        callback,
@@ -74,55 +63,51 @@ constexpr TextElement Window(Point position, Size box, uint32_t charCount, uint3
                        {0, 0}};
 }
 
-constexpr IconElement Icon(int32_t bitmapId, Point position, uint32_t imageFlags, uint32_t variableId,
-                           ElementCallback callback, FailureCondition* failures, ElementNode** next) {
-    return IconElement{Node(kIconElement, bitmapId, position, imageFlags, failures, next),
-                       BindVariable(variableId), callback, {0, 0}, 1.0, 0, 2, {0, 0, 0, 0, 0}};
-}
-
 // A frequency window of a head: its variable, text length and callback
 // follow from the head and the side.
 template <RadioHeadIndex kHead, Side kSide>
-constexpr TextElement HeadWindow(Point position, FailureCondition* failures, SelectionRange* selections,
-                                 ElementNode** next) {
+constexpr TextElement HeadWindow(Point position, ElementNode** next, FailureCondition* failures,
+                                 SelectionRange* selections) {
     const RadioHeadDefinition& head = kRadioHeads[kHead];
     const uint32_t charCount = head.unit == FrequencyUnit::kKilohertz ? kAdfChars : kFrequencyChars;
-    return Window(position, kFrequencyBox, charCount, head.variableId, &FrequencyText<kHead, kSide>, failures,
-                  selections, next);
+    return Window(position, next, failures, kFrequencyBox, charCount, head.variableId, &FrequencyText<kHead, kSide>,
+                  selections);
 }
 
-constexpr IconElement Lever(Point position, ElementCallback callback, ElementNode** next) {
-    return Icon(kLeverBitmap, position, kLeverFlags, kNoVariableId, callback, emptyFailures, next);
+// The levers show gauge state alone.
+constexpr IconElement Lever(Point position, ElementNode** next, ElementCallback callback) {
+    return MakeIcon(kLeverBitmap, position, next, emptyFailures, kDrawnImageFlags, kNoVariable, callback, kIconScale);
 }
 
-constexpr IconElement Lamp(Point position, uint32_t variableId, FailureCondition* failures, ElementNode** next) {
-    return Icon(kLampBitmap, position, kLampFlags, variableId, &LampState, failures, next);
+constexpr IconElement Lamp(Point position, ElementNode** next, FailureCondition* failures, uint32_t variableId) {
+    return MakeIcon(kLampBitmap, position, next, failures, kLampImageFlags, BindVariable(variableId), &LampState,
+                    kIconScale);
 }
 
 // chainLinks[i] is the next-list of chain element i, the background being 0;
 // declared ahead because every element names the list after it.
 extern ElementNode* chainLinks[kRadioElementCount - 1][2];
 
-ImageElement background = {
-    Node(kImageElement, kBackgroundBitmap, {0, 0}, kImageHasBitmap, emptyFailures, chainLinks[0]), nullptr,
-    {0, 0, 0, 0}};
-TextElement nav1LeftWindow = HeadWindow<kNav1Head, kLeft>({44, 293}, navFailures, nav1Selections, chainLinks[1]);
-TextElement nav2LeftWindow = HeadWindow<kNav2Head, kLeft>({44, 538}, navFailures, nav2Selections, chainLinks[2]);
-TextElement commLeftWindow = HeadWindow<kCommHead, kLeft>({44, 48}, commFailures, commSelections, chainLinks[3]);
-TextElement adfLeftWindow = HeadWindow<kAdfHead, kLeft>({44, 783}, adfFailures, adfSelections, chainLinks[4]);
-TextElement transponderWindow = Window({164, 1029}, kTransponderBox, kTransponderChars, kTransponderVariable,
-                                       &TransponderText, transponderFailures, transponderSelections, chainLinks[5]);
-TextElement nav1RightWindow = HeadWindow<kNav1Head, kRight>({283, 293}, navFailures, nullptr, chainLinks[6]);
-TextElement nav2RightWindow = HeadWindow<kNav2Head, kRight>({283, 538}, navFailures, nullptr, chainLinks[7]);
-TextElement commRightWindow = HeadWindow<kCommHead, kRight>({283, 48}, commFailures, commSelections, chainLinks[8]);
-TextElement adfRightWindow = HeadWindow<kAdfHead, kRight>({283, 783}, adfFailures, adfSelections, chainLinks[9]);
-IconElement adfLever = Lever({179, 922}, &LeverState<kAdfHead>, chainLinks[10]);
-IconElement nav2Lever = Lever({179, 677}, &LeverState<kNav2Head>, chainLinks[11]);
-IconElement nav1Lever = Lever({179, 432}, &LeverState<kNav1Head>, chainLinks[12]);
-IconElement commLever = Lever({179, 187}, &LeverState<kCommHead>, chainLinks[13]);
-IconElement nav1Lamp = Lamp({206, 340}, kNav1LampVariable, navFailures, chainLinks[14]);
-IconElement nav2Lamp = Lamp({206, 585}, kNav2LampVariable, navFailures, chainLinks[15]);
-IconElement adfLamp = Lamp({206, 830}, kAdfLampVariable, adfFailures, nullptr);
+ImageElement background =
+    MakeImage(kBackgroundBitmap, {0, 0}, chainLinks[0], emptyFailures, kBackgroundImageFlags);
+TextElement nav1LeftWindow = HeadWindow<kNav1Head, kLeft>({44, 293}, chainLinks[1], navFailures, nav1Selections);
+TextElement nav2LeftWindow = HeadWindow<kNav2Head, kLeft>({44, 538}, chainLinks[2], navFailures, nav2Selections);
+TextElement commLeftWindow = HeadWindow<kCommHead, kLeft>({44, 48}, chainLinks[3], commFailures, commSelections);
+TextElement adfLeftWindow = HeadWindow<kAdfHead, kLeft>({44, 783}, chainLinks[4], adfFailures, adfSelections);
+TextElement transponderWindow =
+    Window({164, 1029}, chainLinks[5], transponderFailures, kTransponderBox, kTransponderChars,
+           hostvar::kTransponderCodeBcd, &TransponderText, transponderSelections);
+TextElement nav1RightWindow = HeadWindow<kNav1Head, kRight>({283, 293}, chainLinks[6], navFailures, nullptr);
+TextElement nav2RightWindow = HeadWindow<kNav2Head, kRight>({283, 538}, chainLinks[7], navFailures, nullptr);
+TextElement commRightWindow = HeadWindow<kCommHead, kRight>({283, 48}, chainLinks[8], commFailures, commSelections);
+TextElement adfRightWindow = HeadWindow<kAdfHead, kRight>({283, 783}, chainLinks[9], adfFailures, adfSelections);
+IconElement adfLever = Lever({179, 922}, chainLinks[10], &LeverState<kAdfHead>);
+IconElement nav2Lever = Lever({179, 677}, chainLinks[11], &LeverState<kNav2Head>);
+IconElement nav1Lever = Lever({179, 432}, chainLinks[12], &LeverState<kNav1Head>);
+IconElement commLever = Lever({179, 187}, chainLinks[13], &LeverState<kCommHead>);
+IconElement nav1Lamp = Lamp({206, 340}, chainLinks[14], navFailures, hostvar::kNav1IdentLamp);
+IconElement nav2Lamp = Lamp({206, 585}, chainLinks[15], navFailures, hostvar::kNav2IdentLamp);
+IconElement adfLamp = Lamp({206, 830}, nullptr, adfFailures, hostvar::kAdfIdentLamp);
 
 // The chain from the background up: every next-list holds one element.
 ElementNode* chainLinks[kRadioElementCount - 1][2] = {
@@ -148,3 +133,5 @@ ElementNode* radioElementList[2] = {&background.head, nullptr};
 TextElement& FrequencyWindow(RadioHeadIndex head, Side side) { return *frequencyWindows[head][side]; }
 
 TextElement& TransponderWindow() { return transponderWindow; }
+
+}  // namespace radio

@@ -8,6 +8,8 @@
 #include "frame/Elements.h"
 #include "radio/RadioHeads.h"
 
+namespace radio {
+
 constexpr uint32_t kRadioElementCount = 17;
 constexpr int32_t kRadioWidth = 458;  // of the background, bitmap 255
 constexpr int32_t kRadioHeight = 1225;
@@ -18,3 +20,5 @@ extern ElementNode* radioElementList[2];
 // The windows the gauge code writes into.
 TextElement& FrequencyWindow(RadioHeadIndex head, Side side);
 TextElement& TransponderWindow();
+
+}  // namespace radio

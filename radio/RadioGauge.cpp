@@ -6,33 +6,38 @@
 #include "radio/RadioSounds.h"
 #include "radio/RadioState.h"
 
+namespace radio {
 namespace {
 
-void AdvanceTextCycle() { textCycle = NextTextCycle(textCycle); }
+void AdvanceTextCycle() { radioState.textCycle = NextTextCycle(radioState.textCycle); }
 
 // Every third update, before the elements: the active sides follow the
 // simulator's radios and the windows show which side is active.
 void RefreshRadios() {
-    for (RadioHeadIndex head : kRefreshOrder) Host().RefreshVariable(&radioHeads[head].variable);
+    for (RadioHeadIndex head : kRefreshOrder) Host().RefreshVariable(&radioState.heads[head].variable);
     for (RadioHeadIndex head : kRefreshOrder) {
-        FollowHostRadio(radioHeads[head], kRadioHeads[head]);
-        for (Side side : {kLeft, kRight}) FrequencyWindow(head, side).foreColor = WindowColour(radioHeads[head], side);
+        RadioHead& radioHead = radioState.heads[head];
+        FollowHostRadio(radioHead, kRadioHeads[head]);
+        for (Side side : {kLeft, kRight}) FrequencyWindow(head, side).foreColor = WindowColour(radioHead, side);
     }
 }
 
+constexpr GaugeHooks RadioHooks() {
+    GaugeHooks hooks{};
+    hooks.mouseAreas = radioMouseAreas.data();
+    hooks.variables = radioVariables;
+    hooks.variableCount = kRadioHeadCount;
+    hooks.loadSounds = &LoadRadioSounds;
+    hooks.everyUpdate = &AdvanceTextCycle;
+    hooks.beforeElementUpdate = &RefreshRadios;
+    hooks.freeSounds = &FreeRadioSounds;
+    return hooks;
+}
+constexpr GaugeHooks kRadioHooks = RadioHooks();
+
 }  // namespace
+}  // namespace radio
 
-GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("qv737_Radio", radioElementList, kRadioWidth);
+GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("qv737_Radio", radio::radioElementList, radio::kRadioWidth);
 
-const GaugeHooks gaugeHooks = {
-    radioMouseAreas.data(),
-    radioVariables,
-    kRadioHeadCount,
-    nullptr,
-    &LoadRadioSounds,
-    nullptr,
-    &AdvanceTextCycle,
-    &RefreshRadios,
-    nullptr,
-    &FreeRadioSounds,
-};
+const GaugeHooks gaugeHooks = radio::kRadioHooks;

@@ -2,8 +2,12 @@
 // The radio stack's four control heads (COMM, NAV1, NAV2, ADF): what each
 // one holds, and the table of what sets them apart.
 #include <cstdint>
+#include <iterator>
 
+#include "frame/HostIds.h"
 #include "frame/HostVariable.h"
+
+namespace radio {
 
 enum RadioHeadIndex : uint32_t { kCommHead, kNav1Head, kNav2Head, kAdfHead, kRadioHeadCount };
 enum Side : uint32_t { kLeft, kRight };
@@ -34,12 +38,18 @@ struct RadioHeadDefinition {
     uint32_t helpId;       // of every mouse area of the head
 };
 
-constexpr RadioHeadDefinition kRadioHeads[kRadioHeadCount] = {
-    {23, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm, 0x100ab, 0, 42017},
-    {24, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 0x100ac, 0x10132, 42018},
-    {27, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 0x100ad, 0x10133, 42019},
-    {16, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf, 0x100b2, 0x10136, 42020},
+// By RadioHeadIndex.
+constexpr RadioHeadDefinition kRadioHeads[] = {
+    {hostvar::kCommMegahertzBcd, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm,
+     hostevent::kTuneComm, 0, 42017},
+    {hostvar::kNav1MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
+     hostevent::kTuneNav1, hostevent::kToggleNav1Ident, 42018},
+    {hostvar::kNav2MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
+     hostevent::kTuneNav2, hostevent::kToggleNav2Ident, 42019},
+    {hostvar::kAdfKilohertzBcd, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf, hostevent::kTuneAdf,
+     hostevent::kToggleAdfIdent, 42020},
 };
+static_assert(std::size(kRadioHeads) == kRadioHeadCount, "a definition for every radio head");
 
 constexpr RadioHead RadioHeadAtLoad(const RadioHeadDefinition& definition) {
     return RadioHead{{definition.frequencyAtLoad[kLeft], definition.frequencyAtLoad[kRight]}, 0,
@@ -47,3 +57,5 @@ constexpr RadioHead RadioHeadAtLoad(const RadioHeadDefinition& definition) {
 }
 
 constexpr Side ActiveSide(const RadioHead& head) { return head.rightSelected != 0 ? kRight : kLeft; }
+
+}  // namespace radio

@@ -1,36 +1,33 @@
 #include "radio/RadioSounds.h"
 
-#include "platform/Platform.h"
-#include "sound/Sound.h"
+#include <iterator>
 
+#include "platform/Platform.h"
+#include "sound/SoundSet.h"
+
+namespace radio {
 namespace {
 
-struct LoadedSound {
-    const char* path;
-    SoundObject* handle;  // null until loaded, and after a failed load
+// By RadioSound. GenClick is loaded and freed with the others, never played.
+const char* const kRadioSoundPaths[] = {
+    ".\\Sound\\qvSwitchThrow.wav",
+    ".\\Sound\\qvGenClick.wav",
+    ".\\Sound\\qvPushButton.wav",
 };
+static_assert(std::size(kRadioSoundPaths) == kRadioSoundCount, "a file for every radio sound");
 
-// In load order. GenClick is loaded and freed with the others, never played.
-LoadedSound sounds[kRadioSoundCount] = {
-    {".\\Sound\\qvSwitchThrow.wav", nullptr},
-    {".\\Sound\\qvGenClick.wav", nullptr},
-    {".\\Sound\\qvPushButton.wav", nullptr},
-};
-
+SoundSet<kRadioSoundCount> sounds = {};  // null until loaded, and after a failed load
 platform::WindowHandle soundWindow = nullptr;
 
 }  // namespace
 
 void LoadRadioSounds() {
     soundWindow = platform::ActiveWindow();
-    for (LoadedSound& sound : sounds) sound.handle = SoundLoad(soundWindow, sound.path);
+    LoadSoundSet(soundWindow, kRadioSoundPaths, sounds);
 }
 
-void PlayRadioSound(RadioSound sound) { SoundPlay(soundWindow, sounds[sound].handle); }
+void PlayRadioSound(RadioSound sound) { SoundPlay(soundWindow, sounds[sound]); }
 
-void FreeRadioSounds() {
-    for (uint32_t i = kRadioSoundCount; i-- > 0;) {
-        SoundFree(soundWindow, sounds[i].handle);
-        sounds[i].handle = nullptr;
-    }
-}
+void FreeRadioSounds() { FreeSoundSet(soundWindow, sounds); }
+
+}  // namespace radio

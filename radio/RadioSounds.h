@@ -3,6 +3,8 @@
 // window that is active when it is initialized.
 #include <cstdint>
 
+namespace radio {
+
 enum RadioSound : uint32_t { kSwitchThrow, kGenClick, kPushButton, kRadioSoundCount };
 
 // Loads SwitchThrow, GenClick and PushButton, in this order.
@@ -10,3 +12,5 @@ void LoadRadioSounds();
 void PlayRadioSound(RadioSound sound);
 // Frees them in the reverse order of loading.
 void FreeRadioSounds();
+
+}  // namespace radio

@@ -2,24 +2,18 @@
 
 #include "radio/Bcd.h"
 
+namespace radio {
 namespace {
 constexpr uint32_t kTextCycleLength = 18;
 }  // namespace
 
-RadioHead radioHeads[kRadioHeadCount] = {
-    RadioHeadAtLoad(kRadioHeads[kCommHead]),
-    RadioHeadAtLoad(kRadioHeads[kNav1Head]),
-    RadioHeadAtLoad(kRadioHeads[kNav2Head]),
-    RadioHeadAtLoad(kRadioHeads[kAdfHead]),
-};
-
-uint32_t textCycle = 0;
+RadioState radioState = RadioStateAtLoad();
 
 HostVariable* const radioVariables[kRadioHeadCount] = {
-    &radioHeads[kRefreshOrder[0]].variable,
-    &radioHeads[kRefreshOrder[1]].variable,
-    &radioHeads[kRefreshOrder[2]].variable,
-    &radioHeads[kRefreshOrder[3]].variable,
+    &radioState.heads[kRefreshOrder[0]].variable,
+    &radioState.heads[kRefreshOrder[1]].variable,
+    &radioState.heads[kRefreshOrder[2]].variable,
+    &radioState.heads[kRefreshOrder[3]].variable,
 };
 
 uint32_t NextTextCycle(uint32_t cycle) {
@@ -36,3 +30,5 @@ void FollowHostRadio(RadioHead& head, const RadioHeadDefinition& definition) {
 uint32_t WindowColour(const RadioHead& head, Side side) {
     return side == ActiveSide(head) ? kActiveWindowColour : kInactiveWindowColour;
 }
+
+}  // namespace radio

@@ -1,18 +1,32 @@
 #pragma once
-// The radio stack's module-wide state, shared by the update routine, the
-// element callbacks and the mouse handlers, and the steps of the update
-// routine as pure functions over it.
+// The radio stack's state, shared by the update routine, the element
+// callbacks and the mouse handlers, and the steps of the update routine as
+// pure functions over it.
 #include <cstdint>
 
 #include "radio/RadioHeads.h"
 
-extern RadioHead radioHeads[kRadioHeadCount];
-// Steps 1, 2, ... 17, 0, ... with every update call; the frequency windows add
-// it to their callbacks' results.
-extern uint32_t textCycle;
+namespace radio {
+
+struct RadioState {
+    RadioHead heads[kRadioHeadCount];
+    // Steps 1, 2, ... 17, 0, ... with every update call; the frequency
+    // windows add it to their callbacks' results.
+    uint32_t textCycle;
+};
+
+// Every head at its frequencies at load with LEFT active, the text cycle at 0.
+constexpr RadioState RadioStateAtLoad() {
+    RadioState state{};
+    for (uint32_t head = 0; head < kRadioHeadCount; ++head) state.heads[head] = RadioHeadAtLoad(kRadioHeads[head]);
+    return state;
+}
+
+// The module's one state.
+extern RadioState radioState;
 
 // The host variables are bound at initialize and refreshed every third update
-// in this order (ids 24, 27, 23, 16).
+// in this order (NAV1, NAV2, COMM, ADF).
 constexpr RadioHeadIndex kRefreshOrder[kRadioHeadCount] = {kNav1Head, kNav2Head, kCommHead, kAdfHead};
 extern HostVariable* const radioVariables[kRadioHeadCount];
 
@@ -27,3 +41,5 @@ void FollowHostRadio(RadioHead& head, const RadioHeadDefinition& definition);
 
 // The text colour of a side's window, as the refresh sets it.
 uint32_t WindowColour(const RadioHead& head, Side side);
+
+}  // namespace radio

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+namespace radio {
 namespace {
 // Room for any 32-bit number in any of the windows' formats.
 constexpr size_t kScratchBytes = 32;
@@ -57,3 +58,5 @@ void ShowTransponderCode(TextElement& window, int32_t code) {
     *end = '\0';
     PutWindowText(window.text, window.charCount, text);
 }
+
+}  // namespace radio

@@ -6,6 +6,8 @@
 #include "frame/Elements.h"
 #include "radio/RadioHeads.h"
 
+namespace radio {
+
 // Puts `text` into a window buffer of `charCount` characters and the NUL. A
 // text longer than the window is shown as a row of dashes across the whole
 // window: a value the window cannot hold (an ADF frequency of 1000 kHz or
@@ -18,3 +20,5 @@ void ShowFrequency(TextElement& window, uint32_t frequency, FrequencyUnit unit);
 
 // "%04d" of the decoded transponder code.
 void ShowTransponderCode(TextElement& window, int32_t code);
+
+}  // namespace radio

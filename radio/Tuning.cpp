@@ -2,6 +2,7 @@
 
 #include "radio/Bcd.h"
 
+namespace radio {
 namespace {
 // The BCD variables hold four digits; the leading 1 of 1xx.xx MHz is implied.
 constexpr uint32_t kBcdRange = 10000;
@@ -19,3 +20,5 @@ uint32_t ActiveFrequencyBcd(const RadioHead& head) {
 }
 
 void ThrowTransferSwitch(RadioHead& head) { head.rightSelected = head.rightSelected == 0 ? 1 : 0; }
+
+}  // namespace radio

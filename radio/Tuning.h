@@ -6,6 +6,8 @@
 
 #include "radio/RadioHeads.h"
 
+namespace radio {
+
 enum class TuningDirection : uint8_t { kUp, kDown };
 
 // A step is taken only while the frequency before it lies within the limit,
@@ -45,3 +47,5 @@ uint32_t ActiveFrequencyBcd(const RadioHead& head);
 
 // Swaps the active side.
 void ThrowTransferSwitch(RadioHead& head);
+
+}  // namespace radio

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "adi/UpdateCycle.h"
 #include "bench/Scenario.h"
+#include "frame/HostIds.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ double Clamped(Quantity quantity, double value) {
 
 double TouchdownAltitudeFeet(const ManualFlight& flight) {
     // The radio altimeter reads 0 with the wheels on the ground.
-    return flight.groundFeet + adi::kRadioAltitudeOffsetFeet;
+    return flight.groundFeet + hostvar::kAltitudeAboveWheelsFeet;
 }
 
 bool Steer(ManualFlight& flight, LiveCommand command) {

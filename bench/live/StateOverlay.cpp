@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "adi/UpdateCycle.h"
-#include "host/SimulatedEvents.h"
+#include "bench/SimulatedAircraft.h"
+#include "frame/HostIds.h"
 
 namespace {
 
@@ -36,9 +36,11 @@ uint32_t FromBcd(uint32_t bcd) {
 }
 
 std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables) {
-    using namespace aircraft;
+    using namespace hostvar;
+    using aircraft::kFeetPerMetre;
     const double altitudeFeet = variables.Number(kAltitudeMetres) * kFeetPerMetre;
-    const double groundFeet = variables.Number(kGroundElevation256thsMetre) / 256.0 * kFeetPerMetre;
+    const double groundFeet =
+        variables.Number(kGroundElevation256thsMetre) / aircraft::kGroundElevationUnitsPerMetre * kFeetPerMetre;
     std::string mode = flight.flyingScenario() ? Format("%s scenario, %.1f of %.0f s", flight.scenario().source.c_str(),
                                                         flight.scenarioSeconds(), flight.scenario().durationSeconds)
                                                : "flown by hand";
@@ -46,7 +48,7 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const Varia
     // Short lines: the box fits beside the radio stack, under the ADI.
     return {
         mode,
-        Format("radio altitude %.0f ft", altitudeFeet - groundFeet - adi::kRadioAltitudeOffsetFeet),
+        Format("radio altitude %.0f ft", altitudeFeet - groundFeet - kAltitudeAboveWheelsFeet),
         Format("altitude %.0f ft, ground %.0f ft", altitudeFeet, groundFeet),
         Format("vertical speed %+.0f ft/min", flight.verticalSpeedFeetPerMinute()),
         Format("decision height %.0f ft", flight.decisionHeightFeet()),
@@ -56,11 +58,11 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const Varia
         Format("signals NAV %d, GS %.0f", variables.Int(kNavSignal), variables.Number(kGlideSlopeSignal)),
         Format("airspeed %.0f kt, target %.0f kt", variables.Number(kAirspeedKnots), variables.Number(kTargetSpeedKnots)),
         Format("turn %+.0f, ball %+.0f", variables.Number(kTurnRate), variables.Number(kBallPosition)),
-        "COMM " + Megahertz(variables, simulated::kCommFrequency),
-        "NAV1 " + Megahertz(variables, simulated::kNav1Frequency) + "  NAV2 " + Megahertz(variables, simulated::kNav2Frequency),
-        Format("ADF %u  transponder %04u", FromBcd(static_cast<uint32_t>(variables.Int(simulated::kAdfFrequency))),
-               FromBcd(static_cast<uint32_t>(variables.Int(simulated::kTransponderCode)))),
-        Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, simulated::kNav1Ident),
-               Lamp(variables, simulated::kNav2Ident), Lamp(variables, simulated::kAdfIdent)),
+        "COMM " + Megahertz(variables, kCommMegahertzBcd),
+        "NAV1 " + Megahertz(variables, kNav1MegahertzBcd) + "  NAV2 " + Megahertz(variables, kNav2MegahertzBcd),
+        Format("ADF %u  transponder %04u", FromBcd(static_cast<uint32_t>(variables.Int(kAdfKilohertzBcd))),
+               FromBcd(static_cast<uint32_t>(variables.Int(kTransponderCodeBcd)))),
+        Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, kNav1IdentLamp), Lamp(variables, kNav2IdentLamp),
+               Lamp(variables, kAdfIdentLamp)),
     };
 }

@@ -1,5 +1,6 @@
 #include "tests/adi/AdiHost.h"
 
+#include "frame/HostIds.h"
 #include "tests/adi/SoundFixtures.h"
 
 namespace aditest {
@@ -16,8 +17,8 @@ void AdiHost::SetUp() {
     Result<GaugeId> loaded = host.Load(AdiModulePath("Blue"));
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     gauge = *loaded;
-    host.variables().SetDouble(44, 1.0);  // glide slope received
-    host.variables().SetInt(43, 1);       // navigation signal received
+    host.variables().SetDouble(hostvar::kGlideSlopeSignal, 1.0);
+    host.variables().SetInt(hostvar::kNavSignal, 1);
     FlyAt(3000.0);
 }
 
@@ -53,13 +54,13 @@ void AdiHost::ToNextEvaluation() {
 }
 
 void AdiHost::FlyAt(double radioAltitudeFeet) {
-    host.variables().SetDouble(73, (radioAltitudeFeet + 13.0) / 3.281);
-    host.variables().SetDouble(2, 0.0);
+    host.variables().SetDouble(hostvar::kAltitudeMetres, (radioAltitudeFeet + 13.0) / 3.281);
+    host.variables().SetDouble(hostvar::kGroundElevation256thsMetre, 0.0);
 }
 
 void AdiHost::SetSpeedDeviation(double knots) {
-    host.variables().SetDouble(116, 140.0);
-    host.variables().SetDouble(61, 140.0 + knots);
+    host.variables().SetDouble(hostvar::kTargetSpeedKnots, 140.0);
+    host.variables().SetDouble(hostvar::kAirspeedKnots, 140.0 + knots);
 }
 
 bool AdiHost::FlagShown(adi::WarningFlag flag) const {

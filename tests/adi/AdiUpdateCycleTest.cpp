@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/HostIds.h"
 #include "tests/adi/AdiHost.h"
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/SoundFixtures.h"
@@ -76,8 +77,8 @@ TEST_F(AdiUpdateCycle, SpeedPointerCentresAtOnceAndItsFlagFollowsAnEvaluationLat
 }
 
 TEST_F(AdiUpdateCycle, FirstFlagStepsClickOncePerFlagThenOnlyOnChanges) {
-    host.variables().SetDouble(44, 0.0);
-    host.variables().SetInt(43, 0);
+    host.variables().SetDouble(hostvar::kGlideSlopeSignal, 0.0);
+    host.variables().SetInt(hostvar::kNavSignal, 0);
     Start();
     Frames(2);
     ExpectFlags(true, true, true, true, "before the first flag steps: as in the data");
@@ -87,26 +88,26 @@ TEST_F(AdiUpdateCycle, FirstFlagStepsClickOncePerFlagThenOnlyOnChanges) {
     ExpectPlayedSince(0, {"qvFlagClick", "qvFlagClick", "qvFlagClick"});
     Frames(3);
     ExpectPlayedSince(3, {});
-    host.variables().SetDouble(44, 0.25);
-    host.variables().SetInt(43, 3);
+    host.variables().SetDouble(hostvar::kGlideSlopeSignal, 0.25);
+    host.variables().SetInt(hostvar::kNavSignal, 3);
     Frames(3);
     ExpectFlags(false, false, false, false, "with both signals");
     ExpectPlayedSince(3, {"qvFlagClick", "qvFlagClick"});
 }
 
 TEST_F(AdiUpdateCycle, NavSignalIsReadAsAnIntegerFromTheFirstFourBytes) {
-    host.variables().SetDouble(43, 1.0);  // its first four bytes are zero
+    host.variables().SetDouble(hostvar::kNavSignal, 1.0);  // its first four bytes are zero
     StartAndSettle();
     EXPECT_TRUE(FlagShown(kNavFlag));
-    host.variables().SetInt(43, 1);
+    host.variables().SetInt(hostvar::kNavSignal, 1);
     ToNextEvaluation();
     EXPECT_FALSE(FlagShown(kNavFlag));
 }
 
 TEST_F(AdiUpdateCycle, SelfTestShowsTestAttitudeAndEveryFlagForThirtyFiveCalls) {
-    host.variables().SetDouble(78, 20.0);
-    host.variables().SetDouble(80, -45.0);
-    host.variables().SetDouble(40, 50.0);
+    host.variables().SetDouble(hostvar::kPitchDegrees, 20.0);
+    host.variables().SetDouble(hostvar::kBankDegrees, -45.0);
+    host.variables().SetDouble(hostvar::kLocalizerDeviation, 50.0);
     StartAndSettle();
     const size_t played = PlayedCount();
     const ClickResult click = host.Click(gauge, 30, 200);

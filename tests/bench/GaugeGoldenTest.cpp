@@ -11,6 +11,7 @@
 
 #include "bench/GaugeRenderer.h"
 #include "bench/SimulatedAircraft.h"
+#include "frame/HostIds.h"
 #include "host/PanelHost.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
@@ -40,11 +41,11 @@ protected:
         simulated::SetRadioDefaults(host.variables());
         host.SetEventHook([this](uint32_t event, uint32_t parameter) { simulated::ApplyEvent(host.variables(), event, parameter); });
         VariableStore& v = host.variables();
-        v.SetDouble(aircraft::kAltitudeMetres, 2000 / aircraft::kFeetPerMetre);
-        v.SetInt(aircraft::kNavSignal, 1);
-        v.SetDouble(aircraft::kGlideSlopeSignal, 1);
-        v.SetDouble(aircraft::kAirspeedKnots, 140);
-        v.SetDouble(aircraft::kTargetSpeedKnots, 140);
+        v.SetDouble(hostvar::kAltitudeMetres, 2000 / aircraft::kFeetPerMetre);
+        v.SetInt(hostvar::kNavSignal, 1);
+        v.SetDouble(hostvar::kGlideSlopeSignal, 1);
+        v.SetDouble(hostvar::kAirspeedKnots, 140);
+        v.SetDouble(hostvar::kTargetSpeedKnots, 140);
 
         Result<GaugeId> loaded = host.Load(std::string(GAUGES_DIR) + "/" + module);
         ASSERT_TRUE(loaded.ok()) << loaded.message();
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nose up 10 degrees in a 30 degree bank to the right.
         GaugeCase{"adi-pitched-and-banked",
                   [](PanelHost& host, GaugeId) {
-                      SetAll(host, {{aircraft::kPitchDegrees, 10}, {aircraft::kBankDegrees, 30}});
+                      SetAll(host, {{hostvar::kPitchDegrees, 10}, {hostvar::kBankDegrees, 30}});
                   },
                   3},
         // The self-test: every flag shown, the sphere at pitch -10 and bank 30.
@@ -138,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No localizer, no glide slope, 60 knots fast: three flags down.
         GaugeCase{"adi-flags-down",
                   [](PanelHost& host, GaugeId) {
-                      host.variables().SetInt(aircraft::kNavSignal, 0);
-                      SetAll(host, {{aircraft::kGlideSlopeSignal, 0}, {aircraft::kAirspeedKnots, 200}});
+                      host.variables().SetInt(hostvar::kNavSignal, 0);
+                      SetAll(host, {{hostvar::kGlideSlopeSignal, 0}, {hostvar::kAirspeedKnots, 200}});
                   },
                   6},
         // A click on the DH light holds it lit.
@@ -147,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Every deviation pointer at the maximum end of its travel, then the minimum.
         GaugeCase{"adi-pointers-at-maximum",
                   [](PanelHost& host, GaugeId) {
-                      SetAll(host, {{aircraft::kLocalizerDeviation, 127}, {aircraft::kGlideSlopeDeviation, 120},
-                                    {aircraft::kBallPosition, 127}, {aircraft::kTurnRate, 500},
-                                    {aircraft::kAirspeedKnots, 190}});
+                      SetAll(host, {{hostvar::kLocalizerDeviation, 127}, {hostvar::kGlideSlopeDeviation, 120},
+                                    {hostvar::kBallPosition, 127}, {hostvar::kTurnRate, 500},
+                                    {hostvar::kAirspeedKnots, 190}});
                   },
                   3},
         GaugeCase{"adi-pointers-at-minimum",
                   [](PanelHost& host, GaugeId) {
-                      SetAll(host, {{aircraft::kLocalizerDeviation, -127}, {aircraft::kGlideSlopeDeviation, -120},
-                                    {aircraft::kBallPosition, -127}, {aircraft::kTurnRate, -500},
-                                    {aircraft::kAirspeedKnots, 90}});
+                      SetAll(host, {{hostvar::kLocalizerDeviation, -127}, {hostvar::kGlideSlopeDeviation, -120},
+                                    {hostvar::kBallPosition, -127}, {hostvar::kTurnRate, -500},
+                                    {hostvar::kAirspeedKnots, 90}});
                   },
                   3}),
     GoldenName<GaugeCase>);

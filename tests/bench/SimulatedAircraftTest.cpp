@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bench/SimulatedAircraft.h"
+#include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace {
@@ -43,29 +44,30 @@ TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
     Result<std::optional<uint32_t>> published = flight.Fly(variables, -1, 0);
     ASSERT_TRUE(published.ok());
     EXPECT_FALSE(*published);
-    EXPECT_NEAR(variables.Number(aircraft::kAltitudeMetres), 1000.0, 1e-9);
-    EXPECT_NEAR(variables.Number(aircraft::kGroundElevation256thsMetre), 100.0 * 256, 1e-9);
-    EXPECT_TRUE(variables.IsInt(aircraft::kNavSignal));
-    EXPECT_EQ(variables.Int(aircraft::kNavSignal), 1);
-    EXPECT_DOUBLE_EQ(variables.Number(aircraft::kPitchDegrees), 5);
-    EXPECT_DOUBLE_EQ(variables.Number(aircraft::kAirspeedKnots) - variables.Number(aircraft::kTargetSpeedKnots), 10);
+    EXPECT_NEAR(variables.Number(hostvar::kAltitudeMetres), 1000.0, 1e-9);
+    EXPECT_NEAR(variables.Number(hostvar::kGroundElevation256thsMetre), 100.0 * 256, 1e-9);
+    EXPECT_TRUE(variables.IsInt(hostvar::kNavSignal));
+    EXPECT_EQ(variables.Int(hostvar::kNavSignal), 1);
+    EXPECT_DOUBLE_EQ(variables.Number(hostvar::kPitchDegrees), 5);
+    EXPECT_DOUBLE_EQ(variables.Number(hostvar::kAirspeedKnots) - variables.Number(hostvar::kTargetSpeedKnots), 10);
 }
 
 TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     const Scenario s = Parsed("at 0 comm 118.00 nav1 110.30 adf 414 transponder 1200 nav1-ident 1\nat 10 comm 121.50\n");
     aircraft::SimulatedAircraft flight(s);
     ASSERT_TRUE(flight.Fly(variables, -1, 0).ok());
-    EXPECT_EQ(variables.Int(23), 0x1800);
-    EXPECT_EQ(variables.Int(24), 0x1030);
-    EXPECT_EQ(variables.Int(16), 0x0414);
-    EXPECT_EQ(variables.Int(38), 0x1200);
-    EXPECT_DOUBLE_EQ(variables.Number(26), 1.0);
+    using namespace hostvar;
+    EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x1800);
+    EXPECT_EQ(variables.Int(kNav1MegahertzBcd), 0x1030);
+    EXPECT_EQ(variables.Int(kAdfKilohertzBcd), 0x0414);
+    EXPECT_EQ(variables.Int(kTransponderCodeBcd), 0x1200);
+    EXPECT_DOUBLE_EQ(variables.Number(kNav1IdentLamp), 1.0);
     // A tuning event between keyframes stays.
-    variables.SetInt(23, 0x1905);
+    variables.SetInt(kCommMegahertzBcd, 0x1905);
     ASSERT_TRUE(flight.Fly(variables, 0, 5).ok());
-    EXPECT_EQ(variables.Int(23), 0x1905);
+    EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x1905);
     ASSERT_TRUE(flight.Fly(variables, 5, 10).ok());
-    EXPECT_EQ(variables.Int(23), 0x2150);
+    EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x2150);
 }
 
 TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {

@@ -15,6 +15,7 @@
 #include "bench/live/MouseAreas.h"
 #include "bench/live/StateOverlay.h"
 #include "bench/live/WindowScale.h"
+#include "frame/HostIds.h"
 #include "frame/MouseArea.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
@@ -173,7 +174,7 @@ protected:
         return clicks;
     }
 
-    double AltitudeFeet() const { return variables.Number(aircraft::kAltitudeMetres) * aircraft::kFeetPerMetre; }
+    double AltitudeFeet() const { return variables.Number(hostvar::kAltitudeMetres) * aircraft::kFeetPerMetre; }
 
     VariableStore variables;
     std::vector<uint32_t> published;
@@ -190,7 +191,7 @@ TEST_F(LiveFlightTest, StartsByHandFromTheScenariosOpeningStateAndPublishesItsDe
     EXPECT_TRUE(Fly(flight, 18).empty());
     EXPECT_FALSE(flight.flyingScenario());
     EXPECT_NEAR(AltitudeFeet(), 3100, 1e-9);
-    EXPECT_EQ(variables.Int(simulated::kNav1Frequency), 0x1030);
+    EXPECT_EQ(variables.Int(hostvar::kNav1MegahertzBcd), 0x1030);
     EXPECT_EQ(published, std::vector<uint32_t>{200});
 }
 
@@ -203,7 +204,7 @@ TEST_F(LiveFlightTest, KeysFlyTheAircraftAndADecisionHeightChangeIsPublishedOnce
     flight.Steer(LiveCommand::DecisionHeightUp);
     Fly(flight, 36);  // the last frame shows where the aircraft is after 35
     EXPECT_NEAR(AltitudeFeet(), 3100 - 1000.0 * 35 / 18 / 60, 1e-6);
-    EXPECT_EQ(variables.Number(aircraft::kBankDegrees), 5);
+    EXPECT_EQ(variables.Number(hostvar::kBankDegrees), 5);
     EXPECT_EQ(published, (std::vector<uint32_t>{200, 210}));
 }
 
@@ -311,7 +312,7 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     LiveFlight flight(*scenario);
     VariableStore variables;
     simulated::SetRadioDefaults(variables);
-    variables.SetInt(simulated::kNav1Frequency, 0x1030);
+    variables.SetInt(hostvar::kNav1MegahertzBcd, 0x1030);
     ASSERT_TRUE(flight.Advance(variables, 1.0 / 18));
     const std::vector<std::string> lines = StateOverlayLines(flight, variables);
     const auto shows = [&](const std::string& text) {

@@ -83,7 +83,6 @@ Pixel KnobPixel(Head head, Side side, size_t child);
 constexpr MouseBox kTransponderKnobs[4] = {
     {53, 1112, 75, 75}, {143, 1112, 75, 75}, {235, 1112, 75, 75}, {325, 1112, 75, 75}};
 constexpr uint32_t kTransponderEvents[4] = {0x10073, 0x10074, 0x10075, 0x10076};
-constexpr uint32_t kTransponderVariable = 38;
 
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kWhite = 0xFFFFFF;

@@ -2,6 +2,7 @@
 // the host's mouse tree: every knob child, the tuning limits, the transfer
 // switches, the push buttons and the transponder knobs, with the events the
 // simulated aircraft receives.
+#include "frame/HostIds.h"
 #include "tests/radio/BcdOracle.h"
 #include "tests/radio/RadioBench.h"
 
@@ -206,7 +207,7 @@ TEST_F(RadioControls, Nav2PushButtonReactsOnlyInsideItsArea) {
 }
 
 TEST_F(RadioControls, TransponderKnobsTriggerTheirEventsThroughTheHost) {
-    host.variables().SetInt(kTransponderVariable, 0x1200);
+    host.variables().SetInt(hostvar::kTransponderCodeBcd, 0x1200);
     const char* const shown[4] = {"2200", "2300", "2310", "2311"};
     for (size_t knob = 0; knob < 4; ++knob) {
         SCOPED_TRACE("knob " + std::to_string(knob + 1));

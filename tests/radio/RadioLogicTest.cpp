@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace radio;
+
 struct Band {
     const char* name;
     uint32_t lowest;

@@ -7,6 +7,7 @@
 
 #include "platform/posix/PlatformControl.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundSet.h"
 #include "tests/sound/WavTestSupport.h"
 
 namespace {
@@ -389,6 +390,37 @@ TEST_F(SoundObjects, FreesInReverseReleaseTheDeviceOnce) {
     EXPECT_EQ(Calls(), (std::vector<AudioCall>{AudioCall::Stop, AudioCall::ReleaseBuffer, AudioCall::Stop,
                                                AudioCall::ReleaseBuffer}));
     EXPECT_TRUE(messages.empty());
+}
+
+// The objects that calls of one kind worked on, in the order of the calls.
+std::vector<uint32_t> ObjectsOf(AudioCall call) {
+    std::vector<uint32_t> objects;
+    for (const platform::AudioCallRecord& record : platform::RecordedAudioCalls()) {
+        if (record.call == call) objects.push_back(record.object);
+    }
+    return objects;
+}
+
+TEST_F(SoundObjects, ASoundSetLoadsInTableOrderAndFreesInReverse) {
+    const std::string missing = TempPath("sound-missing");
+    const char* const paths[] = {pcmPath.c_str(), missing.c_str(), pcmPath.c_str(), pcmPath.c_str()};
+    SoundSet<4> sounds = {};
+    LoadSoundSet(kWindow, paths, sounds);
+    EXPECT_NE(sounds[0], nullptr);
+    EXPECT_EQ(sounds[1], nullptr) << "a file that does not load leaves its row empty";
+    EXPECT_NE(sounds[2], nullptr);
+    EXPECT_NE(sounds[3], nullptr);
+    EXPECT_EQ(messages.size(), 1u);
+    // Each loaded sound fills its buffer once, so the locks name the buffers in load order.
+    const std::vector<uint32_t> made = ObjectsOf(AudioCall::LockBuffer);
+    ASSERT_EQ(made.size(), 3u);
+    ASSERT_LT(made[0], made[1]);
+    ASSERT_LT(made[1], made[2]);
+    platform::ClearAudioRecording();
+
+    FreeSoundSet(kWindow, sounds);
+    EXPECT_EQ(ObjectsOf(AudioCall::ReleaseBuffer), (std::vector<uint32_t>{made[2], made[1], made[0]}));
+    for (SoundObject* sound : sounds) EXPECT_EQ(sound, nullptr);
 }
 
 TEST_F(SoundObjects, LoadAfterTheDeviceReleaseMakesANewOne) {

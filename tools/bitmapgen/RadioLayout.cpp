@@ -22,14 +22,18 @@ Box BoxOf(const MouseBox& box) {
 
 std::string HeadTitle(uint32_t helpId) {
     struct Title {
-        RadioHeadIndex head;
+        radio::RadioHeadIndex head;
         const char* text;
     };
     constexpr Title kTitles[] = {
-        {kCommHead, "COMM"}, {kNav1Head, "NAVIGATION 1"}, {kNav2Head, "NAVIGATION 2"}, {kAdfHead, "ADF"}};
-    static_assert(std::size(kTitles) == kRadioHeadCount, "a title for every radio head");
+        {radio::kCommHead, "COMM"},
+        {radio::kNav1Head, "NAVIGATION 1"},
+        {radio::kNav2Head, "NAVIGATION 2"},
+        {radio::kAdfHead, "ADF"},
+    };
+    static_assert(std::size(kTitles) == radio::kRadioHeadCount, "a title for every radio head");
     for (const Title& title : kTitles) {
-        if (kRadioHeads[title.head].helpId == helpId) return title.text;
+        if (radio::kRadioHeads[title.head].helpId == helpId) return title.text;
     }
     return "TRANSPONDER";  // the one head that tunes no radio of the gauge's own
 }
