@@ -4,6 +4,7 @@
 #include "adi/AdiModule.h"
 #include "adi/UpdateCycle.h"
 #include "frame/GaugeFrame.h"
+#include "frame/HostWindow.h"
 #include "sound/Sound.h"
 
 namespace adi {
@@ -32,7 +33,7 @@ HostVariable* const standAloneBindings[kStandAloneVariableCount] = {
 void PublishSharedConstants() { AccessSharedConstants(adiModule.sharedConstants, kSharedCreateAndPublish); }
 
 void LoadSounds() {
-    adiModule.soundWindow = platform::FindTopLevelWindow(kSoundWindowClass);
+    adiModule.soundWindow = HostMainWindow();
     LoadAdiSounds(adiModule.soundWindow, adiModule.sounds);
 }
 

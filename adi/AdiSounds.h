@@ -29,9 +29,6 @@ enum AdiSound : size_t {
 
 extern const char* const kAdiSoundPaths[kAdiSoundCount];
 
-// The host's main window, whose class the sounds are created for.
-constexpr const char* kSoundWindowClass = "FS98MAIN";
-
 using AdiSoundSet = SoundObject* [kAdiSoundCount];
 
 // Loads every sound in list order; one that fails stays null and plays nothing.
