@@ -7,6 +7,7 @@
 #include "adi/UpdateCycle.h"
 #include "frame/GaugeFrame.h"
 #include "frame/HostIds.h"
+#include "frame/HostWindow.h"
 #include "sound/Sound.h"
 
 namespace adi {
@@ -39,7 +40,7 @@ HostVariable* const standAloneBindings[kStandAloneVariableCount] = {
 void PublishSharedConstants() { AccessSharedConstants(adiModule.sharedConstants, kSharedCreateAndPublish); }
 
 void LoadSounds() {
-    adiModule.soundWindow = platform::FindTopLevelWindow(kSoundWindowClass);
+    adiModule.soundWindow = HostMainWindow();
     LoadAdiSounds(adiModule.soundWindow, adiModule.sounds);
 }
 

@@ -26,9 +26,6 @@ enum AdiSound : size_t {
     kAdiSoundCount,
 };
 
-// The host's main window, whose class the sounds are created for.
-constexpr const char* kSoundWindowClass = "FS98MAIN";
-
 using AdiSoundSet = SoundSet<kAdiSoundCount>;
 
 // Loads every sound in list order; one that fails stays null and plays nothing.

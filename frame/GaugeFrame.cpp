@@ -47,8 +47,12 @@ uint32_t GAUGE_CALL FrameUpdate() {
 
 uint32_t GAUGE_CALL FrameGenerate(uint32_t phase) { return Host().GenerateElements(GaugeRoot(), phase); }
 
+// Plots once the cycle has reached the element update, also past it: a host
+// that called update again without a draw (a skipped frame) would otherwise
+// leave the counter beyond 3, and the gauge would neither update nor plot
+// until it wrapped after 2^32 calls.
 uint32_t GAUGE_CALL FrameDraw() {
-    if (updateCycle != kElementUpdateCycle) return 0;
+    if (updateCycle < kElementUpdateCycle) return 0;
     const uint32_t result = Host().PlotElements(GaugeRoot());
     updateCycle = 0;
     return result;

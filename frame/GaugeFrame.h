@@ -27,7 +27,7 @@ extern "C" GAUGE_EXPORT struct Linkage Linkage;
 extern "C" GAUGE_EXPORT struct ImportTable ImportTable;
 
 // Update calls since the last plot: 0 at load, 3 when elements were updated,
-// back to 0 only by draw.
+// more when the host skipped a draw; back to 0 only by draw.
 extern uint32_t updateCycle;
 
 // The host's services, valid once the host has loaded the module.

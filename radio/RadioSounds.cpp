@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "frame/HostWindow.h"
 #include "platform/Platform.h"
 #include "sound/SoundSet.h"
 
@@ -21,8 +22,13 @@ platform::WindowHandle soundWindow = nullptr;
 
 }  // namespace
 
+// The active window, as the simulator is normally in front while the panel
+// loads. When it is not, no window is active, and the sounds would get no
+// device owner and their messages no owner: the simulator's main window
+// stands in then.
 void LoadRadioSounds() {
     soundWindow = platform::ActiveWindow();
+    if (soundWindow == nullptr) soundWindow = HostMainWindow();
     LoadSoundSet(soundWindow, kRadioSoundPaths, sounds);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The radio stack's three switch sounds, loaded with the gauge through the
-// window that is active when it is initialized.
+// window that is active when it is initialized, or the simulator's main
+// window when none is.
 #include <cstdint>
 
 namespace radio {

@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libfreetype-dev libcairo2-dev libgif-dev libpng-dev libsndfile1-dev
   fonts-liberation2
   sox espeak-ng sndfile-programs imagemagick
+  flite pocketsphinx pocketsphinx-en-us
   xvfb xauth libx11-dev libxtst-dev libxfixes-dev
   clang libclang-rt-14-dev llvm
   valgrind

@@ -76,10 +76,11 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
     const uint64_t parentEnd = parent != nullptr ? uint64_t{parent->dataOffset} + parent->size : UINT64_MAX;
     const bool find = (flags & kFindChunk) != 0;
     const uint32_t wanted = chunk->id;
+    uint64_t searchEnd = parentEnd;
     uint8_t header[kChunkHeaderBytes];
     for (;;) {
         const uint64_t at = position_;
-        if (at + kChunkHeaderBytes > parentEnd) return kErrorChunkNotFound;
+        if (at + kChunkHeaderBytes > searchEnd) return kErrorChunkNotFound;
         if (Read(header, sizeof header) != static_cast<int64_t>(sizeof header)) return kErrorChunkNotFound;
         const uint64_t dataOffset = at + kChunkHeaderBytes;
         if (dataOffset > kLargestOffset) return kErrorChunkNotFound;
@@ -87,7 +88,12 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
         chunk->size = ReadU32(header + 4);
         chunk->dataOffset = static_cast<uint32_t>(dataOffset);
         if (!find || chunk->id == wanted) break;
-        position_ = dataOffset + chunk->size + (chunk->size & 1u);
+        const uint64_t next = dataOffset + chunk->size + (chunk->size & 1u);
+        // A chunk that begins inside its parent and ends beyond it shows the
+        // parent's size to be short (a writer that left this chunk out of
+        // it): the search goes on to the end of the source.
+        if (next > parentEnd) searchEnd = size_;
+        position_ = next;
     }
     chunk->formType = 0;
     chunk->flags = 0;
@@ -96,8 +102,6 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
         if (Read(formType, sizeof formType) != static_cast<int64_t>(sizeof formType)) return kErrorChunkNotFound;
         chunk->formType = ReadU32(formType);
     }
-    const uint64_t end = uint64_t{chunk->dataOffset} + chunk->size;
-    if (end > parentEnd && end <= size_) return kErrorChunkOverrun;
     return 0;
 }
 

@@ -4,10 +4,15 @@
 // a parent, ascent past the rest of a chunk and its pad byte, seek, and
 // buffered reads.
 //
-// Tolerance, as a policy: a chunk that runs past the end of the source is a
-// truncated file, and its reads come up short where the file ends; a chunk
-// that ends inside the source but beyond its parent is a lie about the
-// structure and is refused (kErrorChunkOverrun).
+// Tolerance, as a policy: the end of the source is the only hard limit. A
+// chunk whose header lies within its parent is read whole, also where it
+// runs past the parent's declared end; and once a chunk has run past that
+// end, the search goes on behind it to the end of the source. Writers that
+// leave a chunk out of the RIFF size (a LIST chunk, typically) make such
+// files, and other players read them. A chunk that runs past the end of the
+// source is a truncated file: its reads come up short where the file ends.
+// A chunk standing wholly behind a parent's end that no chunk crossed is not
+// the parent's, and is not found.
 #include <cstddef>
 #include <cstdint>
 
@@ -33,7 +38,6 @@ constexpr uint32_t kListId = FourCC("LIST");
 // them (MMIOERR_*), so that none meets a WAV reader code.
 constexpr uint32_t kErrorCannotRead = 261;     // a read of the source failed
 constexpr uint32_t kErrorChunkNotFound = 265;  // no such chunk, or its header is cut off
-constexpr uint32_t kErrorChunkOverrun = 288;   // a chunk ends beyond its parent (ours)
 
 constexpr uint32_t kFindChunk = 0x10;  // MMIO_FINDCHUNK
 

@@ -87,6 +87,32 @@ TEST_F(FrameCadence, ElementsUpdateAndPlotEveryThirdFrameOnly) {
     EXPECT_EQ(host.gauge(gauge).elementUpdates, 3u);
 }
 
+// A host that skips draws after the element update: the extra updates make
+// no element update, the next draw plots and resets, and the cadence goes on
+// every third frame as before.
+TEST_F(FrameCadence, RecoversFromSkippedDraws) {
+    ASSERT_TRUE(host.Start(gauge).ok());
+    const Calls quiet{"hook:everyUpdate"};
+    const Calls third{"hook:everyUpdate", "hook:beforeElementUpdate", "UpdateElements"};
+    for (int skipped : {1, 2, 5}) {
+        SCOPED_TRACE(std::to_string(skipped) + " draws skipped");
+        EXPECT_EQ(Run(&PanelHost::Update), quiet);
+        EXPECT_EQ(Run(&PanelHost::Update), quiet);
+        EXPECT_EQ(Run(&PanelHost::Update), third);
+        for (int extra = 0; extra < skipped; ++extra) EXPECT_EQ(Run(&PanelHost::Update), quiet);
+        EXPECT_EQ(Run(&PanelHost::Draw), Calls{"PlotElements"});
+        EXPECT_EQ(Run(&PanelHost::Draw), Calls{}) << "the plot reset the cycle";
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(Run(&PanelHost::Update), quiet);
+            EXPECT_EQ(Run(&PanelHost::Draw), Calls{});
+        }
+        EXPECT_EQ(Run(&PanelHost::Update), third);
+        EXPECT_EQ(Run(&PanelHost::Draw), Calls{"PlotElements"});
+    }
+    EXPECT_EQ(host.gauge(gauge).elementUpdates, 6u);
+    EXPECT_EQ(host.gauge(gauge).plots, 6u);
+}
+
 TEST_F(FrameCadence, NothingIsUpdatedBeforeTheThirdUpdate) {
     ASSERT_TRUE(host.Start(gauge).ok());
     ASSERT_TRUE(host.Frame(gauge).ok());

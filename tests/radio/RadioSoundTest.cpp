@@ -4,21 +4,25 @@
 // all freed in the reverse order.
 #include <algorithm>
 
+#include "platform/Audio.h"
 #include "platform/posix/PlatformControl.h"
 #include "tests/radio/RadioBench.h"
 
 namespace radiotest {
 namespace {
 
-// Stands in for the window that is active when the gauge is initialized.
+// Stand in for the window that is active when the gauge is initialized, and
+// for the simulator's main window, found by its class.
 platform::WindowHandle const kActiveWindow = reinterpret_cast<platform::WindowHandle>(0x5A17);
+platform::WindowHandle const kMainWindow = reinterpret_cast<platform::WindowHandle>(0xF598);
 
 class RadioSounds : public RadioGaugeTest {
 protected:
     void BeforeStart() override {
         ASSERT_TRUE(platform::SetAudioOutput(platform::AudioOutputKind::Recorder));
         platform::ClearAudioRecording();
-        platform::SetActiveWindow(kActiveWindow);
+        platform::SetActiveWindow(activeWindow);
+        platform::RegisterWindowClass("FS98MAIN", kMainWindow);
         platform::SetMessageBoxEcho(false);
         platform::SetMessageBoxHook([this](platform::WindowHandle owner, const std::string& text,
                                            const std::string& caption, uint32_t) {
@@ -31,6 +35,7 @@ protected:
         RadioGaugeTest::TearDown();
         platform::SetMessageBoxHook(nullptr);
         platform::SetActiveWindow(nullptr);
+        platform::RegisterWindowClass("FS98MAIN", nullptr);
     }
 
     // The buffers a call was made on, each once, in the order of its first such call.
@@ -63,6 +68,7 @@ protected:
         std::string caption;
     };
     std::vector<Message> messages;
+    platform::WindowHandle activeWindow = kActiveWindow;
 };
 
 Pixel CentreOfControl(const MouseBox& box) { return CentreOf(box, {0, 0, box.width, box.height}); }
@@ -119,19 +125,30 @@ TEST_F(RadioSounds, LoadedInOrderAndFreedInReverseAtKill) {
     EXPECT_EQ(host.AreaAt(gauge, 200, 190), nullptr) << "the mouse areas are gone after kill";
 }
 
-// A missing file shows the sound library's message, owned by the window that
-// was active at initialize; the gauge works on without that sound.
-class RadioSoundsWithoutGenClick : public RadioSounds {
+// A missing file shows the sound library's message, and a failed play its
+// own, both owned by the sound window: the window that was active at
+// initialize, or the simulator's main window when none was. The gauge works
+// on without the missing sound.
+struct SoundWindowCase {
+    const char* name;
+    platform::WindowHandle active;  // at initialize
+    platform::WindowHandle owner;   // of the messages
+};
+void PrintTo(const SoundWindowCase& row, std::ostream* out) { *out << row.name; }
+
+class RadioSoundsWithoutGenClick : public RadioSounds, public testing::WithParamInterface<SoundWindowCase> {
 protected:
     void BeforeStart() override {
+        activeWindow = GetParam().active;
         RadioSounds::BeforeStart();
         std::filesystem::remove(workDirectory / "Sound" / "qvGenClick.wav");
     }
 };
 
-TEST_F(RadioSoundsWithoutGenClick, LoadUsesTheActiveWindowAndTheGaugeWorksOn) {
+TEST_P(RadioSoundsWithoutGenClick, MessagesHaveTheSoundWindowAndTheGaugeWorksOn) {
+    const platform::WindowHandle owner = GetParam().owner;
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].owner, kActiveWindow);
+    EXPECT_EQ(messages[0].owner, owner);
     EXPECT_EQ(messages[0].caption, "Soundlib-Fehler");
     EXPECT_EQ(messages[0].text, "Sound-File ungueltig\n");
     EXPECT_EQ(Buffers(platform::AudioCall::LockBuffer).size(), 2u);
@@ -139,7 +156,18 @@ TEST_F(RadioSoundsWithoutGenClick, LoadUsesTheActiveWindowAndTheGaugeWorksOn) {
     platform::SetAudioClock(1.0);
     EXPECT_EQ(Click(CentreOfControl(kHeads[kComm].transferSwitch)).handlerResult, 1u);
     EXPECT_EQ(Played(), std::vector<std::string>{"qvSwitchThrow.wav"});
+
+    platform::FailAudioCall(platform::AudioCall::Play, platform::kAudioErrorBufferLost);
+    EXPECT_EQ(Click(CentreOfControl(kHeads[kNav1].pushButton)).handlerResult, 1u);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].caption, "Direct Sound Error");
+    EXPECT_EQ(messages[1].owner, owner) << "the window passed to the play";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RadioSoundsWithoutGenClick,
+                         testing::Values(SoundWindowCase{"active_window", kActiveWindow, kActiveWindow},
+                                         SoundWindowCase{"no_active_window", nullptr, kMainWindow}),
+                         [](const testing::TestParamInfo<SoundWindowCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace radiotest

@@ -40,10 +40,17 @@ std::vector<MalformedRow> MalformedRows() {
         {"riff_size_0", Riff({fmt, DataChunk(16)}, 0), riff::kErrorChunkNotFound, 0},
         {"riff_size_beyond_file", Riff({fmt, DataChunk(16)}, 0x7FFFFFF0), 0, 16},
         {"riff_size_ffffffff", Riff({fmt, DataChunk(16)}, 0xFFFFFFFF), 0, 16},
-        // Chunks that run past their parent but not past the file.
+        // Chunks that run past their parent but not past the file are read
+        // whole, and the search for "data" goes on behind them.
         {"fmt_past_riff", RiffEndingAfterFormat(Chunk("fmt ", FormatHeader(1, 1, 8000, 8), 40), Bytes(64, 0)),
-         riff::kErrorChunkOverrun, 0},
-        {"data_past_riff", Riff({fmt, DataChunk(100)}, 4 + 24 + 8 + 50), riff::kErrorChunkOverrun, 0},
+         riff::kErrorChunkNotFound, 0},  // read, but no "data" behind it
+        {"fmt_past_riff_data_behind_it",
+         Riff({Chunk("fmt ", FormatHeader(1, 1, 8000, 8) + Bytes(24, 0)), DataChunk(16)}, 4 + 8 + 16), 0, 16},
+        {"data_past_riff", Riff({fmt, DataChunk(100)}, 4 + 24 + 8 + 50), 0, 100},
+        {"data_past_riff_and_file", Riff({fmt, Chunk("data", Samples(16), 40)}, 4 + 24 + 8 + 8), WAV_E_CORRUPT, 0},
+        {"list_left_out_of_riff_size", ListLeftOutOfRiffSize(fmt, 100), 0, 100},
+        {"list_left_out_data_header_past_riff", ListLeftOutOfRiffSize(fmt, 4), 0, 4},
+        // A chunk wholly behind the RIFF end, with no chunk crossing it, is not the RIFF's.
         {"data_outside_riff", RiffEndingAfterFormat(fmt, DataChunk(16)), riff::kErrorChunkNotFound, 0},
         // Odd sizes and their pad byte.
         {"odd_chunk_with_pad", Riff({Chunk("LIST", Bytes(5, 'i')), fmt, DataChunk(16)}), 0, 16},

@@ -30,6 +30,8 @@ const RealRow kRealRows[] = {
     {"sox_s16_stereo", 0, 1, 0, true},
     {"sox_s24_pcm", 0, 1, 0, true},
     {"sndfile_s16", 0, 1, 0, true},
+    // Its RIFF size leaves out the LIST chunk before the data.
+    {"sndfile_list_outside_riff", 0, 1, 0, true},
     {"sox_s24_extensible", 0, 0xFFFE, 22, false},
     {"sox_f32", 0, 3, 0, false},
     {"sox_alaw", 0, 6, 0, false},

@@ -82,6 +82,16 @@ inline Bytes Riff(const std::vector<Bytes>& chunks, int64_t declaredSize = -1, c
     return Chunk(id, body, declaredSize, false);
 }
 
+// As a writer makes it that forgot its LIST chunk in the RIFF size: "fmt ",
+// a LIST INFO chunk, then "data", under a RIFF size that counts "WAVE",
+// "fmt " and "data" only. The data chunk ends past the RIFF size, inside the
+// file; with fewer sample bytes than the LIST chunk holds, its header too.
+inline Bytes ListLeftOutOfRiffSize(const Bytes& formatChunk, size_t sampleBytes) {
+    const Bytes list = Chunk("LIST", Bytes{'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M', 4, 0, 0, 0, 't', 'e', 'n', 0});
+    const Bytes data = DataChunk(sampleBytes);
+    return Riff({formatChunk, list, data}, static_cast<int64_t>(4 + formatChunk.size() + data.size()));
+}
+
 inline Bytes Truncated(Bytes bytes, size_t keep) {
     bytes.resize(keep < bytes.size() ? keep : bytes.size());
     return bytes;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes the gauges' sound files into the folder given (default: sounds/ of
-# the repository): the ADI's voice callouts, spoken by espeak-ng, and the
-# switch, click, push-button and flag sounds, shaped from noise and tones by
-# sox. Every file is a plain PCM RIFF WAVE, 22050 Hz, 16 bits, mono. sox runs
-# in its repeatable mode, so the same tools give the same bytes.
+# the repository): the ADI's voice callouts (callouts.txt), spoken by flite,
+# and the switch, click, push-button and flag sounds, shaped from noise and
+# tones by sox. Every file is a plain PCM RIFF WAVE, 22050 Hz, 16 bits, mono.
+# flite has no randomness and sox runs in its repeatable mode, so the same
+# tools give the same bytes.
 set -euo pipefail
 
 out=${1:-$(cd "$(dirname "$0")/../.." && pwd)/sounds}
@@ -11,18 +12,22 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in espeak-ng sox; do
+for tool in flite sox; do
   command -v "$tool" >/dev/null || { echo "generate-sounds: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
 rate=22050
 pcm=(-r "$rate" -b 16 -c 1 -e signed-integer)
 
-# A voice callout: espeak-ng speaks the words, sox trims the silence around
-# them, narrows the band to a cockpit speaker's and levels it.
+# A voice callout: flite's male US voice "rms" speaks the words a fifth
+# slower than its default, sox trims the silence around them, narrows the
+# band to a cockpit speaker's and levels it. The voice and the pace are those
+# under which a speech recognizer limited to the thirteen phrases hears every
+# callout right, also a little faster, slower, quieter or in noise; espeak-ng's
+# voices lost "minimums" (heard as "thirty") and, in this band, "ten".
 voice() {
   local file=$1 words=$2
-  espeak-ng -v en-us -s 165 -p 38 -a 120 -w "$work/voice.wav" "$words"
+  flite -voice rms --setf duration_stretch=1.2 -t "$words" -o "$work/voice.wav"
   sox -R "$work/voice.wav" "${pcm[@]}" "$out/$file" \
     gain -6 highpass 300 lowpass 3400 \
     silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
@@ -43,19 +48,10 @@ mix() {
   sox -R -m "$@" "${pcm[@]}" "$out/$file" norm -1 pad 0 0.03
 }
 
-voice qvMIN.wav "minimums"
-voice qv2500.wav "twenty five hundred"
-voice qv1000.wav "one thousand"
-voice qv500.wav "five hundred"
-voice qv400.wav "four hundred"
-voice qv300.wav "three hundred"
-voice qv200.wav "two hundred"
-voice qv100.wav "one hundred"
-voice qv50.wav "fifty"
-voice qv40.wav "forty"
-voice qv30.wav "thirty"
-voice qv20.wav "twenty"
-voice qv10.wav "ten"
+while read -r file words; do
+  case $file in '' | '#'*) continue ;; esac
+  voice "$file" "$words"
+done <"$(dirname "$0")/callouts.txt"
 
 # Toggle switch: the lever's sharp snap over its centre, a metallic ring,
 # and the softer knock of the lever coming to rest.

@@ -12,6 +12,7 @@
 
 #include "sound/Sound.h"
 #include "sound/SoundObject.h"
+#include "sound/WavReader.h"
 #include "tests/sound/WavBuilder.h"
 
 namespace {
@@ -120,6 +121,31 @@ TEST(DirectSound, MissingFileShowsTheLoadMessage) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].rfind("Soundlib-Fehler: ", 0), 0u) << seen[0];
     EXPECT_NE(seen[0].find("Sound-File ungueltig"), std::string::npos) << seen[0];
+}
+
+// A file whose writer left its LIST chunk out of the RIFF size, made with
+// libsndfile at build time (tests/sound/make-real-wavs.sh): read through the
+// system's file calls, it loads with the samples sox decodes from it.
+TEST(DirectSound, FileWithItsListChunkOutsideTheRiffSizeLoads) {
+#ifndef REAL_WAV_DIR
+    GTEST_SKIP() << "sox, espeak-ng or libsndfile's programs were missing when the build was configured";
+#else
+    const std::string stem = std::string(REAL_WAV_DIR) + "/sndfile_list_outside_riff";
+    uint32_t dataBytes = 0;
+    WavFormat* format = nullptr;
+    uint8_t* data = nullptr;
+    ASSERT_EQ(WavLoadFile((stem + ".wav").c_str(), &dataBytes, &format, &data), 0u);
+    EXPECT_EQ(format->formatTag, 1);
+    FILE* raw = std::fopen((stem + ".raw").c_str(), "rb");
+    ASSERT_NE(raw, nullptr);
+    Bytes decoded;
+    for (int byte = std::fgetc(raw); byte != EOF; byte = std::fgetc(raw)) decoded.push_back(static_cast<uint8_t>(byte));
+    std::fclose(raw);
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_EQ(Bytes(data, data + dataBytes), decoded) << "samples differ from sox's";
+    GlobalFree(format);
+    GlobalFree(data);
+#endif
 }
 
 TEST(DirectSound, NullSoundDoesNothing) {
