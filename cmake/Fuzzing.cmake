@@ -7,6 +7,9 @@
 # build the same harness is linked to a replay driver that runs every seed and
 # every input that once failed (CORPUS/regressions) as an ordinary test.
 set(GAUGES_FUZZ_SECONDS 60 CACHE STRING "How long each fuzzer runs under CTest")
+if(GAUGES_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "GAUGES_FUZZ needs clang (the fuzz preset sets it)")
+endif()
 if(GAUGES_FUZZ AND NOT TARGET fuzzers)
   add_custom_target(fuzzers)
 endif()
