@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench/Panel.h"
-#include "bench/SimulatedAircraft.h"
+#include "bench/render/Panel.h"
+#include "bench/simulation/SimulatedAircraft.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 

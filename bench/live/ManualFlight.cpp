@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "adi/UpdateCycle.h"
-#include "bench/Scenario.h"
+#include "bench/simulation/Scenario.h"
 
 namespace {
 
