@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/LittleEndian.h"
+
 std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>& bytes, uint32_t outputRate) {
     if (format.channels == 0 || format.samplesPerSecond == 0 || outputRate == 0 ||
         (format.bitsPerSample != 8 && format.bitsPerSample != 16)) {
@@ -20,7 +22,7 @@ std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>
         for (size_t channel = 0; channel < format.channels; ++channel) {
             const uint8_t* sample = &bytes[frame * frameBytes + channel * bytesPerSample];
             sum += bytesPerSample == 1 ? (sample[0] - 128) / 128.0f
-                                       : static_cast<int16_t>(sample[0] | sample[1] << 8) / 32768.0f;
+                                       : static_cast<int16_t>(base::ReadU16(sample)) / 32768.0f;
         }
         mono[frame] = sum / format.channels;
     }

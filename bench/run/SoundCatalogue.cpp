@@ -6,11 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+#include "base/LittleEndian.h"
 
-uint32_t LittleEndian32(const std::vector<uint8_t>& bytes, size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
+namespace {
 
 bool TagAt(const std::vector<uint8_t>& bytes, size_t at, const char (&tag)[5]) {
     return std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
@@ -30,7 +28,7 @@ bool ReadWaveData(const std::vector<uint8_t>& file, std::vector<uint8_t>& data) 
     constexpr size_t kChunkHeaderBytes = 8;
     if (file.size() < kRiffHeaderBytes || !TagAt(file, 0, "RIFF") || !TagAt(file, 8, "WAVE")) return false;
     for (size_t at = kRiffHeaderBytes; file.size() - at >= kChunkHeaderBytes;) {
-        const size_t bytes = LittleEndian32(file, at + 4);
+        const size_t bytes = base::ReadU32(file.data() + at + 4);
         const size_t body = at + kChunkHeaderBytes;
         if (bytes > file.size() - body) return false;
         if (TagAt(file, at, "data")) {
