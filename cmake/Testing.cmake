@@ -9,7 +9,7 @@ if(CMAKE_CROSSCOMPILING)
   # The win32 thread model has no std::mutex, which GoogleTest's thread
   # start signal needs; it gets a Win32 one instead.
   target_compile_options(gtest PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/wine/GtestNotification.h)
-  set(GAUGES_GTEST_MAIN wine_test_main)  # tests/wine
+  set(GAUGES_GTEST_MAIN gauges_wine_test_main)  # tests/wine
   set(GAUGES_GMOCK gmock)
   set(GAUGES_TEST_LABEL wine)
   # A backstop only: wine-run.sh keeps its own time budget under emulation.
