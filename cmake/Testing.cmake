@@ -43,6 +43,8 @@ function(gauges_add_test name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # A test's own helpers (tests/...) are found from the repository root.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${GAUGES_GTEST_MAIN} ${GAUGES_GMOCK} gauges_warnings ${ARG_LIBRARIES})
   set(labels ${GAUGES_TEST_LABEL} ${ARG_LABELS})
   if(CMAKE_CROSSCOMPILING)
