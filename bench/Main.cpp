@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "bench/BenchRun.h"
-#include "bench/Scenario.h"
 #include "bench/live/LiveMain.h"
+#include "bench/run/BenchRun.h"
+#include "bench/simulation/Scenario.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ function(add_gauge_module target)
     message(FATAL_ERROR "add_gauge_module(${target}): IMPORTS <kind> names the module's kind in platform/win32/ModuleImports.txt")
   endif()
   add_library(${target} SHARED ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE gauge_frame gauges_warnings ${ARG_LIBRARIES})
+  target_link_libraries(${target} PRIVATE gauges_frame gauges_warnings ${ARG_LIBRARIES} gauges_platform)
   gauge_runtime_options(${target})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
@@ -64,7 +64,6 @@ function(add_gauge_module target)
     # stated so that a newer linker's defaults cannot raise them.
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
       -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0)
-    target_link_libraries(${target} PRIVATE gauge_platform_win32)
     # The runtime libraries bring debug information; the plug-in ships
     # without it and its symbols stay in the build tree, for a debugger.
     set(symbols ${CMAKE_BINARY_DIR}/symbols/${target}.gau.debug)
@@ -89,7 +88,6 @@ function(add_gauge_module target)
       DEPENDS embed-resources ${bitmap_files}
       COMMENT "Embedding the bitmaps of ${target}")
     target_sources(${target} PRIVATE ${embedded})
-    target_link_libraries(${target} PRIVATE gaugeplatform)
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
   endif()
 endfunction()
@@ -123,10 +121,10 @@ endfunction()
 # all link it the same way.
 function(gauge_library target)
   gauge_code(${target})
-  target_link_libraries(${target} PUBLIC gauge_sound INTERFACE gauge_frame PRIVATE gauges_warnings)
+  target_link_libraries(${target} PUBLIC gauges_sound INTERFACE gauges_frame PRIVATE gauges_warnings)
   if(WIN32)
-    target_link_libraries(${target} INTERFACE gauge_platform_win32)
+    target_link_libraries(${target} INTERFACE gauges_platform)
   else()
-    target_link_libraries(${target} PUBLIC gaugeplatform)
+    target_link_libraries(${target} PUBLIC gauges_platform)
   endif()
 endfunction()

@@ -9,7 +9,7 @@ if(CMAKE_CROSSCOMPILING)
   # The win32 thread model has no std::mutex, which GoogleTest's thread
   # start signal needs; it gets a Win32 one instead.
   target_compile_options(gtest PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/wine/GtestNotification.h)
-  set(GAUGES_GTEST_MAIN wine_test_main)  # tests/wine
+  set(GAUGES_GTEST_MAIN gauges_wine_test_main)  # tests/wine
   set(GAUGES_GMOCK gmock)
   set(GAUGES_TEST_LABEL wine)
   # A backstop only: wine-run.sh keeps its own time budget under emulation.
@@ -43,6 +43,8 @@ function(gauges_add_test name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # A test's own helpers (tests/...) are found from the repository root.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${GAUGES_GTEST_MAIN} ${GAUGES_GMOCK} gauges_warnings ${ARG_LIBRARIES})
   set(labels ${GAUGES_TEST_LABEL} ${ARG_LABELS})
   if(CMAKE_CROSSCOMPILING)

@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/LittleEndian.h"
+
 namespace {
 
 constexpr uint32_t kInfoHeaderBytes = 40;
 constexpr int32_t kLargestSide = 16384;  // far beyond any gauge; stops absurd allocations
-
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -26,14 +22,14 @@ std::string BitmapIdText(int32_t id) {
 
 Result<IndexedBitmap> DecodeBitmapResource(const uint8_t* data, size_t bytes) {
     if (data == nullptr || bytes < kInfoHeaderBytes) return Error{"bitmap shorter than its 40-byte header"};
-    const uint32_t headerBytes = ReadU32(data);
+    const uint32_t headerBytes = base::ReadU32(data);
     if (headerBytes < kInfoHeaderBytes || headerBytes > bytes) return Error{"bitmap header size " + std::to_string(headerBytes) + " is invalid"};
-    const auto width = static_cast<int32_t>(ReadU32(data + 4));
-    const auto storedHeight = static_cast<int32_t>(ReadU32(data + 8));
-    const uint16_t planes = ReadU16(data + 12);
-    const uint16_t bitsPerPixel = ReadU16(data + 14);
-    const uint32_t compression = ReadU32(data + 16);
-    const uint32_t coloursUsed = ReadU32(data + 32);
+    const auto width = static_cast<int32_t>(base::ReadU32(data + 4));
+    const auto storedHeight = static_cast<int32_t>(base::ReadU32(data + 8));
+    const uint16_t planes = base::ReadU16(data + 12);
+    const uint16_t bitsPerPixel = base::ReadU16(data + 14);
+    const uint32_t compression = base::ReadU32(data + 16);
+    const uint32_t coloursUsed = base::ReadU32(data + 32);
     if (planes != 1 || bitsPerPixel != 8) return Error{"bitmap is not 8 bits per pixel"};
     if (compression != 0) return Error{"bitmap is compressed"};
     const bool bottomUp = storedHeight > 0;

@@ -84,8 +84,8 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
         if (Read(header, sizeof header) != static_cast<int64_t>(sizeof header)) return kErrorChunkNotFound;
         const uint64_t dataOffset = at + kChunkHeaderBytes;
         if (dataOffset > kLargestOffset) return kErrorChunkNotFound;
-        chunk->id = ReadU32(header);
-        chunk->size = ReadU32(header + 4);
+        chunk->id = base::ReadU32(header);
+        chunk->size = base::ReadU32(header + 4);
         chunk->dataOffset = static_cast<uint32_t>(dataOffset);
         if (!find || chunk->id == wanted) break;
         const uint64_t next = dataOffset + chunk->size + (chunk->size & 1u);
@@ -100,7 +100,7 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
     if (chunk->id == kRiffId || chunk->id == kListId) {
         uint8_t formType[kFormTypeBytes];
         if (Read(formType, sizeof formType) != static_cast<int64_t>(sizeof formType)) return kErrorChunkNotFound;
-        chunk->formType = ReadU32(formType);
+        chunk->formType = base::ReadU32(formType);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/LittleEndian.h"
 #include "sound/ByteSource.h"
 
 namespace riff {
@@ -24,11 +25,6 @@ constexpr uint32_t FourCC(const char (&code)[5]) {
     return static_cast<uint32_t>(static_cast<uint8_t>(code[0])) | static_cast<uint32_t>(static_cast<uint8_t>(code[1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(code[2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(code[3])) << 24;
-}
-// RIFF is little-endian throughout.
-inline uint16_t ReadU16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
-inline uint32_t ReadU32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(ReadU16(bytes)) | static_cast<uint32_t>(ReadU16(bytes + 2)) << 16;
 }
 
 constexpr uint32_t kRiffId = FourCC("RIFF");

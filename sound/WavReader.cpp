@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/LittleEndian.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -47,13 +48,13 @@ WavResult WavOpenFormatFrom(riff::Reader* opened, riff::Reader** file, WavFormat
     // The count and the extra bytes are read from the chunk alone: bytes
     // past its end belong to the next chunk.
     uint16_t extraBytes = 0;
-    if (riff::ReadU16(header) != kWaveFormatPcm) {
+    if (base::ReadU16(header) != kWaveFormatPcm) {
         uint8_t count[2];
         if (formatChunk.size < kFormatHeaderBytes + sizeof count ||
             opened->Read(count, sizeof count) != static_cast<int64_t>(sizeof count)) {
             return fail(WAV_E_READ);
         }
-        extraBytes = riff::ReadU16(count);
+        extraBytes = base::ReadU16(count);
         if (formatChunk.size - kFormatHeaderBytes - sizeof count < extraBytes) return fail(WAV_E_NOTWAVE);
     }
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "bench/Scenario.h"
-#include "bench/SimulatedAircraft.h"
 #include "bench/live/ManualFlight.h"
+#include "bench/simulation/Scenario.h"
+#include "bench/simulation/SimulatedAircraft.h"
 #include "host/Result.h"
 #include "host/VariableStore.h"
 

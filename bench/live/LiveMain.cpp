@@ -7,11 +7,11 @@
 #include <ctime>
 #include <filesystem>
 
-#include "bench/BenchRun.h"
-#include "bench/PngFile.h"
 #include "bench/live/LiveSession.h"
 #include "bench/live/LiveWindow.h"
 #include "bench/live/StateOverlay.h"
+#include "bench/output/PngFile.h"
+#include "bench/run/BenchRun.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "bench/Panel.h"
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
+#include "bench/render/Panel.h"
 
 namespace {
 

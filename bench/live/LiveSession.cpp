@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench/Scenario.h"
+#include "bench/simulation/Scenario.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 

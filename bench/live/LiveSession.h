@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/EventLog.h"
-#include "bench/GaugeWatcher.h"
-#include "bench/Panel.h"
-#include "bench/SoundWatcher.h"
 #include "bench/live/LiveFlight.h"
 #include "bench/live/LiveOptions.h"
 #include "bench/live/MouseAreas.h"
+#include "bench/output/EventLog.h"
+#include "bench/render/Panel.h"
+#include "bench/run/GaugeWatcher.h"
+#include "bench/run/SoundWatcher.h"
 #include "host/PanelHost.h"
 
 class LiveSession {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/Canvas.h"
-#include "bench/TextRenderer.h"
 #include "bench/live/MouseAreas.h"
+#include "bench/render/Canvas.h"
+#include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"
 #include "host/Result.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bench/Scenario.h"
+#include "bench/simulation/Scenario.h"
 #include "frame/HostIds.h"
 
 namespace {

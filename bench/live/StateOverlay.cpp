@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "bench/SimulatedAircraft.h"
+#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // message naming its line, and an accepted scenario can be sampled anywhere.
 #include <string>
 
-#include "bench/Scenario.h"
+#include "bench/simulation/Scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

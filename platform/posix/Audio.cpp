@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/LittleEndian.h"
 #include "platform/posix/audio/AudioOutput.h"
 
 namespace platform {
@@ -23,14 +24,13 @@ constexpr uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 constexpr uint32_t kKnownBufferFlags = 0x000FFFFF;
 constexpr uint16_t kFormatPcm = 1;
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return U16(p) | static_cast<uint32_t>(U16(p + 2)) << 16; }
 
 // What the outputs can play: integer PCM, one or two channels.
 int32_t ReadFormat(const void* waveFormat, AudioFormat* format) {
     if (waveFormat == nullptr) return kAudioErrorInvalidParam;
     const auto* bytes = static_cast<const uint8_t*>(waveFormat);
-    *format = {U16(bytes), U16(bytes + 2), U32(bytes + 4), U16(bytes + 12), U16(bytes + 14)};
+    *format = {base::ReadU16(bytes), base::ReadU16(bytes + 2), base::ReadU32(bytes + 4), base::ReadU16(bytes + 12),
+               base::ReadU16(bytes + 14)};
     const bool bitsOk = format->bitsPerSample == 8 || format->bitsPerSample == 16 || format->bitsPerSample == 24 ||
                         format->bitsPerSample == 32;
     if (format->formatTag != kFormatPcm || format->channels < 1 || format->channels > 2 || !bitsOk ||

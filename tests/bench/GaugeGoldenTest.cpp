@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "bench/GaugeRenderer.h"
-#include "bench/SimulatedAircraft.h"
+#include "bench/render/GaugeRenderer.h"
+#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/PanelHost.h"
 #include "host/SimulatedEvents.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "bench/GifWriter.h"
+#include "bench/output/GifWriter.h"
 
 namespace {
 

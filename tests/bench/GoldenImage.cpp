@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bench/PngFile.h"
+#include "bench/output/PngFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "bench/Canvas.h"
+#include "bench/render/Canvas.h"
 
 ::testing::AssertionResult MatchesGolden(const Canvas& actual, const std::string& name);
 

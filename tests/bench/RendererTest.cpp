@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "bench/ElementGeometry.h"
-#include "bench/GaugeRenderer.h"
+#include "bench/render/ElementGeometry.h"
+#include "bench/render/GaugeRenderer.h"
 #include "host/PanelHost.h"
 #include "tests/TestModules.h"
 #include "tests/bench/GoldenImage.h"

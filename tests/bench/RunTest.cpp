@@ -10,8 +10,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "bench/Scenario.h"
-#include "bench/SoundCatalogue.h"
+#include "bench/run/SoundCatalogue.h"
+#include "bench/simulation/Scenario.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // file and line for each kind of fault.
 #include <gtest/gtest.h>
 
-#include "bench/Scenario.h"
+#include "bench/simulation/Scenario.h"
 
 namespace {
 

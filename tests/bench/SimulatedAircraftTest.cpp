@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "bench/SimulatedAircraft.h"
+#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 

@@ -1,8 +1,8 @@
 // The soundtrack mix and the naming of recorded sounds.
 #include <gtest/gtest.h>
 
-#include "bench/SoundCatalogue.h"
-#include "bench/Soundtrack.h"
+#include "bench/output/Soundtrack.h"
+#include "bench/run/SoundCatalogue.h"
 
 namespace {
 

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 
+#include "base/LittleEndian.h"
 #include "tools/bitmapgen/BmpFile.h"
 #include "tools/bitmapgen/Quantizer.h"
 
 namespace {
-
-uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
-    uint32_t value = 0;
-    std::memcpy(&value, bytes.data() + at, 4);  // the build hosts are little-endian
-    return value;
-}
 
 TrueColourPicture Picture(int32_t width, int32_t height, Rgb fill) {
     return TrueColourPicture{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height, fill)};
@@ -48,8 +42,8 @@ TEST(BmpFile, WritesTheGaugeFormatByteForByte) {
     ASSERT_EQ(bytes.size(), pixelOffset + imageBytes);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(U32(bytes, 2), bytes.size());
-    EXPECT_EQ(U32(bytes, 10), pixelOffset);
+    EXPECT_EQ(base::ReadU32(bytes.data() + 2), bytes.size());
+    EXPECT_EQ(base::ReadU32(bytes.data() + 10), pixelOffset);
     struct Field {
         const char* name;
         size_t offset;
@@ -61,7 +55,7 @@ TEST(BmpFile, WritesTheGaugeFormatByteForByte) {
         {"x resolution", 38, 0},     {"y resolution", 42, 0},    {"colours used", 46, 256},
         {"colours important", 50, 256},
     };
-    for (const Field& field : header) EXPECT_EQ(U32(bytes, field.offset), field.value) << field.name;
+    for (const Field& field : header) EXPECT_EQ(base::ReadU32(bytes.data() + field.offset), field.value) << field.name;
     for (size_t entry = 0; entry < 256; ++entry) EXPECT_EQ(bytes[54 + entry * 4 + 3], 0) << "table entry " << entry;
     // The last picture row is stored first; padding bytes are zero.
     const uint8_t* bottomRow = bytes.data() + pixelOffset;

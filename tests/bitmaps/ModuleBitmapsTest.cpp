@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LittleEndian.h"
 #include "host/PanelHost.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
@@ -26,11 +27,6 @@ int Luma(Rgb c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 
 int ChannelDistance(Rgb a, Rgb b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
-    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
 // Which bitmaps a gauge's elements name, and what each is for.
@@ -184,7 +180,7 @@ TEST_F(ModuleBitmaps, EveryBitmapHasTheExactFormatAndItsSize) {
                 {"256 colours used", 32, 256},
                 {"256 colours important", 36, 256},
             };
-            for (const Field& field : header) EXPECT_EQ(U32(bytes, field.offset), field.value) << where << ": " << field.name;
+            for (const Field& field : header) EXPECT_EQ(base::ReadU32(bytes.data() + field.offset), field.value) << where << ": " << field.name;
             EXPECT_EQ(bytes.size(), 40u + 1024u + imageBytes) << where << ": nothing before or after the rows";
             for (size_t entry = 0; entry < 256; ++entry) {
                 ASSERT_EQ(bytes[40 + entry * 4 + 3], 0) << where << ": colour table entry " << entry;

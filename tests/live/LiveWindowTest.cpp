@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bench/PngFile.h"
+#include "bench/output/PngFile.h"
 #include "frame/Elements.h"
 #include "tests/live/XDisplay.h"
 

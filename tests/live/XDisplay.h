@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/Canvas.h"
+#include "bench/render/Canvas.h"
 
 // An Xvfb server on a free display, stopped with the object.
 class XvfbServer {

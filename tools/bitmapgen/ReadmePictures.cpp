@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/GaugeRenderer.h"
-#include "bench/PngFile.h"
+#include "bench/output/PngFile.h"
+#include "bench/render/GaugeRenderer.h"
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 

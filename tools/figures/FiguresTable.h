@@ -1,6 +1,6 @@
 #pragma once
 // The table of figures the project tracks (docs/PERFORMANCE.md), from the
-// benchmarks' times and the figures' definitions (benchmarks/figures.txt).
+// benchmarks' times and the figures' definitions (perf/figures.txt).
 //
 // Each definition is one line, `label|numerator|denominator|meaning`, where
 // numerator and denominator name benchmarks: the figure is the numerator's

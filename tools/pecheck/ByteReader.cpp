@@ -18,13 +18,6 @@ bool ByteReader::Check(uint64_t offset, uint64_t length, std::string_view what) 
     return false;
 }
 
-uint64_t ByteReader::Unsigned(uint64_t offset, unsigned width, std::string_view what) {
-    if (!Check(offset, width, what)) return 0;
-    uint64_t value = 0;
-    for (unsigned i = 0; i < width; ++i) value |= static_cast<uint64_t>(bytes_[offset + i]) << (8 * i);
-    return value;
-}
-
 std::string ByteReader::CString(uint64_t offset, size_t maxLength, std::string_view what) {
     std::string text;
     for (size_t i = 0;; ++i) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/LittleEndian.h"
+
 namespace pecheck {
 
 // The first read that falls outside the bytes (or the first Fail) is kept as
@@ -21,9 +23,13 @@ public:
         return offset <= bytes_.size() && length <= bytes_.size() - offset;
     }
 
-    uint8_t U8(uint64_t offset, std::string_view what) { return static_cast<uint8_t>(Unsigned(offset, 1, what)); }
-    uint16_t U16(uint64_t offset, std::string_view what) { return static_cast<uint16_t>(Unsigned(offset, 2, what)); }
-    uint32_t U32(uint64_t offset, std::string_view what) { return static_cast<uint32_t>(Unsigned(offset, 4, what)); }
+    uint8_t U8(uint64_t offset, std::string_view what) { return Check(offset, 1, what) ? bytes_[offset] : 0; }
+    uint16_t U16(uint64_t offset, std::string_view what) {
+        return Check(offset, 2, what) ? base::ReadU16(bytes_.data() + offset) : 0;
+    }
+    uint32_t U32(uint64_t offset, std::string_view what) {
+        return Check(offset, 4, what) ? base::ReadU32(bytes_.data() + offset) : 0;
+    }
     int32_t I32(uint64_t offset, std::string_view what) { return static_cast<int32_t>(U32(offset, what)); }
 
     // A NUL-terminated 8-bit string of at most maxLength characters.
@@ -42,7 +48,6 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    uint64_t Unsigned(uint64_t offset, unsigned width, std::string_view what);
     bool Check(uint64_t offset, uint64_t length, std::string_view what);
 
     const std::vector<uint8_t>& bytes_;

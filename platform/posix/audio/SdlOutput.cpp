@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/LittleEndian.h"
 #include "platform/posix/audio/AudioOutput.h"
 
 namespace platform {
@@ -27,12 +28,10 @@ struct Voice {
 float SampleAt(const uint8_t* at, uint16_t bits) {
     switch (bits) {
         case 8: return (static_cast<int>(at[0]) - 128) / 128.0f;
-        case 16: return static_cast<int16_t>(at[0] | at[1] << 8) / 32768.0f;
+        case 16: return static_cast<int16_t>(base::ReadU16(at)) / 32768.0f;
         case 24: return static_cast<int32_t>(static_cast<uint32_t>(at[0] << 8 | at[1] << 16 | at[2] << 24)) / 2147483648.0f;
         default:
-            return static_cast<int32_t>(static_cast<uint32_t>(at[0] | at[1] << 8 | at[2] << 16) |
-                                        static_cast<uint32_t>(at[3]) << 24) /
-                   2147483648.0f;
+            return static_cast<int32_t>(base::ReadU32(at)) / 2147483648.0f;
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// PNG pictures of canvases (libpng), written and read back.
+#include <string>
+
+#include "bench/render/Canvas.h"
+#include "host/Result.h"
+
+enum class PngCompression {
+    Small,  // for pictures that are kept: goldens, contact sheets
+    Fast,   // for the many frames of a run
+};
+
+// Writes the canvas as an 8-bit RGB PNG.
+Status WritePng(const std::string& path, const Canvas& canvas, PngCompression compression = PngCompression::Small);
+// Reads any PNG that libpng understands into an opaque canvas.
+Result<Canvas> ReadPng(const std::string& path);

@@ -1,0 +1,93 @@
+#include "bench/output/Soundtrack.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/LittleEndian.h"
+
+std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>& bytes, uint32_t outputRate) {
+    if (format.channels == 0 || format.samplesPerSecond == 0 || outputRate == 0 ||
+        (format.bitsPerSample != 8 && format.bitsPerSample != 16)) {
+        return {};
+    }
+    const size_t bytesPerSample = format.bitsPerSample / 8;
+    const size_t frameBytes = bytesPerSample * format.channels;
+    const size_t frames = bytes.size() / frameBytes;
+    std::vector<float> mono(frames);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        float sum = 0;
+        for (size_t channel = 0; channel < format.channels; ++channel) {
+            const uint8_t* sample = &bytes[frame * frameBytes + channel * bytesPerSample];
+            sum += bytesPerSample == 1 ? (sample[0] - 128) / 128.0f
+                                       : static_cast<int16_t>(base::ReadU16(sample)) / 32768.0f;
+        }
+        mono[frame] = sum / format.channels;
+    }
+    if (format.samplesPerSecond == outputRate || mono.empty()) return mono;
+    const double step = static_cast<double>(format.samplesPerSecond) / outputRate;
+    std::vector<float> resampled(static_cast<size_t>(std::floor((mono.size() - 1) / step)) + 1);
+    for (size_t i = 0; i < resampled.size(); ++i) {
+        const double at = i * step;
+        const size_t before = static_cast<size_t>(at);
+        const size_t after = std::min(before + 1, mono.size() - 1);
+        const float t = static_cast<float>(at - before);
+        resampled[i] = mono[before] * (1 - t) + mono[after] * t;
+    }
+    return resampled;
+}
+
+void Soundtrack::Start(uint32_t buffer, double timeSeconds, const PcmFormat& format, const std::vector<uint8_t>& bytes,
+                       bool looping) {
+    Stop(buffer, timeSeconds);
+    decoded_.push_back(DecodePcm(format, bytes, kRate));
+    playing_[buffer] = plays_.size();
+    plays_.push_back(Play{decoded_.size() - 1, timeSeconds, std::numeric_limits<double>::infinity(), looping});
+}
+
+bool Soundtrack::Stop(uint32_t buffer, double timeSeconds) {
+    const auto found = playing_.find(buffer);
+    if (found == playing_.end()) return false;
+    Play& play = plays_[found->second];
+    playing_.erase(found);
+    const double endSeconds = play.startSeconds + static_cast<double>(decoded_[play.samples].size()) / kRate;
+    if (!play.looping && endSeconds <= timeSeconds) return false;
+    play.stopSeconds = std::min(play.stopSeconds, timeSeconds);
+    return true;
+}
+
+std::vector<float> Soundtrack::Mix(double durationSeconds) const {
+    std::vector<float> mix(static_cast<size_t>(std::ceil(std::max(0.0, durationSeconds) * kRate)), 0.0f);
+    for (const Play& play : plays_) {
+        const std::vector<float>& samples = decoded_[play.samples];
+        if (samples.empty()) continue;
+        const size_t start = static_cast<size_t>(std::lround(play.startSeconds * kRate));
+        const double stopAt = std::min(play.stopSeconds * kRate, static_cast<double>(mix.size()));
+        const size_t stop = static_cast<size_t>(std::max(0.0, stopAt));
+        for (size_t at = start, i = 0; at < stop; ++at, ++i) {
+            if (i == samples.size()) {
+                if (!play.looping) break;
+                i = 0;
+            }
+            mix[at] += samples[i];
+        }
+    }
+    for (float& sample : mix) sample = std::clamp(sample, -1.0f, 1.0f);
+    return mix;
+}
+
+Status Soundtrack::Write(const std::string& path, double durationSeconds) const {
+    const std::vector<float> mix = Mix(durationSeconds);
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) return Error{path + ": " + sf_strerror(nullptr)};
+    const sf_count_t written = sf_write_float(file, mix.data(), static_cast<sf_count_t>(mix.size()));
+    const int closed = sf_close(file);
+    if (written != static_cast<sf_count_t>(mix.size()) || closed != 0) return Error{path + ": cannot write the soundtrack"};
+    return Ok();
+}

@@ -1,0 +1,45 @@
+#include "bench/render/Canvas.h"
+
+#include <algorithm>
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int32_t left = std::max(a.x, b.x);
+    const int32_t top = std::max(a.y, b.y);
+    const int32_t right = std::min(a.right(), b.right());
+    const int32_t bottom = std::min(a.bottom(), b.bottom());
+    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Canvas::Canvas(int32_t width, int32_t height, Rgba fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+void Canvas::Fill(const PixelRect& rect, Rgba colour) {
+    const PixelRect area = Intersect(rect, bounds());
+    for (int32_t y = area.y; y < area.bottom(); ++y) std::fill_n(row(y) + area.x, area.width, colour);
+}
+
+void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {
+    const PixelRect area = Intersect(PixelRect{x, y, source.width(), source.height()}, bounds());
+    for (int32_t line = area.y; line < area.bottom(); ++line) {
+        std::copy_n(source.row(line - y) + (area.x - x), area.width, row(line) + area.x);
+    }
+}
+
+Canvas Downscale(const Canvas& source, int32_t factor) {
+    if (factor <= 1) return source;
+    Canvas small(source.width() / factor, source.height() / factor);
+    const uint32_t count = static_cast<uint32_t>(factor * factor);
+    for (int32_t y = 0; y < small.height(); ++y) {
+        for (int32_t x = 0; x < small.width(); ++x) {
+            uint32_t r = 0, g = 0, b = 0;
+            for (int32_t j = 0; j < factor; ++j) {
+                const Rgba* in = source.row(y * factor + j) + x * factor;
+                for (int32_t i = 0; i < factor; ++i) r += in[i].r, g += in[i].g, b += in[i].b;
+            }
+            small.at(x, y) = Rgba{static_cast<uint8_t>(r / count), static_cast<uint8_t>(g / count),
+                                  static_cast<uint8_t>(b / count), 255};
+        }
+    }
+    return small;
+}

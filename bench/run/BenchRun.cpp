@@ -1,0 +1,325 @@
+#include "bench/run/BenchRun.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "bench/output/ContactSheet.h"
+#include "bench/output/EventLog.h"
+#include "bench/output/GifWriter.h"
+#include "bench/output/PngFile.h"
+#include "bench/render/Panel.h"
+#include "bench/run/GaugeWatcher.h"
+#include "bench/run/ProgressLine.h"
+#include "bench/run/SoundWatcher.h"
+#include "bench/simulation/Scenario.h"
+#include "bench/simulation/SimulatedAircraft.h"
+#include "host/SimulatedEvents.h"
+#include "platform/posix/PlatformControl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
+std::string FrameFileName(uint64_t frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
+    return name;
+}
+
+// Whether a periodic output falls due at a frame: once per 1/rate seconds of
+// flight, at the first frame of each period.
+bool Due(double rate, uint64_t frame, double frameRate) {
+    if (rate <= 0) return false;
+    if (frame == 0) return true;
+    return std::floor(frame * rate / frameRate) > std::floor((frame - 1) * rate / frameRate);
+}
+
+// The window that the gauges' sound calls receive; the recorder uses none.
+int mainWindow;
+
+// Every output of the run and where it goes.
+struct Outputs {
+    explicit Outputs(const fs::path& into)
+        : folder(into), frames(into / "frames"), preview(into / "preview.gif"), soundtrack(into / "soundtrack.wav"),
+          log(into / "events.csv"), contactSheet(into / "contact-sheet.png"), scenario(into / "scenario.txt") {}
+    fs::path folder, frames, preview, soundtrack, log, contactSheet, scenario;
+};
+
+// One run: the panel, the aircraft and everything that watches them.
+class PanelRun {
+public:
+    explicit PanelRun(const RunOptions& options)
+        : options_(options), outputs_(fs::absolute(options.outputFolder)), panel_(host_) {}
+    // A run that stops early still kills its gauges, so that they free their
+    // sounds and the ADI closes (and so removes) its shared block.
+    ~PanelRun() {
+        (void)panel_.Kill();
+        platform::SetMessageBoxHook({});
+    }
+
+    // Reads the scenario and starts the gauges; writes nothing.
+    Status Prepare();
+    // Creates the outputs that grow during the flight.
+    Status Open();
+    Status Fly();
+    Status Write();
+    void Report() const;
+
+private:
+    Status Click(const ScenarioClick& click);
+    Status Frame();
+    Status Picture();
+    Status CheckClicks() const;
+    Status KillGauges() {
+        return panel_.Kill([this](const Panel::Gauge& gauge) { sounds_->Look(gauge.placement.label, frame_, log_); });
+    }
+    void Log(const std::string& kind, const std::string& what, const std::string& detail) {
+        log_.Add(LogRow{clockSeconds_, frame_, calling_, kind, what, detail});
+    }
+
+    const RunOptions& options_;
+    const Outputs outputs_;
+    std::string scenarioText_;
+    std::optional<Scenario> scenario_;
+    std::unique_ptr<TextRenderer> text_;
+    std::optional<SoundWatcher> sounds_;
+    PanelHost host_;
+    Panel panel_;
+    std::vector<GaugeWatcher> watchers_;
+    std::optional<aircraft::SimulatedAircraft> aircraft_;
+    EventLog log_;
+
+    Canvas canvas_;
+    std::unique_ptr<GifWriter> preview_;
+    std::optional<ContactSheet> contactSheet_;
+
+    uint64_t frames_ = 0;
+    uint64_t frame_ = 0;
+    double clockSeconds_ = 0;
+    std::string calling_ = "panel";  // the gauge whose call is running
+    size_t nextClick_ = 0;
+    uint64_t pngFrames_ = 0;
+    uint64_t previewFrames_ = 0;
+    double runSeconds_ = 0;
+};
+
+Status PanelRun::Prepare() {
+    if (options_.scenarioPath.empty()) {
+        scenarioText_ = BuiltInScenarioText();
+    } else {
+        Result<std::string> read = ReadTextFile(options_.scenarioPath);
+        if (!read) return read.error();
+        scenarioText_ = std::move(read.value());
+    }
+    Result<Scenario> parsed = ParseScenario(scenarioText_, options_.scenarioPath.empty() ? "built-in" : options_.scenarioPath);
+    if (!parsed) return parsed.error();
+    scenario_ = std::move(parsed.value());
+    if (!(options_.frameRate > 0 && options_.frameRate <= 1000)) return Error{"--fps takes a rate from above 0 to 1000"};
+    if (!IsRadioSkin(options_.radioSkin)) return Error{"--radio-skin is tan or grey, not '" + options_.radioSkin + "'"};
+    if (!IsAdiSkin(options_.adiSkin)) return Error{"--adi-skin is blue or grey, not '" + options_.adiSkin + "'"};
+    if (options_.previewScale < 1) return Error{"--preview-scale takes a whole number from 1"};
+    Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
+    if (!font) return font.error();
+    text_ = std::move(font.value());
+
+    const fs::path gaugesFolder = fs::absolute(options_.gaugesFolder);
+    std::vector<GaugePlacement> placements = StandardPanel(gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
+    if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
+    if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
+
+    if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
+
+    // The panel's platform: a shared block of its own, windows for the sound
+    // calls, the recorder as the sound card, message boxes into the log.
+    platform::SetSharedMemoryNamespace("gaugebench-" + std::to_string(getpid()) + "-");
+    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+    platform::SetActiveWindow(&mainWindow);
+    platform::SetMessageBoxHook([this](platform::WindowHandle, const std::string& message, const std::string& caption, uint32_t) {
+        Log("message", caption, message);
+        return 1;
+    });
+    sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+
+    simulated::SetRadioDefaults(host_.variables());
+    host_.SetEventHook([this](uint32_t id, uint32_t parameter) {
+        simulated::ApplyEvent(host_.variables(), id, parameter);
+        Log("event", Hex(id), "parameter " + Hex(parameter));
+    });
+    if (Status loaded = panel_.Load(placements); !loaded) return loaded;
+    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+        calling_ = panel_.gauges()[i].placement.label;
+        if (Status started = panel_.Start(i); !started) return started;
+        watchers_.emplace_back(calling_, host_.gauge(panel_.gauges()[i].id));
+        sounds_->Look(calling_, 0, log_);
+    }
+    aircraft_.emplace(*scenario_);
+    frames_ = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(scenario_->durationSeconds * options_.frameRate)));
+    return CheckClicks();
+}
+
+// Every click must land on a gauge: a scenario fault, found before flying.
+Status PanelRun::CheckClicks() const {
+    for (const ScenarioClick& click : scenario_->clicks) {
+        if (panel_.GaugeAt(click.x, click.y)) continue;
+        std::string gauges;
+        for (const Panel::Gauge& gauge : panel_.gauges()) {
+            gauges += (gauges.empty() ? "" : ", ") + gauge.placement.label + " at " + std::to_string(gauge.placement.x) +
+                      "," + std::to_string(gauge.placement.y) + " size " + std::to_string(gauge.size.width) + "x" +
+                      std::to_string(gauge.size.height);
+        }
+        return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " + std::to_string(click.x) +
+                     "," + std::to_string(click.y) + " hits no gauge (" + gauges + ")"};
+    }
+    return Ok();
+}
+
+Status PanelRun::Open() {
+    std::error_code error;
+    fs::create_directories(outputs_.frames, error);
+    if (error) return Error{outputs_.frames.string() + ": " + error.message()};
+    for (const auto& entry : fs::directory_iterator(outputs_.frames, error)) {
+        if (entry.path().extension() == ".png") fs::remove(entry.path(), error);  // frames of an earlier run
+    }
+    const Size size = panel_.size();
+    canvas_ = Canvas(size.width, size.height, kPanelColour);
+    Result<std::unique_ptr<GifWriter>> preview =
+        GifWriter::Create(outputs_.preview.string(), size.width / options_.previewScale, size.height / options_.previewScale);
+    if (!preview) return preview.error();
+    preview_ = std::move(preview.value());
+    contactSheet_.emplace(size, kPanelColour, frames_);
+    return Ok();
+}
+
+Status PanelRun::Fly() {
+    ProgressLine progress(options_.progress, scenario_->durationSeconds);
+    const auto started = std::chrono::steady_clock::now();
+    for (frame_ = 0; frame_ < frames_; ++frame_) {
+        if (Status flown = Frame(); !flown) return Error{"at " + Seconds(clockSeconds_) + ": " + flown.message()};
+        progress.Show(clockSeconds_);
+    }
+    progress.Done();
+    if (Status killed = KillGauges(); !killed) return killed;
+    runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return Ok();
+}
+
+Status PanelRun::Frame() {
+    const double previousSeconds = frame_ == 0 ? -1.0 : (frame_ - 1) / options_.frameRate;
+    clockSeconds_ = frame_ / options_.frameRate;
+    platform::SetAudioClock(clockSeconds_);
+    for (; nextClick_ < scenario_->clicks.size() && scenario_->clicks[nextClick_].timeSeconds <= clockSeconds_; ++nextClick_) {
+        if (Status clicked = Click(scenario_->clicks[nextClick_]); !clicked) return clicked;
+    }
+    calling_ = "panel";
+    Result<std::optional<uint32_t>> published = aircraft_->Fly(host_.variables(), previousSeconds, clockSeconds_);
+    if (!published) return published.error();
+    if (*published) Log("decision-height", "published", std::to_string(**published) + " ft");
+    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+        calling_ = panel_.gauges()[i].placement.label;
+        if (Status ran = host_.Frame(panel_.gauges()[i].id); !ran) return ran;
+        watchers_[i].Look(clockSeconds_, frame_, log_);
+        sounds_->Look(calling_, frame_, log_);
+    }
+    return Picture();
+}
+
+Status PanelRun::Click(const ScenarioClick& click) {
+    const std::optional<Panel::Hit> hit = panel_.GaugeAt(click.x, click.y);  // checked before the flight
+    const Panel::Gauge& gauge = panel_.gauges()[hit->gauge];
+    calling_ = gauge.placement.label;
+    // The click comes first in the log, what it set off after it.
+    const size_t row = log_.Add(LogRow{clockSeconds_, frame_, calling_, "click",
+                                       std::to_string(click.x) + "," + std::to_string(click.y), ""});
+    const ClickResult result = host_.Click(gauge.id, hit->x, hit->y);
+    log_.SetDetail(row, !result.hit            ? "no area reacts"
+                        : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
+                                               : "area event " + Hex(result.area->eventId));
+    sounds_->Look(calling_, frame_, log_);
+    return Ok();
+}
+
+// Draws the panel when a frame, the preview or the contact sheet wants it.
+Status PanelRun::Picture() {
+    const bool png = Due(options_.pngRate, frame_, options_.frameRate);
+    const bool preview = Due(options_.previewRate, frame_, options_.frameRate);
+    if (!png && !preview && !contactSheet_->Wants(frame_)) return Ok();
+    panel_.Render(canvas_, *text_);
+    if (png) {
+        const fs::path path = outputs_.frames / FrameFileName(frame_);
+        if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) return written;
+        ++pngFrames_;
+    }
+    if (preview) {
+        // Delays in whole hundredths that add up to the flight's time.
+        const auto hundredths = [this](uint64_t n) { return std::llround(100.0 * n / options_.previewRate); };
+        const auto delay = static_cast<uint32_t>(hundredths(previewFrames_ + 1) - hundredths(previewFrames_));
+        if (Status added = preview_->Add(Downscale(canvas_, options_.previewScale), delay); !added) return added;
+        ++previewFrames_;
+    }
+    contactSheet_->Add(frame_, clockSeconds_, canvas_, *text_);
+    return Ok();
+}
+
+Status PanelRun::Write() {
+    if (Status finished = preview_->Finish(); !finished) return finished;
+    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.string(), scenario_->durationSeconds); !written) {
+        return written;
+    }
+    if (Status written = log_.Write(outputs_.log.string()); !written) return written;
+    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet()); !written) return written;
+    std::ofstream copy(outputs_.scenario, std::ios::binary);
+    if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
+    return Ok();
+}
+
+void PanelRun::Report() const {
+    std::printf("gaugebench: flew %s of \"%s\" (%llu frames at %g fps) in %.1f s\n",
+                Seconds(scenario_->durationSeconds).c_str(), scenario_->source.c_str(),
+                static_cast<unsigned long long>(frames_), options_.frameRate, runSeconds_);
+    std::printf("  preview        %s\n", outputs_.preview.c_str());
+    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.c_str(),
+                sounds_->starts(), log_.Count("callout"));
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.rows().size());
+    std::printf("  contact sheet  %s\n", outputs_.contactSheet.c_str());
+    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.c_str(), static_cast<unsigned long long>(pngFrames_));
+    if (log_.Count("message") > 0) {
+        std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.Count("message"));
+    }
+}
+
+}  // namespace
+
+int RunBench(const RunOptions& options) {
+    PanelRun run(options);
+    // Nothing is written until the scenario reads well and the gauges start.
+    Status done = run.Prepare();
+    if (done) done = run.Open();
+    if (done) done = run.Fly();
+    if (done) done = run.Write();
+    if (!done) {
+        std::fprintf(stderr, "gaugebench: %s\n", done.message().c_str());
+        return 1;
+    }
+    run.Report();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The simulated aircraft: turns a scenario's quantities at a moment into the
+// host variables the gauges read, and publishes the decision height in the
+// panel's shared constants block the way another gauge of the panel would.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "bench/simulation/Scenario.h"
+#include "host/Result.h"
+#include "host/VariableStore.h"
+#include "platform/Platform.h"
+
+namespace aircraft {
+
+// The simulator's units of the heights it hands the gauges.
+constexpr double kFeetPerMetre = 3.281;  // the ADI's own factor, so heights come out as written
+constexpr double kGroundElevationUnitsPerMetre = 256.0;
+constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
+constexpr uint32_t kSharedBlockBytes = 4096;
+
+// The number as four BCD digits: 1234 gives 0x1234.
+uint32_t ToBcd(uint32_t number);
+
+// The shared block's text as a gauge whose only non-zero constant is the
+// decision height writes it: 100 integers, then 20 empty text fields.
+std::string SharedBlockText(uint32_t decisionHeightFeet);
+
+// Sets every flight variable to the scenario's value at `timeSeconds`, and
+// every setting whose keyframe lies in (previousSeconds, timeSeconds].
+class SimulatedAircraft {
+public:
+    explicit SimulatedAircraft(const Scenario& scenario) : scenario_(scenario) {}
+    ~SimulatedAircraft();
+    SimulatedAircraft(const SimulatedAircraft&) = delete;
+    SimulatedAircraft& operator=(const SimulatedAircraft&) = delete;
+
+    // Returns the decision height it published into the shared block, if it
+    // published one.
+    Result<std::optional<uint32_t>> Fly(VariableStore& variables, double previousSeconds, double timeSeconds);
+
+private:
+    Status PublishDecisionHeight(uint32_t feet);
+
+    const Scenario& scenario_;
+    platform::SharedMappingHandle mapping_ = nullptr;
+    platform::SharedView view_{nullptr, 0};
+};
+
+}  // namespace aircraft
