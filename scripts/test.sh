@@ -9,8 +9,7 @@ scripts/install-deps.sh || exit 1
 scripts/enable-i386.sh || exit 1
 
 # Each run of the suite gets the whole time budget for Wine under emulation anew.
-wineprefix="${TMPDIR:-/tmp}/gauges-wineprefix-$(id -u)"
-rm -f "$wineprefix.deadline" "$wineprefix.too-slow"
+tests/wine/wine-run.sh --reset
 
 presets=(linux asan win32)
 status=0

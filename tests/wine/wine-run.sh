@@ -8,6 +8,9 @@
 #   wine-run.sh <program> [args...]    run a program in it, its output on ours
 #   wine-run.sh --end                  stop the session: the wineserver and
 #                                      every process it keeps
+#   wine-run.sh --reset                a new test run: the time budget under
+#                                      emulation starts anew, and Wine is
+#                                      tried again where it could not start
 #
 # The prefix is a 64-bit one, made by the 64-bit Wine (wine64): Wine's server
 # and its system processes (services, explorer, device drivers) are 64-bit
@@ -165,6 +168,10 @@ start_session_program() {
 }
 
 case "$1" in
+  --reset)
+    rm -f "$deadline_file" "$unusable"
+    exit 0
+    ;;
   --end)
     wineserver -k 2>/dev/null
     stop_display
