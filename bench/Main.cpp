@@ -95,7 +95,11 @@ int main(int argc, char** argv) {
 
     RunOptions options;
     options.gaugesFolder = DefaultGaugesFolder();
-    const auto text = [](std::string& field) { return [&field](const std::string& value) { return field = value, true; }; };
+    // An empty path would name no file; some options' defaults would silently
+    // stand in for it, others would end in a file-system exception.
+    const auto text = [](std::string& field) {
+        return [&field](const std::string& value) { return !value.empty() && (field = value, true); };
+    };
     const auto rate = [](double& field) {
         return [&field](const std::string& value) { return ParseRate(value, field); };
     };
@@ -133,7 +137,9 @@ int main(int argc, char** argv) {
         if (found == std::end(valueOptions)) return BadOption("unknown option '" + option + "'");
         if (i + 1 >= argc) return BadOption(option + " takes a value");
         const std::string value = argv[++i];
-        if (!found->take(value)) return BadOption(option + " takes " + found->takes + ", not '" + value + "'");
+        if (!found->take(value)) {
+            return BadOption(option + " takes " + found->takes + ", not " + (value.empty() ? "an empty text" : "'" + value + "'"));
+        }
     }
     return RunBench(options);
 }

@@ -131,6 +131,17 @@ TEST_F(Run, AMissingModuleStopsTheRunBeforeAnythingIsWritten) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(Run, AnEmptyPathIsRefusedByName) {
+    for (const char* option : {"--out", "--gauges", "--scenario", "--radio", "--adi"}) {
+        SCOPED_TRACE(option);
+        Bench(std::string(option) + " '' --out " + out.string());
+        EXPECT_EQ(exitStatus, 2);
+        EXPECT_NE(standardError.find(std::string(option) + " takes a"), std::string::npos) << standardError;
+        EXPECT_NE(standardError.find("not an empty text"), std::string::npos) << standardError;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
 TEST_F(Run, AModuleWithoutOneOfItsBitmapsStopsTheRun) {
     Bench("--adi " + std::string(TESTGAUGE_DIR) + "/testgauge_missing_bitmap.so --out " + out.string());
     EXPECT_EQ(exitStatus, 1);
