@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "bench/simulation/Scenario.h"
+#include "frame/HostWindow.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -78,7 +79,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     }
 
     platform::SetSharedMemoryNamespace("gaugebench-live-" + std::to_string(getpid()) + "-");
-    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
     platform::SetActiveWindow(&mainWindow);
     platform::SetMessageBoxHook([&live](platform::WindowHandle, const std::string& message, const std::string& caption,
                                         uint32_t) {

@@ -21,6 +21,7 @@
 #include "bench/run/SoundWatcher.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
+#include "frame/HostWindow.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -152,7 +153,7 @@ Status PanelRun::Prepare() {
     // The panel's platform: a shared block of its own, windows for the sound
     // calls, the recorder as the sound card, message boxes into the log.
     platform::SetSharedMemoryNamespace("gaugebench-" + std::to_string(getpid()) + "-");
-    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
     platform::SetActiveWindow(&mainWindow);
     platform::SetMessageBoxHook([this](platform::WindowHandle, const std::string& message, const std::string& caption, uint32_t) {
         Log("message", caption, message);

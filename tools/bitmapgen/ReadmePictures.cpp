@@ -11,6 +11,7 @@
 
 #include "bench/output/PngFile.h"
 #include "bench/render/GaugeRenderer.h"
+#include "frame/HostWindow.h"
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxEcho(false);
     platform::SetSharedMemoryNamespace("readme-pictures-" + std::to_string(getpid()) + "-");
     static int mainWindow = 0;
-    platform::RegisterWindowClass("FS98MAIN", &mainWindow);
+    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
 
     Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
     if (!text) return Fail(text.message());
