@@ -28,17 +28,13 @@ wrong=0
 while read -r file words; do
   case $file in '' | '#'*) continue ;; esac
   count=$((count + 1))
-  # The recognizer's model wants 16 kHz, mono, 16 bits.
-  sox "$sounds/$file" -r 16000 -c 1 -b 16 -e signed-integer "$work/heard.wav"
-  # On a loaded machine the recognizer now and then ends with no answer at
-  # all; that alone is asked again, twice at most. A wrong answer fails.
-  heard=
-  for try in 1 2 3; do
-    heard=$(pocketsphinx_continuous -infile "$work/heard.wav" -jsgf "$work/callouts.gram" \
-      -hmm "$model/en-us" -dict "$model/cmudict-en-us.dict" -logfn /dev/null |
-      tr '\n' ' ' | sed 's/  */ /g; s/^ //; s/ $//')
-    [ -n "$heard" ] && break
-  done
+  # The recognizer's model wants 16 kHz, mono, 16 bits. Without dither
+  # (-D): sox's dither is random noise, new on every run, so the recognizer
+  # would hear a slightly different file each time.
+  sox -D "$sounds/$file" -r 16000 -c 1 -b 16 -e signed-integer "$work/heard.wav"
+  heard=$(pocketsphinx_continuous -infile "$work/heard.wav" -jsgf "$work/callouts.gram" \
+    -hmm "$model/en-us" -dict "$model/cmudict-en-us.dict" -logfn /dev/null |
+    tr '\n' ' ' | sed 's/  */ /g; s/^ //; s/ $//')
   if [ "$heard" = "$words" ]; then
     echo "ok     $file: \"$heard\""
   else
