@@ -1,12 +1,14 @@
-// What one simulator frame of each gauge costs the host: update then draw,
-// averaged over the three-frame cadence (two quiet frames, one that updates
-// and plots every element).
+// What one simulator frame of each gauge's own calls costs the host: update
+// then draw, averaged over the three-frame cadence (two quiet frames, one that
+// updates and plots every element). No pixels: turning the plotted elements
+// into a picture is the bench's render, measured by the panel benchmark.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <string>
 
+#include "frame/HostIds.h"
 #include "host/PanelHost.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
@@ -24,9 +26,9 @@ void FlyFrames(benchmark::State& state, const char* module) {
     platform::SetMessageBoxEcho(false);
     PanelHost host;
     simulated::SetRadioDefaults(host.variables());
-    host.variables().SetDouble(73, 900.0);  // metres above sea level
-    host.variables().SetDouble(78, 3.0);    // pitch
-    host.variables().SetDouble(80, 12.0);   // bank
+    host.variables().SetDouble(hostvar::kAltitudeMetres, 900.0);
+    host.variables().SetDouble(hostvar::kPitchDegrees, 3.0);
+    host.variables().SetDouble(hostvar::kBankDegrees, 12.0);
     Result<GaugeId> gauge = host.Load(std::string(GAUGES_DIR) + "/" + module);
     if (!gauge.ok() || !host.Start(*gauge).ok()) {
         state.SkipWithError(gauge.ok() ? "the gauge does not start" : gauge.message().c_str());

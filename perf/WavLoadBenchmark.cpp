@@ -84,9 +84,9 @@ void Libsndfile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kDataBytes));
 }
 
-BENCHMARK(FreadLimit)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(WavLoad)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(Libsndfile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FreadLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(WavLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(Libsndfile)->Unit(benchmark::kMillisecond);
 
 // Keeps the median time of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -34,27 +34,42 @@ const char* const kResults = R"({
       "cpu_time": 1.5540000000000001e+02,
       "time_unit": "ns"
     },
+    {"name": "WavLoad", "run_name": "WavLoad", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 0, "cpu_time": 9.0, "time_unit": "ms"},
+    {"name": "WavLoad", "run_name": "WavLoad", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 1, "cpu_time": 2.5, "time_unit": "ms"},
     {
-      "name": "WavLoad/min_time:0.500/repeats:5_mean",
+      "name": "WavLoad_mean",
+      "run_name": "WavLoad",
       "run_type": "aggregate",
+      "repetitions": 3,
       "aggregate_name": "mean",
-      "cpu_time": 2.5,
+      "cpu_time": 4.5,
       "time_unit": "ms",
       "label": "a \"quoted\" \\ label\twith escapes"
     },
+    {"name": "WavLoad_median", "run_name": "WavLoad", "run_type": "aggregate", "repetitions": 3,
+     "aggregate_name": "median", "cpu_time": 2.5, "time_unit": "ms", "bytes_per_second": 4e9},
+    {"name": "WavLoad_stddev", "run_name": "WavLoad", "run_type": "aggregate", "repetitions": 3,
+     "aggregate_name": "stddev", "cpu_time": 3.5, "time_unit": "ms"},
+    {"name": "WavLoad_cv", "run_name": "WavLoad", "run_type": "aggregate", "repetitions": 3,
+     "aggregate_name": "cv", "aggregate_unit": "percentage", "cpu_time": 0.7, "time_unit": "ms"},
+    {"name": "Run", "run_type": "iteration", "repetitions": 1, "iterations": 1, "cpu_time": 2.1,
+     "time_unit": "s", "frames/cpu-s": 1045.5, "peak_mib": 12},
     {"name": "Micro", "cpu_time": 1.25, "time_unit": "us", "error_occurred": false},
     {"name": "Long", "cpu_time": 2, "time_unit": "s"}
   ]
 }
 )";
 
-TEST(BenchmarkJson, ReadsEveryEntrysProcessorTimeInNanoseconds) {
-    Result<BenchmarkTimes> times = ParseBenchmarkJson(kResults, "r.json");
+// A repeated benchmark stands as its median alone; every counter of an entry
+// comes along as <name>@<counter>, the library's bookkeeping does not.
+TEST(BenchmarkJson, ReadsEachBenchmarksProcessorTimeInNanosecondsAndItsCounters) {
+    Result<BenchmarkResults> times = ParseBenchmarkJson(kResults, "r.json");
     ASSERT_TRUE(times.ok()) << times.message();
-    const BenchmarkTimes expected = {{"BM_AdiFrame", 155.4},
-                                     {"WavLoad/min_time:0.500/repeats:5_mean", 2.5e6},
-                                     {"Micro", 1250},
-                                     {"Long", 2e9}};
+    const BenchmarkResults expected = {{"BM_AdiFrame", 155.4},     {"WavLoad", 2.5e6},           {"WavLoad@bytes_per_second", 4e9},
+                                       {"Run", 2.1e9},             {"Run@frames/cpu-s", 1045.5}, {"Run@peak_mib", 12},
+                                       {"Micro", 1250},            {"Long", 2e9}};
     ASSERT_EQ(times->size(), expected.size());
     for (const auto& [name, nanoseconds] : expected) {
         ASSERT_EQ(times->count(name), 1u) << name;
@@ -79,9 +94,12 @@ TEST(BenchmarkJson, RefusesAFaultNamingItsFileAndLine) {
         {"a number that is no number", "{\"benchmarks\": [{\"cpu_time\": 1.2.3}]}", "r.json:1: expected a value"},
         {"text after the result", "{\"benchmarks\": []}\n}", "r.json:2: text after the result"},
         {"no object at all", "[]", "r.json:1: expected '{'"},
+        {"a median without its run", "{\"benchmarks\": [\n{\"name\": \"A_median\", \"run_type\": \"aggregate\",\n"
+         "\"aggregate_name\": \"median\", \"cpu_time\": 1, \"time_unit\": \"ns\"}]}",
+         "r.json:2: a median without its run_name"},
     };
     for (const auto& row : rows) {
-        Result<BenchmarkTimes> times = ParseBenchmarkJson(row.text, "r.json");
+        Result<BenchmarkResults> times = ParseBenchmarkJson(row.text, "r.json");
         ASSERT_FALSE(times.ok()) << row.name;
         EXPECT_EQ(times.message(), row.message) << row.name;
     }

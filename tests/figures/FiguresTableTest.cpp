@@ -9,7 +9,8 @@
 namespace {
 
 TEST(FiguresTable, WritesEachKindOfFigure) {
-    const BenchmarkTimes times = {{"Limit", 1193}, {"Load", 1000}, {"Frame", 299.4}, {"Panel", 2699126.5}, {"Zero", 0}};
+    const BenchmarkResults times = {{"Limit", 1193}, {"Load", 1000}, {"Frame", 299.4}, {"Panel", 2699126.5}, {"Zero", 0},
+                                 {"Run@frames/cpu-s", 1045.25}};
     const struct {
         const char* name;
         FigureDefinition figure;
@@ -19,6 +20,7 @@ TEST(FiguresTable, WritesEachKindOfFigure) {
         {"a ratio rounded to three decimals", {"L", "Frame", "Limit", "m"}, "0.251"},
         {"a time per iteration in microseconds", {"L", "Frame", "-", "m"}, "0.299 µs"},
         {"iterations per second", {"L", "Panel", "rate", "m"}, "370.490 /s"},
+        {"a counter's value", {"L", "Run@frames/cpu-s", "value", "m"}, "1045.250"},
         {"a ratio over no time", {"L", "Load", "Zero", "m"}, "n/a"},
         {"a rate of no time", {"L", "Zero", "rate", "m"}, "n/a /s"},
         {"a numerator that did not run", {"L", "Gone", "Load", "m"}, "not measured (Gone missing)"},

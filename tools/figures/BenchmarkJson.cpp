@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <variant>
 
 namespace {
@@ -14,8 +15,8 @@ class JsonReader {
 public:
     JsonReader(const std::string& text, const std::string& source) : text_(text), source_(source) {}
 
-    Result<BenchmarkTimes> Times() {
-        BenchmarkTimes times;
+    Result<BenchmarkResults> Results() {
+        BenchmarkResults results;
         bool found = false;
         Status read = Object([&](const std::string& key) -> Status {
             if (key != "benchmarks") return Skip();
@@ -25,14 +26,14 @@ public:
                 SkipSpace();
                 const size_t entryAt = at_;
                 if (Status entry = Entry(&fields); !entry) return entry;
-                return AddTime(fields, entryAt, &times);
+                return AddTime(fields, entryAt, &results);
             });
         });
         if (!read) return read.error();
         SkipSpace();
         if (at_ != text_.size()) return Fault("text after the result");
         if (!found) return Error{source_ + ": no \"benchmarks\" array"};
-        return times;
+        return results;
     }
 
 private:
@@ -79,7 +80,7 @@ private:
         });
     }
 
-    Status AddTime(const std::map<std::string, Field>& fields, size_t entryAt, BenchmarkTimes* times) const {
+    Status AddTime(const std::map<std::string, Field>& fields, size_t entryAt, BenchmarkResults* results) const {
         const std::string* name = Get<std::string>(fields, "name");
         const double* time = Get<double>(fields, "cpu_time");
         const std::string* unit = Get<std::string>(fields, "time_unit");
@@ -88,8 +89,33 @@ private:
         }
         const std::optional<double> scale = NanosecondsPer(*unit);
         if (!scale) return FaultAt(entryAt, "unknown time unit '" + *unit + "'");
-        (*times)[*name] = *time * *scale;
+        const std::string* runType = Get<std::string>(fields, "run_type");
+        const std::string* runName = Get<std::string>(fields, "run_name");
+        const std::string* aggregate = Get<std::string>(fields, "aggregate_name");
+        const bool repeated = Get<double>(fields, "repetitions") != nullptr && *Get<double>(fields, "repetitions") > 1;
+        if (runType != nullptr && *runType == "aggregate") {
+            if (aggregate == nullptr || *aggregate != "median") return Ok();
+            if (runName == nullptr) return FaultAt(entryAt, "a median without its run_name");
+            Keep(*runName, *time * *scale, fields, results);
+        } else if (!repeated) {
+            Keep(*name, *time * *scale, fields, results);
+        }
         return Ok();
+    }
+
+    // The time under the benchmark's name, every other number of the entry
+    // that is not the library's own bookkeeping as a counter.
+    static void Keep(const std::string& name, double nanoseconds, const std::map<std::string, Field>& fields,
+                     BenchmarkResults* results) {
+        static const std::set<std::string> kBookkeeping = {"family_index", "per_family_instance_index", "repetitions",
+                                                           "repetition_index", "threads", "iterations", "real_time",
+                                                           "cpu_time"};
+        (*results)[name] = nanoseconds;
+        for (const auto& [key, field] : fields) {
+            if (std::holds_alternative<double>(field) && kBookkeeping.count(key) == 0) {
+                (*results)[name + "@" + key] = std::get<double>(field);
+            }
+        }
     }
 
     template <typename T>
@@ -192,6 +218,6 @@ private:
 
 }  // namespace
 
-Result<BenchmarkTimes> ParseBenchmarkJson(const std::string& text, const std::string& source) {
-    return JsonReader(text, source).Times();
+Result<BenchmarkResults> ParseBenchmarkJson(const std::string& text, const std::string& source) {
+    return JsonReader(text, source).Results();
 }

@@ -34,7 +34,7 @@ Result<std::string> ReadText(const fs::path& path) {
 
 // Every result file of the folder, in name order; a benchmark in two files is
 // a fault, since its figure would be one of them at random.
-Result<BenchmarkTimes> ReadResults(const fs::path& folder) {
+Result<BenchmarkResults> ReadResults(const fs::path& folder) {
     std::error_code error;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -42,11 +42,11 @@ Result<BenchmarkTimes> ReadResults(const fs::path& folder) {
     }
     if (error) return Error{"cannot list " + folder.string() + ": " + error.message()};
     std::sort(files.begin(), files.end());
-    BenchmarkTimes times;
+    BenchmarkResults times;
     for (const fs::path& file : files) {
         Result<std::string> text = ReadText(file);
         if (!text) return text.error();
-        Result<BenchmarkTimes> read = ParseBenchmarkJson(*text, file.string());
+        Result<BenchmarkResults> read = ParseBenchmarkJson(*text, file.string());
         if (!read) return read.error();
         for (const auto& [name, nanoseconds] : *read) {
             if (!times.emplace(name, nanoseconds).second) return Error{file.string() + ": " + name + " was measured before"};
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "figures_table: %s\n", definitions.message().c_str());
         return 1;
     }
-    Result<BenchmarkTimes> times = ReadResults(resultsPath);
+    Result<BenchmarkResults> times = ReadResults(resultsPath);
     if (!times) {
         std::fprintf(stderr, "figures_table: %s\n", times.message().c_str());
         return 1;

@@ -16,12 +16,13 @@ std::string Ratio(double numerator, double denominator) {
     return denominator == 0 ? "n/a" : Decimal(numerator / denominator);
 }
 
-std::string FigureValue(const FigureDefinition& figure, const BenchmarkTimes& times) {
+std::string FigureValue(const FigureDefinition& figure, const BenchmarkResults& times) {
     const auto numerator = times.find(figure.numerator);
     if (numerator == times.end()) return "not measured (" + figure.numerator + " missing)";
-    const double nanoseconds = numerator->second;
+    const double nanoseconds = numerator->second;  // or, for `value`, the counter's value
     if (figure.denominator == "-") return Ratio(nanoseconds, 1e3) + " µs";
     if (figure.denominator == "rate") return Ratio(1e9, nanoseconds) + " /s";
+    if (figure.denominator == "value") return Decimal(nanoseconds);
     const auto denominator = times.find(figure.denominator);
     if (denominator == times.end()) return "not measured (" + figure.denominator + " missing)";
     return Ratio(nanoseconds, denominator->second);
@@ -49,7 +50,7 @@ Result<std::vector<FigureDefinition>> ParseFigureDefinitions(const std::string& 
     return definitions;
 }
 
-std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkTimes& times) {
+std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkResults& times) {
     std::string table = "| figure | value | meaning |\n|---|---|---|\n";
     for (const FigureDefinition& figure : definitions) {
         table += "| " + figure.label + " | " + FigureValue(figure, times) + " | " + figure.meaning + " |\n";

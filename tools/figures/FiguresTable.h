@@ -6,7 +6,10 @@
 // numerator and denominator name benchmarks: the figure is the numerator's
 // time over the denominator's, so "share of the limit" figures name the limit
 // as numerator. A denominator of `-` gives the numerator's own time per
-// iteration in microseconds, `rate` its iterations per second. Lines starting
+// iteration in microseconds, `rate` its iterations per second, and `value`
+// the value of the counter the numerator names as `<benchmark>@<counter>`
+// (counters carry figures that are no time: rates over the processor time of
+// a whole process, memory). Lines starting
 // with '#' and blank lines are skipped.
 #include <string>
 #include <vector>
@@ -27,4 +30,4 @@ Result<std::vector<FigureDefinition>> ParseFigureDefinitions(const std::string& 
 
 // The markdown table, one row per definition; a figure whose benchmark did
 // not run says so in its value.
-std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkTimes& times);
+std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkResults& times);
