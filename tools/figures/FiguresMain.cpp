@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
     const std::string table = FiguresTable(*definitions, *times);
     const std::string page = "# Performance figures\n\nMeasured on " + Today() + " on " + machine +
                              ", by `cmake --build --preset linux --target figures`, which runs every Google Benchmark "
-                             "program of the project and writes this page.\n\n" +
+                             "program of the project and writes this page. Each time is the median of the benchmark's repetitions, "
+                             "which run shuffled among the other benchmarks of their program, so that the variants a "
+                             "figure compares share the machine's ups and downs.\n\n" +
                              table;
     std::ofstream out(outputPath, std::ios::binary);
     out << page;
