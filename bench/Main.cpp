@@ -22,8 +22,9 @@ void Usage(FILE* out) {
                  "       gaugebench scenario\n"
                  "\n"
                  "run (the default) loads both gauges onto a panel - the radio stack at (0, 0),\n"
-                 "the ADI at (470, 0) - flies a scenario at a fixed simulator frame rate, clicks\n"
-                 "where the scenario says, and writes into the output folder:\n"
+                 "the ADI at (470, 0), or as --panel lays them out - flies a scenario at a fixed\n"
+                 "simulator frame rate, clicks where the scenario says, and writes into the output\n"
+                 "folder:\n"
                  "  preview.gif        the panel, animated\n"
                  "  soundtrack.wav     every sound the gauges started, at its time\n"
                  "  events.csv         clicks, events, sounds, callouts, flags, DH light\n"
@@ -34,6 +35,10 @@ void Usage(FILE* out) {
                  "\n"
                  "options of run:\n"
                  "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
+                 "  --panel FILE         lay the panel out as this panel configuration file\n"
+                 "                       (panel.cfg) does: its windows side by side, each gauge\n"
+                 "                       where its line puts it; modules from --gauges, or from\n"
+                 "                       its --radio-skin folder (default: both gauges side by side)\n"
                  "  --out DIR            the output folder (default: gaugebench-out)\n"
                  "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
                  "                       (default: the gauges folder of this build)\n"
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     };
     const ValueOption valueOptions[] = {
         {"--scenario", "a file", text(options.scenarioPath)},
+        {"--panel", "a panel configuration file", text(options.panelPath)},
         {"--out", "a folder", text(options.outputFolder)},
         {"--gauges", "a folder", text(options.gaugesFolder)},
         {"--radio-skin", "a skin", text(options.radioSkin)},

@@ -2,9 +2,11 @@
 # The README's first command. Builds the four plug-ins and packs them into
 # dist/win32/ with their sounds, an example panel configuration and an
 # install text; then flies the built-in demo (an ILS approach from 3000 feet
-# to touchdown) on the bench, headless, into dist/demo/, and prints where
-# the preview, the soundtrack and the event log are. Run it again at any
-# time: it builds what changed and writes everything anew.
+# to touchdown) on the bench, headless, into dist/demo/, flies it once more
+# on the panel the packaged panel.cfg lays out (so the example we ship is
+# proven to load), and prints where the preview, the soundtrack and the
+# event log are. Run it again at any time: it builds what changed and
+# writes everything anew.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -29,6 +31,9 @@ echo "demo: plug-ins ready in $root/$dist"
 echo "demo: flying the built-in scenario on the bench"
 build/linux/bench/gaugebench run --out dist/demo
 
+echo "demo: flying it on the panel that $dist/panel.cfg lays out"
+build/linux/bench/gaugebench run --panel "$dist/panel.cfg" --png-rate 0 --out dist/demo-panel-cfg
+
 cat <<DONE
 
 demo: done.
@@ -38,4 +43,5 @@ demo: done.
   soundtrack   $root/dist/demo/soundtrack.wav
   event log    $root/dist/demo/events.csv
   more         $root/dist/demo/contact-sheet.png, $root/dist/demo/frames/
+  panel.cfg    $root/dist/demo-panel-cfg/ (the same flight on the packaged panel.cfg's layout)
 DONE

@@ -34,6 +34,8 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
         double number = 0;
         if (option == "--scenario") {
             options.scenarioPath = value;
+        } else if (option == "--panel") {
+            options.panelPath = value;
         } else if (option == "--gauges") {
             options.gaugesFolder = value;
         } else if (option == "--radio-skin") {
@@ -84,6 +86,10 @@ void PrintLiveUsage(FILE* out) {
                  "  --scenario FILE      the flight the S key starts (default: the built-in ILS\n"
                  "                       approach); its opening state is where you start\n"
                  "  --fly                start the scenario at once\n"
+                 "  --panel FILE         lay the panel out as this panel configuration file\n"
+                 "                       (panel.cfg) does: its windows side by side, each gauge\n"
+                 "                       where its line puts it; modules from --gauges, or from\n"
+                 "                       its --radio-skin folder (default: both gauges side by side)\n"
                  "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
                  "                       (default: the gauges folder of this build)\n"
                  "  --radio-skin SKIN    tan (default) or grey\n"

@@ -15,6 +15,7 @@ enum class LiveAudio : uint8_t {
 
 struct LiveOptions {
     std::string scenarioPath;     // empty: the built-in approach
+    std::string panelPath;        // a panel configuration file; empty: the standard panel
     std::string gaugesFolder;     // the modules and Sound/, laid out as <build>/gauges
     std::string radioSkin = "tan";
     std::string adiSkin = "blue";

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/run/PanelSetup.h"
+#include "bench/run/ScenarioClicks.h"
 #include "bench/simulation/Scenario.h"
 #include "frame/HostWindow.h"
 #include "host/SimulatedEvents.h"
@@ -64,6 +66,9 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     const fs::path gaugesFolder = fs::absolute(options.gaugesFolder);
     if (!resolved.logPath.empty()) resolved.logPath = fs::absolute(resolved.logPath).string();
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
+    Result<PanelSetup> panel = SetUpPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
+    if (!panel) return panel.error();
+    if (!panel->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", panel->note.c_str());
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(*scenario)));
@@ -91,9 +96,10 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
         simulated::ApplyEvent(live.host_.variables(), id, parameter);
         live.log_.Add(LogRow{live.clockSeconds_, live.frame_, live.calling_, "event", Hex(id), "parameter " + Hex(parameter)});
     });
-    if (Status loaded = live.LoadPanel(StandardPanel(gaugesFolder.string(), options.radioSkin, options.adiSkin)); !loaded) {
-        return loaded.error();
-    }
+    live.panel_.Reserve(panel->windows);
+    if (Status loaded = live.LoadPanel(panel->gauges); !loaded) return loaded.error();
+    // The scenario's clicks must land on this panel's gauges, as a headless run's must.
+    if (Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.panel_); !placed) return placed.error();
     live.Note("audio", audio, AudioState());
     if (options.flyScenario) live.Command(LiveCommand::StartScenario);
     return session;
@@ -118,7 +124,11 @@ Status LiveSession::Step() {
     platform::SetAudioClock(clockSeconds_);
     Result<LiveFlight::Frame> flown = flight_.Advance(host_.variables(), 1.0 / options_.frameRate);
     if (!flown) return flown.error();
-    for (const ScenarioClick& click : flown->clicks) Click(click.x, click.y, kMouseLeftClick);
+    for (const ScenarioClick& click : flown->clicks) {
+        // Each was placed when the session started.
+        Result<Point> pixel = ClickPixel(click, flight_.scenario().source, panel_);
+        if (pixel) Click(pixel->x, pixel->y, kMouseLeftClick);
+    }
     if (flown->publishedDecisionHeightFeet) {
         Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
     }

@@ -1,6 +1,7 @@
 #include "bench/render/Panel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,31 @@
 namespace {
 constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 constexpr int32_t kAdiLeft = 470;
+
+// Gauge names compare as the simulator's file names do, in any case.
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// The faults a gauge line can hold that only the started gauge shows.
+Status CheckFit(const PlacementCheck& check, int32_t x, int32_t y, Size size) {
+    if (check.size && (check.size->width != size.width || check.size->height != size.height)) {
+        return Error{check.origin + ": the line asks for " + SizeText(*check.size) + ", but the bench draws gauges at " +
+                     "their own size, here " + SizeText(size) + "; leave width and height out or give " +
+                     std::to_string(size.width) + ", " + std::to_string(size.height)};
+    }
+    const PixelRect& window = check.window;
+    if (x + size.width > window.right() || y + size.height > window.bottom()) {
+        return Error{check.origin + ": the gauge, " + SizeText(size) + " at " + std::to_string(x - window.x) + "," +
+                     std::to_string(y - window.y) + ", reaches beyond its window's size_mm " + std::to_string(window.width) +
+                     "," + std::to_string(window.height)};
+    }
+    return Ok();
+}
 }  // namespace
 
 Status WorkInGaugesFolder(const std::string& gaugesFolder) {
@@ -29,8 +55,8 @@ std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const
                                           const std::string& adiSkin) {
     const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
     return {
-        GaugePlacement{"radio", gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix, 0, 0},
-        GaugePlacement{"adi", gaugesFolder + "/" + adiModule + kModuleSuffix, kAdiLeft, 0},
+        GaugePlacement{"radio", gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix, 0, 0, std::nullopt},
+        GaugePlacement{"adi", gaugesFolder + "/" + adiModule + kModuleSuffix, kAdiLeft, 0, std::nullopt},
     };
 }
 
@@ -39,6 +65,11 @@ Status Panel::Load(const std::vector<GaugePlacement>& placements) {
         Result<GaugeId> loaded = host_.Load(placement.modulePath);
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
+        const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
+        if (placement.check && !SameName(declared, placement.check->gaugeName)) {
+            return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
+                         "', not '" + placement.check->gaugeName + "'"};
+        }
     }
     return Ok();
 }
@@ -51,6 +82,7 @@ Status Panel::Start(size_t index) {
         return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
     }
     gauge.size = GaugeSize(host_.gauge(gauge.id));
+    if (gauge.placement.check) return CheckFit(*gauge.placement.check, gauge.placement.x, gauge.placement.y, gauge.size);
     return Ok();
 }
 
@@ -75,12 +107,19 @@ Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {
 }
 
 Size Panel::size() const {
-    Size size{0, 0};
+    Size size = reserved_;
     for (const Gauge& gauge : gauges_) {
         size.width = std::max(size.width, gauge.placement.x + gauge.size.width);
         size.height = std::max(size.height, gauge.placement.y + gauge.size.height);
     }
     return size;
+}
+
+std::optional<size_t> Panel::GaugeNamed(const std::string& label) const {
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        if (gauges_[i].placement.label == label) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {

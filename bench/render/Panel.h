@@ -11,11 +11,21 @@
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
+// What a panel file's gauge line asks of the gauge it places; the panel
+// checks it once the module is loaded and the gauge started.
+struct PlacementCheck {
+    std::string origin;        // "panel.cfg:23", which the messages start with
+    std::string gaugeName;     // the name the module's gauge must declare
+    std::optional<Size> size;  // the size the line gives, which must be the gauge's own
+    PixelRect window;          // the window, in panel pixels, that the gauge must lie inside
+};
+
 struct GaugePlacement {
-    std::string label;       // how the log and messages name it: "radio", "adi"
+    std::string label;       // how the log, messages and scenario clicks name it: "radio", "adi"
     std::string modulePath;
     int32_t x;
     int32_t y;
+    std::optional<PlacementCheck> check;  // none for the standard panel
 };
 
 // Both gauges side by side, the radio stack at (0, 0) and the ADI right of
@@ -36,10 +46,11 @@ class Panel {
 public:
     explicit Panel(PanelHost& host) : host_(host) {}
 
-    // Loads every module; the first that cannot be loaded ends the load.
+    // Loads every module; the first that cannot be loaded, or that holds
+    // another gauge than its placement names, ends the load.
     Status Load(const std::vector<GaugePlacement>& placements);
     // Installs and initializes one gauge; fails on its first fault, such as
-    // a bitmap that its module lacks.
+    // a bitmap that its module lacks, or when it does not fit its placement.
     Status Start(size_t gauge);
     // Both, for every gauge.
     Status LoadAndStart(const std::vector<GaugePlacement>& placements);
@@ -57,8 +68,13 @@ public:
     // returned, every gauge is killed all the same.
     Status Kill(const std::function<void(const Gauge&)>& afterEach = {});
 
-    // The smallest panel that holds every gauge.
+    // The panel is at least this large: the windows a panel file lays out.
+    void Reserve(Size size) { reserved_ = size; }
+    // The smallest panel that holds every gauge and the reserved area.
     Size size() const;
+
+    // The gauge a label names, as scenario clicks name them.
+    std::optional<size_t> GaugeNamed(const std::string& label) const;
 
     // The gauge under a panel pixel and the pixel in its own coordinates.
     struct Hit {
@@ -73,4 +89,5 @@ public:
 private:
     PanelHost& host_;
     std::vector<Gauge> gauges_;
+    Size reserved_{0, 0};
 };

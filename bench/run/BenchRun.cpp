@@ -17,7 +17,9 @@
 #include "bench/output/PngFile.h"
 #include "bench/render/Panel.h"
 #include "bench/run/GaugeWatcher.h"
+#include "bench/run/PanelSetup.h"
 #include "bench/run/ProgressLine.h"
+#include "bench/run/ScenarioClicks.h"
 #include "bench/run/SoundWatcher.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
@@ -87,10 +89,10 @@ public:
     void Report() const;
 
 private:
-    Status Click(const ScenarioClick& click);
+    Result<std::vector<GaugePlacement>> Placements(const fs::path& gaugesFolder);
+    Status Click(size_t click);
     Status Frame();
     Status Picture();
-    Status CheckClicks() const;
     Status KillGauges() {
         return panel_.Kill([this](const Panel::Gauge& gauge) { sounds_->Look(gauge.placement.label, frame_, log_); });
     }
@@ -102,6 +104,7 @@ private:
     const Outputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
+    std::vector<Point> clickPixels_;  // each scenario click's panel pixel
     std::unique_ptr<TextRenderer> text_;
     std::optional<SoundWatcher> sounds_;
     PanelHost host_;
@@ -144,9 +147,8 @@ Status PanelRun::Prepare() {
     text_ = std::move(font.value());
 
     const fs::path gaugesFolder = fs::absolute(options_.gaugesFolder);
-    std::vector<GaugePlacement> placements = StandardPanel(gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
-    if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
-    if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
+    Result<std::vector<GaugePlacement>> placements = Placements(gaugesFolder);
+    if (!placements) return placements.error();
 
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
 
@@ -166,7 +168,7 @@ Status PanelRun::Prepare() {
         simulated::ApplyEvent(host_.variables(), id, parameter);
         Log("event", Hex(id), "parameter " + Hex(parameter));
     });
-    if (Status loaded = panel_.Load(placements); !loaded) return loaded;
+    if (Status loaded = panel_.Load(*placements); !loaded) return loaded;
     for (size_t i = 0; i < panel_.gauges().size(); ++i) {
         calling_ = panel_.gauges()[i].placement.label;
         if (Status started = panel_.Start(i); !started) return started;
@@ -175,23 +177,27 @@ Status PanelRun::Prepare() {
     }
     aircraft_.emplace(*scenario_);
     frames_ = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(scenario_->durationSeconds * options_.frameRate)));
-    return CheckClicks();
+    // Every click must land on a gauge: a scenario fault, found before flying.
+    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, panel_);
+    if (!pixels) return pixels.error();
+    clickPixels_ = std::move(pixels.value());
+    return Ok();
 }
 
-// Every click must land on a gauge: a scenario fault, found before flying.
-Status PanelRun::CheckClicks() const {
-    for (const ScenarioClick& click : scenario_->clicks) {
-        if (panel_.GaugeAt(click.x, click.y)) continue;
-        std::string gauges;
-        for (const Panel::Gauge& gauge : panel_.gauges()) {
-            gauges += (gauges.empty() ? "" : ", ") + gauge.placement.label + " at " + std::to_string(gauge.placement.x) +
-                      "," + std::to_string(gauge.placement.y) + " size " + std::to_string(gauge.size.width) + "x" +
-                      std::to_string(gauge.size.height);
-        }
-        return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " + std::to_string(click.x) +
-                     "," + std::to_string(click.y) + " hits no gauge (" + gauges + ")"};
+// The standard panel, or the one the panel file lays out.
+Result<std::vector<GaugePlacement>> PanelRun::Placements(const fs::path& gaugesFolder) {
+    const bool replaced = !options_.radioModule.empty() || !options_.adiModule.empty();
+    if (!options_.panelPath.empty() && replaced) {
+        return Error{"--radio and --adi replace modules of the standard panel; with --panel the file names the modules"};
     }
-    return Ok();
+    Result<PanelSetup> setup = SetUpPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
+    if (!setup) return setup.error();
+    if (!setup->note.empty()) std::fprintf(stderr, "gaugebench: note: %s\n", setup->note.c_str());
+    panel_.Reserve(setup->windows);
+    std::vector<GaugePlacement>& placements = setup->gauges;
+    if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
+    if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
+    return std::move(placements);
 }
 
 Status PanelRun::Open() {
@@ -229,7 +235,7 @@ Status PanelRun::Frame() {
     clockSeconds_ = frame_ / options_.frameRate;
     platform::SetAudioClock(clockSeconds_);
     for (; nextClick_ < scenario_->clicks.size() && scenario_->clicks[nextClick_].timeSeconds <= clockSeconds_; ++nextClick_) {
-        if (Status clicked = Click(scenario_->clicks[nextClick_]); !clicked) return clicked;
+        if (Status clicked = Click(nextClick_); !clicked) return clicked;
     }
     calling_ = "panel";
     Result<std::optional<uint32_t>> published = aircraft_->Fly(host_.variables(), previousSeconds, clockSeconds_);
@@ -244,13 +250,14 @@ Status PanelRun::Frame() {
     return Picture();
 }
 
-Status PanelRun::Click(const ScenarioClick& click) {
-    const std::optional<Panel::Hit> hit = panel_.GaugeAt(click.x, click.y);  // checked before the flight
+Status PanelRun::Click(size_t click) {
+    const Point pixel = clickPixels_[click];
+    const std::optional<Panel::Hit> hit = panel_.GaugeAt(pixel.x, pixel.y);  // checked before the flight
     const Panel::Gauge& gauge = panel_.gauges()[hit->gauge];
     calling_ = gauge.placement.label;
     // The click comes first in the log, what it set off after it.
     const size_t row = log_.Add(LogRow{clockSeconds_, frame_, calling_, "click",
-                                       std::to_string(click.x) + "," + std::to_string(click.y), ""});
+                                       std::to_string(pixel.x) + "," + std::to_string(pixel.y), ""});
     const ClickResult result = host_.Click(gauge.id, hit->x, hit->y);
     log_.SetDetail(row, !result.hit            ? "no area reacts"
                         : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)

@@ -6,6 +6,7 @@
 
 struct RunOptions {
     std::string scenarioPath;  // empty: the built-in approach
+    std::string panelPath;     // a panel configuration file; empty: the standard panel
     std::string outputFolder = "gaugebench-out";
     std::string gaugesFolder;  // the modules and Sound/, laid out as <build>/gauges
     std::string radioSkin = "tan";

@@ -1,6 +1,7 @@
 #include "bench/simulation/Scenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -38,6 +39,12 @@ const QuantityInfo* FindQuantity(const std::string& name) {
         if (name == info.name) return &info;
     }
     return nullptr;
+}
+
+// A gauge's label: a word that cannot be taken for a pixel.
+bool IsGaugeLabel(const std::string& word) {
+    return std::isalpha(static_cast<unsigned char>(word[0])) != 0 &&
+           std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -186,17 +193,29 @@ private:
         return Ok();
     }
 
-    // click TIME X Y
+    // click TIME [GAUGE] X Y: at a gauge's own pixel, which lands on that
+    // gauge wherever the panel places it; or at a panel pixel.
     Status Click(const std::vector<std::string>& words) {
-        if (words.size() != 4) return Fail("'click' takes a time and a panel pixel, e.g. 'click 30 233 402'");
+        if (words.size() != 4 && words.size() != 5) {
+            return Fail("'click' takes a time, a gauge and its pixel, e.g. 'click 30 radio 233 402', "
+                        "or a time and a panel pixel");
+        }
         Result<double> time = Time(words[1]);
         if (!time) return time.error();
+        const bool onGauge = words.size() == 5;
+        const std::string gauge = onGauge ? words[2] : "";
+        if (onGauge && !IsGaugeLabel(gauge)) {
+            return Fail("a click's gauge is a name such as radio or adi, not '" + gauge + "'");
+        }
+        const std::string& xWord = words[words.size() - 2];
+        const std::string& yWord = words[words.size() - 1];
         int64_t x = 0;
         int64_t y = 0;
-        if (!ParseWhole(words[2], x) || !ParseWhole(words[3], y) || x < 0 || y < 0 || x > INT32_MAX || y > INT32_MAX) {
-            return Fail("a click's pixel is two whole numbers from 0, not '" + words[2] + " " + words[3] + "'");
+        if (!ParseWhole(xWord, x) || !ParseWhole(yWord, y) || x < 0 || y < 0 || x > INT32_MAX || y > INT32_MAX) {
+            return Fail("a click's pixel is two whole numbers from 0, not '" + xWord + " " + yWord + "'");
         }
-        scenario_.clicks.push_back(ScenarioClick{*time, static_cast<int32_t>(x), static_cast<int32_t>(y), lineNumber_});
+        scenario_.clicks.push_back(
+            ScenarioClick{*time, gauge, static_cast<int32_t>(x), static_cast<int32_t>(y), lineNumber_});
         return Ok();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A flight for the bench: keyframes in time of what the simulated aircraft
-// does, and clicks at panel pixels. The text format is described in
+// does, and clicks at a gauge's own pixels or at panel pixels. The text format is described in
 // docs/gaugebench.md; ParseScenario reads it and names the file and line of
 // the first fault.
 #include <array>
@@ -66,9 +66,10 @@ struct Keyframe {
 
 struct ScenarioClick {
     double timeSeconds;
-    int32_t x;  // panel pixels
+    std::string gauge;  // the gauge's label ("radio", "adi"); empty: x, y are panel pixels
+    int32_t x;          // the gauge's own pixels, or panel pixels
     int32_t y;
-    int line;   // where the scenario asks for it
+    int line;           // where the scenario asks for it
 };
 
 struct Scenario {

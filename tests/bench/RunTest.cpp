@@ -132,7 +132,7 @@ TEST_F(Run, AMissingModuleStopsTheRunBeforeAnythingIsWritten) {
 }
 
 TEST_F(Run, AnEmptyPathIsRefusedByName) {
-    for (const char* option : {"--out", "--gauges", "--scenario", "--radio", "--adi"}) {
+    for (const char* option : {"--out", "--gauges", "--scenario", "--panel", "--radio", "--adi"}) {
         SCOPED_TRACE(option);
         Bench(std::string(option) + " '' --out " + out.string());
         EXPECT_EQ(exitStatus, 2);
@@ -164,6 +164,68 @@ TEST_F(Run, WithoutSoundFilesTheGaugesComplainAndFlySilently) {
     EXPECT_NE(log.find(",radio,message,Soundlib-Fehler,\"Sound-File ungueltig\n\""), std::string::npos) << log;
     EXPECT_EQ(log.find(",sound,"), std::string::npos) << "nothing is played";
     EXPECT_EQ(log.find(",callout,"), std::string::npos);
+}
+
+// Clicks at the gauges' own pixels: the TEST button and the NAV1 transfer
+// switch, wherever the panel puts the ADI and the radio stack.
+constexpr const char* kGaugeClicks =
+    "duration 3\n"
+    "at 0 altitude 1200 ground 0 decision-height 200 airspeed 150 target-speed 150 nav-signal 1 gs-signal 1\n"
+    "click 1.0 adi 37 217\n"
+    "click 2.0 radio 229 442\n";
+
+TEST_F(Run, ThePackagedPanelFileFliesWithClicksOnTheGaugesOwnPixels) {
+    const fs::path scenario = Scenario(kGaugeClicks);
+    Bench("--panel " + std::string(PACKAGED_PANEL) + " --scenario " + scenario.string() + " --out " + out.string());
+    ASSERT_EQ(exitStatus, 0) << standardError;
+    EXPECT_NE(standardError.find("leaves alone [Window Titles], position, visible, ident"), std::string::npos)
+        << standardError;
+    const std::string log = ReadFile(out / "events.csv");
+    // The ADI's window comes first at (0, 0); the radio stack's 276 + 12 pixels right of it.
+    EXPECT_NE(log.find("1.000,18,adi,click,\"37,217\",handler returned"), std::string::npos) << log;
+    EXPECT_NE(log.find("2.000,36,radio,click,\"517,442\",handler returned"), std::string::npos) << log;
+}
+
+TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
+    struct Case {
+        const char* what;
+        const char* gaugeLine;
+        const char* scenario;
+        std::string message;  // after the panel file's or the scenario's name
+    };
+    const Case cases[] = {
+        {"another module's gauge", "Vrex_Blue_ADI!qv737_Radio, 0, 0", kGaugeClicks,
+         ":3: " + (fs::path(GAUGES_DIR) / "Vrex_Blue_ADI.so").string() + " holds the gauge 'Vrex_ADI', not 'qv737_Radio'"},
+        {"a missing module", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks, ":3: no module 'Vrex_Red_ADI' in the gauges folder"},
+        {"a scaled gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0, 138, 129", kGaugeClicks,
+         ":3: the line asks for 138x129, but the bench draws gauges at their own size, here 276x258"},
+        {"a gauge beyond its window", "Vrex_Blue_ADI!Vrex_ADI, 10, 0", kGaugeClicks,
+         ":3: the gauge, 276x258 at 10,0, reaches beyond its window's size_mm 276,258"},
+        {"a click on a gauge the panel lacks", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
+         ":4: the click names the gauge 'radio', which the panel lacks (adi at 0,0 size 276x258)"},
+        {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
+         ":1: the click at 276,10 lies outside the adi gauge (276x258)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path panel = folder / "panel.cfg";
+        std::ofstream(panel) << "[Window00]\nsize_mm=276,258\ngauge00=" << c.gaugeLine << "\n";
+        const fs::path scenario = Scenario(c.scenario);
+        Bench("--panel " + panel.string() + " --scenario " + scenario.string() + " --out " + out.string());
+        EXPECT_EQ(exitStatus, 1);
+        const bool clickFault = c.message.find("click") != std::string::npos;
+        EXPECT_NE(standardError.find((clickFault ? scenario : panel).string() + c.message), std::string::npos)
+            << standardError;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
+    const fs::path scenario = Scenario(kGaugeClicks);
+    Bench("--panel " + std::string(PACKAGED_PANEL) + " --adi " + (folder / "x.so").string() + " --out " + out.string());
+    EXPECT_EQ(exitStatus, 1);
+    EXPECT_NE(standardError.find("with --panel the file names the modules"), std::string::npos) << standardError;
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

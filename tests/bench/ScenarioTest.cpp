@@ -47,6 +47,17 @@ TEST(Scenario, ClicksAreKeptInTimeOrderWithTheirLines) {
     EXPECT_EQ(s.clicks[1].line, 1);
 }
 
+TEST(Scenario, AClickNamesItsGaugeOrLiesAtAPanelPixel) {
+    const Scenario s = Parsed("click 1 adi 37 217\nclick 2 507 217\nclick 3 Vrex_Grey_ADI 0 0\n");
+    ASSERT_EQ(s.clicks.size(), 3u);
+    EXPECT_EQ(s.clicks[0].gauge, "adi");
+    EXPECT_EQ(s.clicks[0].x, 37);
+    EXPECT_EQ(s.clicks[0].y, 217);
+    EXPECT_EQ(s.clicks[1].gauge, "") << "the panel-pixel form";
+    EXPECT_EQ(s.clicks[1].x, 507);
+    EXPECT_EQ(s.clicks[2].gauge, "Vrex_Grey_ADI") << "a gauge labelled by its module";
+}
+
 TEST(Scenario, WithoutADurationTheFlightEndsTwoSecondsAfterItsLastEvent) {
     EXPECT_DOUBLE_EQ(Parsed("at 4 pitch 2\nclick 7 1 1\n").durationSeconds, 9);
     EXPECT_DOUBLE_EQ(Parsed("duration 30\nat 4 pitch 2\n").durationSeconds, 30);
@@ -60,6 +71,9 @@ TEST(Scenario, TheBuiltInApproachParses) {
     EXPECT_TRUE(s.SettingChangedIn(Quantity::DecisionHeight, -1, 0, decisionHeight));
     EXPECT_DOUBLE_EQ(decisionHeight, 200);
     EXPECT_FALSE(s.clicks.empty());
+    for (const ScenarioClick& click : s.clicks) {
+        EXPECT_TRUE(click.gauge == "radio" || click.gauge == "adi") << "line " << click.line << " lands under any panel";
+    }
 }
 
 struct FaultCase {
@@ -94,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"at 0 transponder 1282\n", "flight.txt:1: transponder takes four digits 0 to 7, such as 1200, not '1282'"},
         FaultCase{"at 0 nav1-ident 2\n", "flight.txt:1: nav1-ident takes 0 or 1, not '2'"},
         FaultCase{"at 0 decision-height 200.5\n", "flight.txt:1: decision-height takes a whole number (feet), not '200.5'"},
-        FaultCase{"click 1 20\n", "flight.txt:1: 'click' takes a time and a panel pixel, e.g. 'click 30 233 402'"},
+        FaultCase{"click 1 20\n", "flight.txt:1: 'click' takes a time, a gauge and its pixel, e.g. 'click 30 radio 233 402', "
+                                  "or a time and a panel pixel"},
+        FaultCase{"click 1 radio 2 3 4\n", "flight.txt:1: 'click' takes a time, a gauge and its pixel, e.g. "
+                                           "'click 30 radio 233 402', or a time and a panel pixel"},
+        FaultCase{"click 1 5 20 30\n", "flight.txt:1: a click's gauge is a name such as radio or adi, not '5'"},
+        FaultCase{"click 1 adi x 30\n", "flight.txt:1: a click's pixel is two whole numbers from 0, not 'x 30'"},
         FaultCase{"click 1 -5 20\n", "flight.txt:1: a click's pixel is two whole numbers from 0, not '-5 20'"},
         FaultCase{"duration 10\nduration 20\n", "flight.txt:2: the duration is given twice (first on line 1)"},
         FaultCase{"duration 0\n", "flight.txt:1: the duration must be longer than 0 seconds"},

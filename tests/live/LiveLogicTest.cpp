@@ -334,7 +334,7 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
     defaults.frameRate = 18;
     defaults.gaugesFolder = "g";
     Result<LiveOptions> good = ParseLiveOptions({"--scale", "2", "--audio", "recorder", "--adi-skin", "grey", "--fly",
-                                                 "--log", "l.csv", "--scenario", "s.txt"},
+                                                 "--log", "l.csv", "--scenario", "s.txt", "--panel", "p.cfg"},
                                                 defaults);
     ASSERT_TRUE(good) << good.message();
     EXPECT_EQ(good->scale, 2.0);
@@ -344,6 +344,7 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
     EXPECT_TRUE(good->flyScenario);
     EXPECT_EQ(good->logPath, "l.csv");
     EXPECT_EQ(good->scenarioPath, "s.txt");
+    EXPECT_EQ(good->panelPath, "p.cfg");
     EXPECT_EQ(good->gaugesFolder, "g");
     EXPECT_EQ(good->frameRate, 18);
 

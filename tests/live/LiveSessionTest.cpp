@@ -116,4 +116,35 @@ TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
     EXPECT_FALSE(std::filesystem::exists(block));
 }
 
+// The packaged panel file: the ADI's window first, the radio stack's 12
+// pixels right of it. The built-in approach's clicks name their gauges, so
+// they land on the same controls there.
+TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGauges) {
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.panelPath = PACKAGED_PANEL;
+    options.frameRate = 18;
+    options.audio = LiveAudio::Recorder;
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    LiveSession& session = **started;
+    EXPECT_EQ(session.panelSize().width, 276 + 12 + 458);
+    EXPECT_EQ(session.panelSize().height, 1225);
+
+    session.Command(LiveCommand::StartScenario);
+    for (int frame = 0; frame < 18 * 8; ++frame) ASSERT_TRUE(session.Step());
+    std::vector<std::string> clicks;
+    for (const LogRow& row : session.log().rows()) {
+        if (row.kind == "click") clicks.push_back(row.gauge + " " + row.what);
+    }
+    ASSERT_GE(clicks.size(), 2u);
+    EXPECT_EQ(clicks.front(), "adi 37,217") << "the TEST button";
+    EXPECT_EQ(clicks.back(), "radio 517,442") << "the NAV1 transfer switch at 7 s";
+    const auto tuned = std::find_if(session.log().rows().begin(), session.log().rows().end(), [](const LogRow& row) {
+        return row.kind == "event" && row.what == "0x100ac" && row.detail == "parameter 0x1030";
+    });
+    EXPECT_NE(tuned, session.log().rows().end()) << "NAV1 tuned to 110.30 by the scenario's clicks";
+    EXPECT_TRUE(session.Finish());
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// Where a scenario's clicks land on a panel. A click at a gauge's own pixel
+// lands on that gauge wherever the panel places it, so one scenario serves
+// the standard panel and any panel file; a click at a panel pixel lands
+// where it says.
+#include <vector>
+
+#include "bench/render/Panel.h"
+#include "bench/simulation/Scenario.h"
+
+// The click's panel pixel, or SOURCE:LINE: message when it names a gauge
+// the panel does not hold or lands on no gauge.
+Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, const Panel& panel);
+// Every click's panel pixel, in the scenario's order; the first fault ends it.
+Result<std::vector<Point>> PlaceClicks(const Scenario& scenario, const Panel& panel);
