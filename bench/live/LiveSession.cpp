@@ -71,12 +71,14 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     std::string audio = "recorder";
     switch (options.audio) {
         case LiveAudio::Sdl: audio = ChooseSdlOutput(); break;
-        case LiveAudio::Recorder: live.sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string())); break;
+        case LiveAudio::Recorder: platform::SetAudioOutput(platform::AudioOutputKind::Recorder); break;
         case LiveAudio::None:
             platform::SetAudioOutput(platform::AudioOutputKind::None);
             audio = "none";
             break;
     }
+    // Whichever output plays, the log lists the sounds started.
+    live.sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     platform::SetSharedMemoryNamespace("gaugebench-live-" + std::to_string(getpid()) + "-");
     platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
@@ -110,9 +112,7 @@ Status LiveSession::LoadPanel(const std::vector<GaugePlacement>& placements) {
     return Ok();
 }
 
-void LiveSession::LookAtSounds() {
-    if (sounds_) sounds_->Look(calling_, frame_, log_);
-}
+void LiveSession::LookAtSounds() { sounds_->Look(calling_, frame_, log_); }
 
 Status LiveSession::Step() {
     platform::SetAudioClock(clockSeconds_);

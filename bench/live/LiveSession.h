@@ -1,6 +1,6 @@
 #pragma once
 // The live panel without its window: both gauges loaded into one host and
-// started, the flight, the event log and, with the recorder, the sounds.
+// started, the flight, the event log with the sounds they start.
 // The window's loop feeds it frames, clicks and keys and draws what it
 // renders; tests drive it the same way.
 #include <cstdint>
@@ -66,7 +66,7 @@ private:
     Panel panel_{host_};
     LiveFlight flight_;
     EventLog log_;
-    std::optional<SoundWatcher> sounds_;
+    std::optional<SoundWatcher> sounds_;  // set at the start
     std::vector<GaugeWatcher> watchers_;
     std::string calling_;  // the gauge whose call is running, for the log
     double clockSeconds_ = 0;

@@ -159,6 +159,7 @@ Status PanelRun::Prepare() {
         Log("message", caption, message);
         return 1;
     });
+    platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     simulated::SetRadioDefaults(host_.variables());

@@ -11,33 +11,41 @@
 
 #include "bench/live/LiveSession.h"
 #include "frame/MouseArea.h"
+#include "platform/posix/PlatformControl.h"
 
 namespace {
+
+std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.frameRate = 18;
+    options.audio = audio;
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    EXPECT_TRUE(started) << started.message();
+    return started ? std::move(*started) : nullptr;
+}
+
+// The rows of one kind, as "what detail".
+std::vector<std::string> Rows(const LiveSession& session, const std::string& kind) {
+    std::vector<std::string> rows;
+    for (const LogRow& row : session.log().rows()) {
+        if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
+    }
+    return rows;
+}
 
 class LiveSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LiveOptions options;
-        options.gaugesFolder = GAUGES_DIR;
-        options.frameRate = 18;
-        options.audio = LiveAudio::Recorder;
-        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-        ASSERT_TRUE(started) << started.message();
-        session = std::move(*started);
+        session = StartSession(LiveAudio::Recorder);
+        ASSERT_NE(session, nullptr);
     }
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) ASSERT_TRUE(session->Step());
     }
 
-    // The rows of one kind, as "what detail".
-    std::vector<std::string> Rows(const std::string& kind) const {
-        std::vector<std::string> rows;
-        for (const LogRow& row : session->log().rows()) {
-            if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows(const std::string& kind) const { return ::Rows(*session, kind); }
 
     bool Logged(const std::string& kind, const std::string& text) const {
         const std::vector<std::string> rows = Rows(kind);
@@ -115,5 +123,34 @@ TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
     session.reset();  // no Finish: a start or a frame failed
     EXPECT_FALSE(std::filesystem::exists(block));
 }
+
+// The log lists the sounds whichever output plays them: the recorder, or
+// SDL's sound card (its dummy driver here). Without a device no sound loads.
+struct SoundRow {
+    const char* name;
+    LiveAudio audio;
+    bool soundsLoad;
+};
+
+class LiveSoundTest : public ::testing::TestWithParam<SoundRow> {};
+
+TEST_P(LiveSoundTest, TheSwitchThrowIsLoggedWhenItSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<LiveSession> session = StartSession(GetParam().audio);
+    ASSERT_NE(session, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(session->Step());
+    EXPECT_EQ(session->Click(229, 442, kMouseLeftClick).handlerResult, 1u);
+    const std::vector<std::string> sounds = Rows(*session, "sound");
+    const bool logged = std::find(sounds.begin(), sounds.end(), "qvSwitchThrow.wav start") != sounds.end();
+    EXPECT_EQ(logged, GetParam().soundsLoad);
+    EXPECT_TRUE(session->Finish());
+    EXPECT_EQ(platform::LiveAudioObjects(), 0u) << "the kill frees every sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LiveSoundTest,
+                         ::testing::Values(SoundRow{"recorder", LiveAudio::Recorder, true},
+                                           SoundRow{"sdl", LiveAudio::Sdl, true},
+                                           SoundRow{"none", LiveAudio::None, false}),
+                         [](const ::testing::TestParamInfo<SoundRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
