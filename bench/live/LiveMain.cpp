@@ -237,6 +237,7 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     std::printf("gaugebench live: panel %dx%d at scale %g on SDL's %s video; O shows the state, S flies the scenario, "
                 "Esc quits\n",
                 (*session)->panelSize().width, (*session)->panelSize().height, (*window)->scale(), SDL_GetCurrentVideoDriver());
+    std::printf("gaugebench live: %s\n", (*session)->soundOutput().c_str());
     std::fflush(stdout);
 
     LiveLoop loop(**session, **window, **font);

@@ -28,9 +28,25 @@ std::string Hex(uint32_t value) {
 // The real sound card when it can be had; the log names the choice.
 std::string ChooseSdlOutput() {
     if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return "sdl";
-    std::fprintf(stderr, "gaugebench: warning: this build has no SDL2 sound output; the gauges play nothing\n");
     platform::SetAudioOutput(platform::AudioOutputKind::None);
     return "none (no SDL2 in this build)";
+}
+
+// The one line that tells the user whether the bench is heard, once the
+// gauges have loaded their sounds (or failed to, without a device).
+std::string SoundOutputLine(LiveAudio chosen, const std::string& output) {
+    constexpr const char* kLogged = "the event log still lists every sound";
+    switch (chosen) {
+        case LiveAudio::Recorder: return "sound is recorded, not played (--audio recorder); " + std::string(kLogged);
+        case LiveAudio::None: return "no sound device (--audio none); the bench is silent";
+        case LiveAudio::Sdl: break;
+    }
+    if (output != "sdl") return "this build has no SDL2 sound output; the bench is silent";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (platform::LiveAudioObjects() == 0 || driver == nullptr) {
+        return "no sound device; the bench is silent (" + std::string(kLogged) + ")";
+    }
+    return std::string("sound plays through SDL (") + driver + ")";
 }
 
 // What the gauges' sounds hold of the output once they are loaded: with no
@@ -97,6 +113,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
         return loaded.error();
     }
     live.Note("audio", audio, AudioState());
+    live.soundOutput_ = SoundOutputLine(options.audio, audio);
     if (options.flyScenario) live.Command(LiveCommand::StartScenario);
     return session;
 }

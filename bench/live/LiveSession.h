@@ -46,6 +46,8 @@ public:
     const LiveFlight& flight() const { return flight_; }
     const VariableStore& variables() const { return host_.variables(); }
     const EventLog& log() const { return log_; }
+    // Which output plays the gauges' sounds, or that none does, in words.
+    const std::string& soundOutput() const { return soundOutput_; }
     // A row of the panel's own in the log, at the current frame.
     void Note(const std::string& kind, const std::string& what, const std::string& detail);
     // The options with every path made absolute: the session works in the
@@ -68,6 +70,7 @@ private:
     EventLog log_;
     std::optional<SoundWatcher> sounds_;  // set at the start
     std::vector<GaugeWatcher> watchers_;
+    std::string soundOutput_;
     std::string calling_;  // the gauge whose call is running, for the log
     double clockSeconds_ = 0;
     uint64_t frame_ = 0;

@@ -126,10 +126,12 @@ TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
 
 // The log lists the sounds whichever output plays them: the recorder, or
 // SDL's sound card (its dummy driver here). Without a device no sound loads.
+// The session says in one line which it is.
 struct SoundRow {
     const char* name;
     LiveAudio audio;
     bool soundsLoad;
+    const char* outputLine;
 };
 
 class LiveSoundTest : public ::testing::TestWithParam<SoundRow> {};
@@ -143,14 +145,18 @@ TEST_P(LiveSoundTest, TheSwitchThrowIsLoggedWhenItSounds) {
     const std::vector<std::string> sounds = Rows(*session, "sound");
     const bool logged = std::find(sounds.begin(), sounds.end(), "qvSwitchThrow.wav start") != sounds.end();
     EXPECT_EQ(logged, GetParam().soundsLoad);
+    EXPECT_EQ(session->soundOutput(), GetParam().outputLine);
     EXPECT_TRUE(session->Finish());
     EXPECT_EQ(platform::LiveAudioObjects(), 0u) << "the kill frees every sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LiveSoundTest,
-                         ::testing::Values(SoundRow{"recorder", LiveAudio::Recorder, true},
-                                           SoundRow{"sdl", LiveAudio::Sdl, true},
-                                           SoundRow{"none", LiveAudio::None, false}),
+                         ::testing::Values(SoundRow{"recorder", LiveAudio::Recorder, true,
+                                                    "sound is recorded, not played (--audio recorder); the event log "
+                                                    "still lists every sound"},
+                                           SoundRow{"sdl", LiveAudio::Sdl, true, "sound plays through SDL (dummy)"},
+                                           SoundRow{"none", LiveAudio::None, false,
+                                                    "no sound device (--audio none); the bench is silent"}),
                          [](const ::testing::TestParamInfo<SoundRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

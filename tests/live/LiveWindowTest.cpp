@@ -57,14 +57,14 @@ protected:
     }
 
     // Starts the live panel at scale 1 and waits for its first picture.
-    void Start(const std::vector<std::string>& options) {
+    // SDL's sound goes to its dummy driver unless `audioDriver` says otherwise.
+    void Start(const std::vector<std::string>& options, const std::vector<std::string>& audioDriver = {"SDL_AUDIODRIVER=dummy"}) {
         std::vector<std::string> command{GAUGEBENCH_PATH, "live", "--scale", "1", "--log", (folder / "events.csv").string(),
                                          "--screenshots", folder.string()};
         command.insert(command.end(), options.begin(), options.end());
-        program = std::make_unique<ChildProcess>(
-            command,
-            std::vector<std::string>{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-            (folder / "output.txt").string());
+        std::vector<std::string> environment{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"};
+        environment.insert(environment.end(), audioDriver.begin(), audioDriver.end());
+        program = std::make_unique<ChildProcess>(command, environment, (folder / "output.txt").string());
         x = std::make_unique<XClient>(xvfb.display());
         ASSERT_TRUE(x->connected());
         ASSERT_TRUE(WaitUntil([&] { return x->FindWindow("gaugebench live"); })) << Output();
@@ -209,6 +209,16 @@ TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
     EXPECT_TRUE(same) << differ << " pixels differ; the window is in " << (folder / "window.png");
     QuitAndReadLog();
     EXPECT_NE(Output().find("screenshot " + shot.string()), std::string::npos) << Output();
+}
+
+TEST_F(LiveWindowTest, WithoutASoundCardItSaysSoInOneLineAndKeepsTheLibrariesQuiet) {
+    // ALSA with a card that no machine has: every open fails, and ALSA tells
+    // each failure on standard error unless the bench keeps it quiet.
+    Start({"--audio", "sdl"}, {"SDL_AUDIODRIVER=alsa", "ALSA_CARD=gaugebench-no-such-card"});
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(Output().find("gaugebench live: no sound device; the bench is silent"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("ALSA"), std::string::npos) << Output();
+    EXPECT_NE(log.find(",panel,audio,sdl,0 sound objects\n"), std::string::npos) << log;
 }
 
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {
