@@ -182,13 +182,15 @@ TEST_F(LiveWindowTest, ThePointerTakesTheAreasShapeAndShowsItsHelp) {
     QuitAndReadLog();
 }
 
-TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
-    Start({"--audio", "none"});
+TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShowsIntoAFolderItMakes) {
+    const fs::path shots = folder / "shots" / "today";
+    Start({"--audio", "none", "--screenshots", shots.string()});
     x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
     x->PressKey("F12");
     fs::path shot;
     ASSERT_TRUE(WaitUntil([&] {
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(shots, error)) {
             if (entry.path().extension() == ".png") shot = entry.path();
         }
         return !shot.empty();
@@ -209,6 +211,18 @@ TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
     EXPECT_TRUE(same) << differ << " pixels differ; the window is in " << (folder / "window.png");
     QuitAndReadLog();
     EXPECT_NE(Output().find("screenshot " + shot.string()), std::string::npos) << Output();
+}
+
+TEST_F(LiveWindowTest, AScreenshotThatCannotBeSavedIsToldInTheWindowTitle) {
+    std::ofstream(folder / "a-file") << "not a folder";
+    Start({"--audio", "none", "--screenshots", (folder / "a-file" / "shots").string()});
+    EXPECT_EQ(x->Title(), "gaugebench live");
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("F12");
+    EXPECT_TRUE(WaitUntil([&] { return x->Title().find("screenshot not saved: ") != std::string::npos; })) << x->Title();
+    EXPECT_NE(x->Title().find((folder / "a-file").string()), std::string::npos) << "the title names the folder: " << x->Title();
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,screenshot,"), std::string::npos) << log;
 }
 
 TEST_F(LiveWindowTest, WithoutASoundCardItSaysSoInOneLineAndKeepsTheLibrariesQuiet) {
