@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/run/FirstPlot.h"
 #include "bench/simulation/Scenario.h"
 #include "frame/HostWindow.h"
 #include "host/SimulatedEvents.h"
@@ -126,6 +127,7 @@ Status LiveSession::LoadPanel(const std::vector<GaugePlacement>& placements) {
         watchers_.emplace_back(calling_, host_.gauge(panel_.gauges()[i].id));
         LookAtSounds();
     }
+    gaugesFresh_ = true;
     return Ok();
 }
 
@@ -139,13 +141,19 @@ Status LiveSession::Step() {
     if (flown->publishedDecisionHeightFeet) {
         Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
     }
-    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-        const Panel::Gauge& gauge = panel_.gauges()[i];
-        calling_ = gauge.placement.label;
-        if (Status ran = host_.Frame(gauge.id); !ran) return ran;
-        watchers_[i].Look(clockSeconds_, frame_, log_);
-        LookAtSounds();
-    }
+    const auto gauges = [this]() -> Status {
+        for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+            const Panel::Gauge& gauge = panel_.gauges()[i];
+            calling_ = gauge.placement.label;
+            if (Status ran = host_.Frame(gauge.id); !ran) return ran;
+            watchers_[i].Look(clockSeconds_, frame_, log_);
+            LookAtSounds();
+        }
+        return Ok();
+    };
+    // The window's first picture of freshly started gauges shows them plotted.
+    if (Status ran = gaugesFresh_ ? RunUntilEveryGaugePlotted(panel_, host_, gauges) : gauges(); !ran) return ran;
+    gaugesFresh_ = false;
     ++frame_;
     clockSeconds_ = frame_ / options_.frameRate;
     return Ok();

@@ -74,4 +74,5 @@ private:
     std::string calling_;  // the gauge whose call is running, for the log
     double clockSeconds_ = 0;
     uint64_t frame_ = 0;
+    bool gaugesFresh_ = false;  // started and not yet run
 };

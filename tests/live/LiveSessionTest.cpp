@@ -116,6 +116,24 @@ TEST_F(LiveSessionTest, TheScenarioKeyFliesTheBuiltInApproachWithItsClicks) {
     EXPECT_TRUE(Logged("event", "0x100ac parameter 0x1030"));
 }
 
+TEST_F(LiveSessionTest, TheFirstFrameShowsTheGaugesAsTheyPlot) {
+    Step(1);
+    Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
+    ASSERT_TRUE(text) << text.message();
+    Canvas canvas(session->panelSize().width, session->panelSize().height, kPanelColour);
+    session->Render(canvas, **text);
+    // The active NAV1 LEFT window shows its frequency in green once the radio
+    // has plotted; before, it is empty.
+    bool green = false;
+    for (int32_t y = 293; y < 293 + 33; ++y) {
+        for (int32_t x = 44; x < 44 + 129; ++x) {
+            const Rgba pixel = canvas.at(x, y);
+            green = green || (pixel.g > 150 && pixel.r < 120 && pixel.b < 120);
+        }
+    }
+    EXPECT_TRUE(green);
+}
+
 TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
     Step(3);
     const std::string block = "/dev/shm/gaugebench-live-" + std::to_string(getpid()) + "-747GlobalConstantsFile";
