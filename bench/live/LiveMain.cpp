@@ -79,6 +79,7 @@ public:
                 Handle(event);
                 while (running_ && SDL_PollEvent(&event)) Handle(event);
             }
+            if (!running_) break;
             if (Now() >= nextFrame) {
                 if (Status stepped = session_.Step(); !stepped) return stepped;
                 nextFrame += period;
@@ -91,7 +92,7 @@ public:
                 if (Status shown = Show(); !shown) return shown;
             }
         }
-        return Ok();
+        return failure_;
     }
 
 private:
@@ -141,7 +142,10 @@ private:
                 break;
             case LiveCommand::Screenshot: SaveScreenshot(); break;
             default:
-                session_.Command(command);
+                if (Status done = session_.Command(command); !done) {
+                    failure_ = done;
+                    running_ = false;
+                }
                 dirty_ = true;
                 break;
         }
@@ -211,6 +215,7 @@ private:
     Point windowMouse_{0, 0};
     MouseRepeat repeat_;
     Uint64 start_ = SDL_GetPerformanceCounter();
+    Status failure_ = Ok();  // what ended the loop, when it failed
     bool running_ = true;
     bool overlay_ = false;
     bool dirty_ = true;

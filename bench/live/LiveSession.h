@@ -32,7 +32,10 @@ public:
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
     ClickResult Click(int32_t x, int32_t y, uint32_t action);
-    void Command(LiveCommand command);
+    // A key's command. Playing the scenario starts the gauges afresh first,
+    // so that it flies as `gaugebench run` flies it; that fails when they do
+    // not start again.
+    Status Command(LiveCommand command);
 
     // The area under a panel pixel, with what the window shows for it.
     struct Hover {
@@ -41,10 +44,10 @@ public:
     };
     Hover HoverAt(int32_t x, int32_t y) const;
 
-    void Render(Canvas& canvas, TextRenderer& text) const { panel_.Render(canvas, text); }
-    Size panelSize() const { return panel_.size(); }
+    void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel.Render(canvas, text); }
+    Size panelSize() const { return gauges_->panel.size(); }
     const LiveFlight& flight() const { return flight_; }
-    const VariableStore& variables() const { return host_.variables(); }
+    const VariableStore& variables() const { return gauges_->host.variables(); }
     const EventLog& log() const { return log_; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }
@@ -60,16 +63,26 @@ public:
 
 private:
     LiveSession(const LiveOptions& options, Scenario scenario);
-    Status LoadPanel(const std::vector<GaugePlacement>& placements);
+    // Loads and starts the modules into a host of their own, its variables
+    // at the radio defaults.
+    Status StartGauges();
+    Status RestartGauges();
+    Status KillGauges();
     void LookAtSounds();
 
+    // What a replay starts afresh.
+    struct Gauges {
+        PanelHost host;
+        Panel panel{host};
+        std::vector<GaugeWatcher> watchers;
+    };
+
     LiveOptions options_;
-    PanelHost host_;
-    Panel panel_{host_};
+    std::vector<GaugePlacement> placements_;
+    std::unique_ptr<Gauges> gauges_;
     LiveFlight flight_;
     EventLog log_;
     std::optional<SoundWatcher> sounds_;  // set at the start
-    std::vector<GaugeWatcher> watchers_;
     std::string soundOutput_;
     std::string calling_;  // the gauge whose call is running, for the log
     double clockSeconds_ = 0;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "bench/live/LiveSession.h"
+#include "bench/live/StateOverlay.h"
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -100,7 +101,7 @@ TEST_F(LiveSessionTest, TheAreaUnderThePointerGivesItsShapeAndHelp) {
 
 TEST_F(LiveSessionTest, DescendingByHandThrough2500FeetCallsItOut) {
     // The opening state of the built-in approach: 3000 ft above the runway.
-    for (int i = 0; i < 12; ++i) session->Command(LiveCommand::Descend);  // 6000 ft/min, 100 ft/s
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(session->Command(LiveCommand::Descend));  // 6000 ft/min, 100 ft/s
     Step(18 * 4);
     EXPECT_FALSE(Logged("callout", "2500 qv2500.wav start"));
     Step(18 * 2);
@@ -108,7 +109,7 @@ TEST_F(LiveSessionTest, DescendingByHandThrough2500FeetCallsItOut) {
 }
 
 TEST_F(LiveSessionTest, TheScenarioKeyFliesTheBuiltInApproachWithItsClicks) {
-    session->Command(LiveCommand::StartScenario);
+    ASSERT_TRUE(session->Command(LiveCommand::StartScenario));
     Step(18 * 8);
     EXPECT_TRUE(session->flight().flyingScenario());
     // Its transfer at 7 s throws the NAV1 switch.
@@ -140,6 +141,59 @@ TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
     ASSERT_TRUE(std::filesystem::exists(block));
     session.reset();  // no Finish: a start or a frame failed
     EXPECT_FALSE(std::filesystem::exists(block));
+}
+
+// What a play of the scenario gives: the rows logged from its start on, as
+// "frame gauge kind what detail" with frames counted from the start, and the
+// simulated state (radio variables included) at its end.
+struct Play {
+    std::vector<std::string> rows;
+    std::vector<std::string> state;
+};
+
+Play PlayScenario(LiveSession& session, int frames) {
+    Play play;
+    EXPECT_TRUE(session.Command(LiveCommand::StartScenario));
+    const size_t first = session.log().rows().size();
+    const uint64_t startFrame = session.log().rows().back().frame;
+    for (int i = 0; i < frames; ++i) EXPECT_TRUE(session.Step());
+    const std::vector<LogRow>& rows = session.log().rows();
+    for (size_t i = first; i < rows.size(); ++i) {
+        play.rows.push_back(std::to_string(rows[i].frame - startFrame) + " " + rows[i].gauge + " " + rows[i].kind + " " +
+                            rows[i].what + " " + rows[i].detail);
+    }
+    play.state = StateOverlayLines(session.flight(), session.variables());
+    return play;
+}
+
+TEST(LiveReplay, AfterHandMadeChangesTheScenarioFliesAsFromAFreshStart) {
+    constexpr int kFrames = 18 * 10;  // past the scenario's NAV1 transfer at 7 s
+    std::unique_ptr<LiveSession> fresh = StartSession(LiveAudio::Recorder);
+    ASSERT_NE(fresh, nullptr);
+    const Play expected = PlayScenario(*fresh, kFrames);
+    fresh.reset();  // one panel at a time: the gauges' host is the process's
+
+    std::unique_ptr<LiveSession> changed = StartSession(LiveAudio::Recorder);
+    ASSERT_NE(changed, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(changed->Step());
+    // By hand: NAV1 LEFT up to 109.00 and transferred, so RIGHT is active;
+    // a steeper descent and a higher decision height.
+    EXPECT_TRUE(changed->Click(86, 376, kMouseLeftClick).calledHandler);
+    EXPECT_EQ(changed->Click(229, 442, kMouseLeftClick).handlerResult, 1u);
+    for (LiveCommand command : {LiveCommand::Descend, LiveCommand::Descend, LiveCommand::DecisionHeightUp}) {
+        ASSERT_TRUE(changed->Command(command));
+    }
+    for (int i = 0; i < 18; ++i) ASSERT_TRUE(changed->Step());
+    const Play replayed = PlayScenario(*changed, kFrames);
+
+    EXPECT_EQ(replayed.rows, expected.rows);
+    EXPECT_EQ(replayed.state, expected.state);
+    // The scenario's own transfer throws the switch from LEFT to RIGHT.
+    const auto transfer = std::find_if(replayed.rows.begin(), replayed.rows.end(), [](const std::string& row) {
+        return row.find(" radio click 229,442 ") != std::string::npos;
+    });
+    ASSERT_NE(transfer, replayed.rows.end());
+    EXPECT_NE(transfer->find("handler returned 1"), std::string::npos) << *transfer;
 }
 
 // The log lists the sounds whichever output plays them: the recorder, or
