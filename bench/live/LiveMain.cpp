@@ -23,6 +23,7 @@ constexpr int32_t kHelpOffsetX = 18;  // the help box sits below and right of th
 constexpr int32_t kHelpOffsetY = 22;
 constexpr int32_t kOverlayMargin = 8;
 constexpr double kMostFramesBehindSeconds = 0.5;
+constexpr const char* kWindowTitle = "gaugebench live";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gaugebench live: %s\n", message.c_str());
@@ -78,6 +79,7 @@ public:
                 Handle(event);
                 while (running_ && SDL_PollEvent(&event)) Handle(event);
             }
+            if (!running_) break;
             if (Now() >= nextFrame) {
                 if (Status stepped = session_.Step(); !stepped) return stepped;
                 nextFrame += period;
@@ -90,7 +92,7 @@ public:
                 if (Status shown = Show(); !shown) return shown;
             }
         }
-        return Ok();
+        return failure_;
     }
 
 private:
@@ -138,26 +140,38 @@ private:
                 overlay_ = !overlay_;
                 dirty_ = true;
                 break;
-            case LiveCommand::Screenshot: {
-                session_.Render(canvas_, text_);
-                const fs::path path = ScreenshotPath(options_.screenshotFolder);
-                // Fast: the window stands still while the file is written.
-                // A picture that cannot be saved is told, and the flight goes on.
-                if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) {
-                    std::fprintf(stderr, "gaugebench live: %s\n", written.message().c_str());
-                    session_.Note("screenshot", path.string(), written.message());
-                    break;
-                }
-                std::printf("gaugebench live: screenshot %s\n", path.c_str());
-                std::fflush(stdout);
-                session_.Note("screenshot", path.string(), "");
-                break;
-            }
+            case LiveCommand::Screenshot: SaveScreenshot(); break;
             default:
-                session_.Command(command);
+                if (Status done = session_.Command(command); !done) {
+                    failure_ = done;
+                    running_ = false;
+                }
                 dirty_ = true;
                 break;
         }
+    }
+
+    // A picture that cannot be saved is told in the window's title, where
+    // the user looks, until one is saved; the flight goes on.
+    void SaveScreenshot() {
+        session_.Render(canvas_, text_);
+        const fs::path folder = options_.screenshotFolder;
+        std::error_code error;
+        fs::create_directories(folder, error);
+        const fs::path path = ScreenshotPath(folder);
+        // Fast: the window stands still while the file is written.
+        const Status written = error ? Status(Error{folder.string() + ": " + error.message()})
+                                     : WritePng(path.string(), canvas_, PngCompression::Fast);
+        if (!written) {
+            std::fprintf(stderr, "gaugebench live: screenshot not saved: %s\n", written.message().c_str());
+            window_.SetTitle(std::string(kWindowTitle) + " - screenshot not saved: " + written.message());
+            session_.Note("screenshot", path.string(), written.message());
+            return;
+        }
+        std::printf("gaugebench live: screenshot %s\n", path.c_str());
+        std::fflush(stdout);
+        window_.SetTitle(kWindowTitle);
+        session_.Note("screenshot", path.string(), "");
     }
 
     void MoveTo(int32_t windowX, int32_t windowY) {
@@ -201,6 +215,7 @@ private:
     Point windowMouse_{0, 0};
     MouseRepeat repeat_;
     Uint64 start_ = SDL_GetPerformanceCounter();
+    Status failure_ = Ok();  // what ended the loop, when it failed
     bool running_ = true;
     bool overlay_ = false;
     bool dirty_ = true;
@@ -232,11 +247,12 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     }
     Result<std::unique_ptr<LiveSession>> session = LiveSession::Start(*options);
     if (!session) return Fail(session.message());
-    Result<std::unique_ptr<LiveWindow>> window = LiveWindow::Open("gaugebench live", (*session)->panelSize(), options->scale);
+    Result<std::unique_ptr<LiveWindow>> window = LiveWindow::Open(kWindowTitle, (*session)->panelSize(), options->scale);
     if (!window) return Fail(window.message());
     std::printf("gaugebench live: panel %dx%d at scale %g on SDL's %s video; O shows the state, S flies the scenario, "
                 "Esc quits\n",
                 (*session)->panelSize().width, (*session)->panelSize().height, (*window)->scale(), SDL_GetCurrentVideoDriver());
+    std::printf("gaugebench live: %s\n", (*session)->soundOutput().c_str());
     std::fflush(stdout);
 
     LiveLoop loop(**session, **window, **font);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/run/FirstPlot.h"
 #include "bench/run/PanelSetup.h"
 #include "bench/run/ScenarioClicks.h"
 #include "bench/simulation/Scenario.h"
@@ -30,9 +31,25 @@ std::string Hex(uint32_t value) {
 // The real sound card when it can be had; the log names the choice.
 std::string ChooseSdlOutput() {
     if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return "sdl";
-    std::fprintf(stderr, "gaugebench: warning: this build has no SDL2 sound output; the gauges play nothing\n");
     platform::SetAudioOutput(platform::AudioOutputKind::None);
     return "none (no SDL2 in this build)";
+}
+
+// The one line that tells the user whether the bench is heard, once the
+// gauges have loaded their sounds (or failed to, without a device).
+std::string SoundOutputLine(LiveAudio chosen, const std::string& output) {
+    constexpr const char* kLogged = "the event log still lists every sound";
+    switch (chosen) {
+        case LiveAudio::Recorder: return "sound is recorded, not played (--audio recorder); " + std::string(kLogged);
+        case LiveAudio::None: return "no sound device (--audio none); the bench is silent";
+        case LiveAudio::Sdl: break;
+    }
+    if (output != "sdl") return "this build has no SDL2 sound output; the bench is silent";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (platform::LiveAudioObjects() == 0 || driver == nullptr) {
+        return "no sound device; the bench is silent (" + std::string(kLogged) + ")";
+    }
+    return std::string("sound plays through SDL (") + driver + ")";
 }
 
 // What the gauges' sounds hold of the output once they are loaded: with no
@@ -51,7 +68,7 @@ LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
 // A session that ends early still kills its gauges, so that the ADI closes
 // its shared block; then the hook that refers to this session goes.
 LiveSession::~LiveSession() {
-    (void)panel_.Kill();
+    if (gauges_) (void)gauges_->panel.Kill();
     platform::SetMessageBoxHook(nullptr);
 }
 
@@ -76,12 +93,14 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     std::string audio = "recorder";
     switch (options.audio) {
         case LiveAudio::Sdl: audio = ChooseSdlOutput(); break;
-        case LiveAudio::Recorder: live.sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string())); break;
+        case LiveAudio::Recorder: platform::SetAudioOutput(platform::AudioOutputKind::Recorder); break;
         case LiveAudio::None:
             platform::SetAudioOutput(platform::AudioOutputKind::None);
             audio = "none";
             break;
     }
+    // Whichever output plays, the log lists the sounds started.
+    live.sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     platform::SetSharedMemoryNamespace("gaugebench-live-" + std::to_string(getpid()) + "-");
     platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
@@ -91,65 +110,99 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
         live.log_.Add(LogRow{live.clockSeconds_, live.frame_, live.calling_, "message", caption, message});
         return 1;
     });
-    simulated::SetRadioDefaults(live.host_.variables());
-    live.host_.SetEventHook([&live](uint32_t id, uint32_t parameter) {
-        simulated::ApplyEvent(live.host_.variables(), id, parameter);
-        live.log_.Add(LogRow{live.clockSeconds_, live.frame_, live.calling_, "event", Hex(id), "parameter " + Hex(parameter)});
-    });
-    live.panel_.Reserve(panel->windows);
-    if (Status loaded = live.LoadPanel(panel->gauges); !loaded) return loaded.error();
+    live.setup_ = std::move(*panel);
+    if (Status started = live.StartGauges(); !started) return started.error();
     // The scenario's clicks must land on this panel's gauges, as a headless run's must.
-    if (Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.panel_); !placed) return placed.error();
+    Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.gauges_->panel);
+    if (!placed) return placed.error();
     live.Note("audio", audio, AudioState());
-    if (options.flyScenario) live.Command(LiveCommand::StartScenario);
+    live.soundOutput_ = SoundOutputLine(options.audio, audio);
+    if (options.flyScenario) {
+        if (Status flying = live.Command(LiveCommand::StartScenario); !flying) return flying.error();
+    }
     return session;
 }
 
-Status LiveSession::LoadPanel(const std::vector<GaugePlacement>& placements) {
-    if (Status loaded = panel_.Load(placements); !loaded) return loaded;
-    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-        calling_ = panel_.gauges()[i].placement.label;
-        if (Status started = panel_.Start(i); !started) return started;
-        watchers_.emplace_back(calling_, host_.gauge(panel_.gauges()[i].id));
+Status LiveSession::StartGauges() {
+    gauges_ = std::make_unique<Gauges>();
+    PanelHost& host = gauges_->host;
+    Panel& panel = gauges_->panel;
+    simulated::SetRadioDefaults(host.variables());
+    host.SetEventHook([this](uint32_t id, uint32_t parameter) {
+        simulated::ApplyEvent(gauges_->host.variables(), id, parameter);
+        log_.Add(LogRow{clockSeconds_, frame_, calling_, "event", Hex(id), "parameter " + Hex(parameter)});
+    });
+    panel.Reserve(setup_.windows);
+    if (Status loaded = panel.Load(setup_.gauges); !loaded) return loaded;
+    for (size_t i = 0; i < panel.gauges().size(); ++i) {
+        calling_ = panel.gauges()[i].placement.label;
+        if (Status started = panel.Start(i); !started) return started;
+        gauges_->watchers.emplace_back(calling_, host.gauge(panel.gauges()[i].id));
         LookAtSounds();
     }
+    gaugesFresh_ = true;
     return Ok();
 }
 
-void LiveSession::LookAtSounds() {
-    if (sounds_) sounds_->Look(calling_, frame_, log_);
+// The simulator starts a new flight with its gauges killed and started; the
+// bench goes further and loads the modules anew, since a module keeps its
+// own state (the radio's active sides and tuned frequencies) from load to
+// unload, and a replay must meet the gauges as the scenario's start does.
+Status LiveSession::RestartGauges() {
+    if (gaugesFresh_) return Ok();
+    const Status killed = KillGauges();
+    gauges_.reset();
+    const Status started = StartGauges();
+    return !killed ? killed : started;
 }
+
+Status LiveSession::KillGauges() {
+    return gauges_->panel.Kill([this](const Panel::Gauge& gauge) {
+        calling_ = gauge.placement.label;
+        LookAtSounds();
+    });
+}
+
+void LiveSession::LookAtSounds() { sounds_->Look(calling_, frame_, log_); }
 
 Status LiveSession::Step() {
     platform::SetAudioClock(clockSeconds_);
-    Result<LiveFlight::Frame> flown = flight_.Advance(host_.variables(), 1.0 / options_.frameRate);
+    Result<LiveFlight::Frame> flown = flight_.Advance(gauges_->host.variables(), 1.0 / options_.frameRate);
     if (!flown) return flown.error();
+    PanelHost& host = gauges_->host;
+    const Panel& panel = gauges_->panel;
     for (const ScenarioClick& click : flown->clicks) {
         // Each was placed when the session started.
-        Result<Point> pixel = ClickPixel(click, flight_.scenario().source, panel_);
+        Result<Point> pixel = ClickPixel(click, flight_.scenario().source, panel);
         if (pixel) Click(pixel->x, pixel->y, kMouseLeftClick);
     }
     if (flown->publishedDecisionHeightFeet) {
         Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
     }
-    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-        const Panel::Gauge& gauge = panel_.gauges()[i];
-        calling_ = gauge.placement.label;
-        if (Status ran = host_.Frame(gauge.id); !ran) return ran;
-        watchers_[i].Look(clockSeconds_, frame_, log_);
-        LookAtSounds();
-    }
+    const auto round = [&]() -> Status {
+        for (size_t i = 0; i < panel.gauges().size(); ++i) {
+            const Panel::Gauge& gauge = panel.gauges()[i];
+            calling_ = gauge.placement.label;
+            if (Status ran = host.Frame(gauge.id); !ran) return ran;
+            gauges_->watchers[i].Look(clockSeconds_, frame_, log_);
+            LookAtSounds();
+        }
+        return Ok();
+    };
+    // The window's first picture of freshly started gauges shows them plotted.
+    if (Status ran = gaugesFresh_ ? RunUntilEveryGaugePlotted(panel, host, round) : round(); !ran) return ran;
+    gaugesFresh_ = false;
     ++frame_;
     clockSeconds_ = frame_ / options_.frameRate;
     return Ok();
 }
 
 ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
-    const std::optional<Panel::Hit> hit = panel_.GaugeAt(x, y);
+    const std::optional<Panel::Hit> hit = gauges_->panel.GaugeAt(x, y);
     if (!hit) return ClickResult{};
-    const Panel::Gauge& gauge = panel_.gauges()[hit->gauge];
+    const Panel::Gauge& gauge = gauges_->panel.gauges()[hit->gauge];
     calling_ = gauge.placement.label;
-    const ClickResult result = host_.Click(gauge.id, hit->x, hit->y, action);
+    const ClickResult result = gauges_->host.Click(gauge.id, hit->x, hit->y, action);
     if (result.hit) {
         log_.Add(LogRow{clockSeconds_, frame_, calling_, action == kMouseLeftClick ? "click" : "repeat",
                         std::to_string(x) + "," + std::to_string(y),
@@ -160,9 +213,12 @@ ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
     return result;
 }
 
-void LiveSession::Command(LiveCommand command) {
+Status LiveSession::Command(LiveCommand command) {
     switch (command) {
         case LiveCommand::StartScenario:
+            if (Status restarted = RestartGauges(); !restarted) {
+                return Error{"cannot start the gauges again: " + restarted.message()};
+            }
             flight_.StartScenario();
             Note("flight", "scenario", flight_.scenario().source);
             break;
@@ -176,6 +232,7 @@ void LiveSession::Command(LiveCommand command) {
             flight_.Steer(command);
             break;
     }
+    return Ok();
 }
 
 void LiveSession::Note(const std::string& kind, const std::string& what, const std::string& detail) {
@@ -183,19 +240,16 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 }
 
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
-    const std::optional<Panel::Hit> hit = panel_.GaugeAt(x, y);
+    const std::optional<Panel::Hit> hit = gauges_->panel.GaugeAt(x, y);
     if (!hit) return Hover{};
-    const GaugeId id = panel_.gauges()[hit->gauge].id;
-    const MouseNode* area = host_.AreaAt(id, hit->x, hit->y);
-    const std::optional<MouseTree>& tree = host_.gauge(id).mouse;
+    const GaugeId id = gauges_->panel.gauges()[hit->gauge].id;
+    const MouseNode* area = gauges_->host.AreaAt(id, hit->x, hit->y);
+    const std::optional<MouseTree>& tree = gauges_->host.gauge(id).mouse;
     return Hover{CursorFor(area), area != nullptr && tree ? HelpText(HelpIdOf(*tree, area)) : ""};
 }
 
 Status LiveSession::Finish() {
-    const Status killed = panel_.Kill([this](const Panel::Gauge& gauge) {
-        calling_ = gauge.placement.label;
-        LookAtSounds();
-    });
+    const Status killed = KillGauges();
     if (!options_.logPath.empty()) {
         if (Status written = log_.Write(options_.logPath); !written) return written;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The live panel without its window: both gauges loaded into one host and
-// started, the flight, the event log and, with the recorder, the sounds.
+// started, the flight, the event log with the sounds they start.
 // The window's loop feeds it frames, clicks and keys and draws what it
 // renders; tests drive it the same way.
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "bench/live/MouseAreas.h"
 #include "bench/output/EventLog.h"
 #include "bench/render/Panel.h"
+#include "bench/run/PanelSetup.h"
 #include "bench/run/GaugeWatcher.h"
 #include "bench/run/SoundWatcher.h"
 #include "host/PanelHost.h"
@@ -32,7 +33,10 @@ public:
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
     ClickResult Click(int32_t x, int32_t y, uint32_t action);
-    void Command(LiveCommand command);
+    // A key's command. Playing the scenario starts the gauges afresh first,
+    // so that it flies as `gaugebench run` flies it; that fails when they do
+    // not start again.
+    Status Command(LiveCommand command);
 
     // The area under a panel pixel, with what the window shows for it.
     struct Hover {
@@ -41,11 +45,13 @@ public:
     };
     Hover HoverAt(int32_t x, int32_t y) const;
 
-    void Render(Canvas& canvas, TextRenderer& text) const { panel_.Render(canvas, text); }
-    Size panelSize() const { return panel_.size(); }
+    void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel.Render(canvas, text); }
+    Size panelSize() const { return gauges_->panel.size(); }
     const LiveFlight& flight() const { return flight_; }
-    const VariableStore& variables() const { return host_.variables(); }
+    const VariableStore& variables() const { return gauges_->host.variables(); }
     const EventLog& log() const { return log_; }
+    // Which output plays the gauges' sounds, or that none does, in words.
+    const std::string& soundOutput() const { return soundOutput_; }
     // A row of the panel's own in the log, at the current frame.
     void Note(const std::string& kind, const std::string& what, const std::string& detail);
     // The options with every path made absolute: the session works in the
@@ -58,17 +64,29 @@ public:
 
 private:
     LiveSession(const LiveOptions& options, Scenario scenario);
-    Status LoadPanel(const std::vector<GaugePlacement>& placements);
+    // Loads and starts the modules into a host of their own, its variables
+    // at the radio defaults.
+    Status StartGauges();
+    Status RestartGauges();
+    Status KillGauges();
     void LookAtSounds();
 
+    // What a replay starts afresh.
+    struct Gauges {
+        PanelHost host;
+        Panel panel{host};
+        std::vector<GaugeWatcher> watchers;
+    };
+
     LiveOptions options_;
-    PanelHost host_;
-    Panel panel_{host_};
+    PanelSetup setup_;  // the gauges and the panel file's windows, as every start lays them out
+    std::unique_ptr<Gauges> gauges_;
     LiveFlight flight_;
     EventLog log_;
-    std::optional<SoundWatcher> sounds_;
-    std::vector<GaugeWatcher> watchers_;
+    std::optional<SoundWatcher> sounds_;  // set at the start
+    std::string soundOutput_;
     std::string calling_;  // the gauge whose call is running, for the log
     double clockSeconds_ = 0;
     uint64_t frame_ = 0;
+    bool gaugesFresh_ = false;  // started and not yet run
 };

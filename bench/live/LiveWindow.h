@@ -41,6 +41,7 @@ public:
     };
     Status Present(const Canvas& panel, const std::vector<Box>& boxes);
     void SetCursor(CursorShape shape);
+    void SetTitle(const std::string& title) { SDL_SetWindowTitle(sdlWindow_, title.c_str()); }
 
 private:
     LiveWindow() = default;

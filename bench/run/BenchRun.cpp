@@ -16,6 +16,7 @@
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
 #include "bench/render/Panel.h"
+#include "bench/run/FirstPlot.h"
 #include "bench/run/GaugeWatcher.h"
 #include "bench/run/PanelSetup.h"
 #include "bench/run/ProgressLine.h"
@@ -161,6 +162,7 @@ Status PanelRun::Prepare() {
         Log("message", caption, message);
         return 1;
     });
+    platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     simulated::SetRadioDefaults(host_.variables());
@@ -241,12 +243,16 @@ Status PanelRun::Frame() {
     Result<std::optional<uint32_t>> published = aircraft_->Fly(host_.variables(), previousSeconds, clockSeconds_);
     if (!published) return published.error();
     if (*published) Log("decision-height", "published", std::to_string(**published) + " ft");
-    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-        calling_ = panel_.gauges()[i].placement.label;
-        if (Status ran = host_.Frame(panel_.gauges()[i].id); !ran) return ran;
-        watchers_[i].Look(clockSeconds_, frame_, log_);
-        sounds_->Look(calling_, frame_, log_);
-    }
+    const auto gauges = [this]() -> Status {
+        for (size_t i = 0; i < panel_.gauges().size(); ++i) {
+            calling_ = panel_.gauges()[i].placement.label;
+            if (Status ran = host_.Frame(panel_.gauges()[i].id); !ran) return ran;
+            watchers_[i].Look(clockSeconds_, frame_, log_);
+            sounds_->Look(calling_, frame_, log_);
+        }
+        return Ok();
+    };
+    if (Status ran = frame_ == 0 ? RunUntilEveryGaugePlotted(panel_, host_, gauges) : gauges(); !ran) return ran;
     return Picture();
 }
 

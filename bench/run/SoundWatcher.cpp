@@ -3,7 +3,6 @@
 #include "platform/posix/PlatformControl.h"
 
 SoundWatcher::SoundWatcher(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) {
-    platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     platform::ClearAudioRecording();
 }
 

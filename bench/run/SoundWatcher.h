@@ -1,7 +1,7 @@
 #pragma once
-// Follows the recorder output of the platform library: every start, restart
-// and stop of a sound buffer goes into the soundtrack and the log, named
-// after the Sound folder's file that holds the same samples.
+// Follows the sound buffers of the platform library, whichever output plays
+// them: every start, restart and stop goes into the soundtrack and the log,
+// named after the Sound folder's file that holds the same samples.
 #include <cstdint>
 #include <string>
 
@@ -11,8 +11,8 @@
 
 class SoundWatcher {
 public:
-    // Switches the platform's audio output to the recorder and forgets what
-    // it held. `catalogue` names the sounds.
+    // Forgets the starts and stops kept so far; the host has chosen the
+    // output. `catalogue` names the sounds.
     explicit SoundWatcher(SoundCatalogue catalogue);
 
     // Takes what the recorder kept since the last look.

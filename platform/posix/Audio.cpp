@@ -15,6 +15,7 @@ AudioOutput* currentOutput = nullptr;
 double clockSeconds = 0;
 uint32_t lastObjectId = 0;
 size_t liveObjects = 0;
+std::vector<AudioEvent> keptEvents;
 
 AudioOutput& Current() { return currentOutput != nullptr ? *currentOutput : NoDeviceOutput(); }
 
@@ -52,6 +53,12 @@ int32_t Call(AudioOutput& output, AudioCall call, uint32_t object, Body body) {
 
 AudioOutput& OutputOf(const AudioBuffer* buffer) { return *buffer->device->output; }
 
+// Every output's starts, rewinds and stops are kept, so that a host logs
+// what sounds whether it plays, records or neither.
+void Keep(AudioEventKind kind, const AudioBuffer& buffer) {
+    keptEvents.push_back({kind, clockSeconds, buffer.id, buffer.looping, buffer.format, buffer.published});
+}
+
 void DropDeviceReference(AudioDevice* device) {
     if (--device->references > 0) return;
     AudioOutput& output = *device->output;
@@ -83,6 +90,8 @@ bool SetAudioOutput(AudioOutputKind kind) {
 void SetAudioClock(double seconds) { clockSeconds = seconds; }
 double AudioClock() { return clockSeconds; }
 size_t LiveAudioObjects() { return liveObjects; }
+std::vector<AudioEvent> RecordedAudioEvents() { return keptEvents; }
+void ForgetAudioEvents() { keptEvents.clear(); }
 
 const char* AudioCallName(AudioCall call) {
     static const char* const names[] = {
@@ -254,7 +263,10 @@ int32_t AudioSetCurrentPosition(AudioBuffer* buffer, uint32_t positionBytes) {
         if (positionBytes >= buffer->samples.size()) return kAudioErrorInvalidParam;
         const bool playing = output.Playing(*buffer);
         buffer->positionBytes = positionBytes - positionBytes % buffer->format.blockAlign;
-        if (playing) output.Rewind(*buffer);
+        if (playing) {
+            output.Rewind(*buffer);
+            Keep(AudioEventKind::Rewind, *buffer);
+        }
         return 0;
     });
 }
@@ -268,6 +280,7 @@ int32_t AudioPlay(AudioBuffer* buffer, uint32_t reserved, uint32_t, uint32_t fla
         buffer->looping = (flags & kAudioPlayLooping) != 0;
         buffer->started = true;
         output.Start(*buffer);
+        Keep(AudioEventKind::Start, *buffer);
         return 0;
     });
 }
@@ -276,6 +289,7 @@ int32_t AudioStop(AudioBuffer* buffer) {
     AudioOutput& output = OutputOf(buffer);
     return Call(output, AudioCall::Stop, buffer->id, [&]() -> int32_t {
         output.Stop(*buffer);
+        Keep(AudioEventKind::Stop, *buffer);
         buffer->started = false;
         return 0;
     });

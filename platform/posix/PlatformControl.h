@@ -33,17 +33,18 @@ void FailGlobalAllocations(unsigned skip, unsigned count);
 size_t LiveGlobalBlocks();
 
 // Audio output for the sound objects of every module in the process. Applies
-// to device objects created afterwards.
+// to device objects created afterwards. Whichever output plays, every start,
+// rewind and stop is kept with its time (RecordedAudioEvents).
 enum class AudioOutputKind : uint8_t {
     None,      // no sound card: creating a device object fails
-    Recorder,  // keeps every call, and every start, rewind and stop with its time
+    Recorder,  // plays nothing and keeps every call; a buffer sounds for its length on the audio clock
     Sdl,       // real sound through SDL2
 };
 // False when this build has no such output (SDL2 missing); the output is
 // then left as it was.
 bool SetAudioOutput(AudioOutputKind kind);
 
-// The host's frame time, stamped on what the recorder keeps; a buffer that
+// The host's frame time, stamped on every start and stop kept; a buffer that
 // the recorder plays has ended once the clock passes its length.
 void SetAudioClock(double seconds);
 double AudioClock();
@@ -97,9 +98,10 @@ struct AudioEvent {
     std::shared_ptr<const std::vector<uint8_t>> samples;
 };
 
+// The recorder's calls; the starts, rewinds and stops of every output.
 std::vector<AudioCallRecord> RecordedAudioCalls();
 std::vector<AudioEvent> RecordedAudioEvents();
-// Forgets what was recorded and every planned failure.
+// Forgets the calls, the starts and stops, and every planned failure.
 void ClearAudioRecording();
 // The recorder fails the `count` calls of this kind that follow the next
 // `skip` ones with `result`.

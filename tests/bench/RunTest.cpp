@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "bench/output/PngFile.h"
 #include "bench/run/SoundCatalogue.h"
 #include "bench/simulation/Scenario.h"
 
@@ -73,6 +74,19 @@ TEST_F(Run, AShortFlightWritesEveryOutput) {
     const auto frames = std::distance(fs::directory_iterator(out / "frames"), fs::directory_iterator());
     EXPECT_EQ(frames, 8) << "one PNG per second of flight";
     EXPECT_NE(standardOutput.find((out / "preview.gif").string()), std::string::npos) << standardOutput;
+
+    // The first frame shows the gauges as they plot: the active NAV1 LEFT
+    // window's frequency in green, where the unplotted window is empty.
+    Result<Canvas> first = ReadPng((out / "frames" / "frame-000000.png").string());
+    ASSERT_TRUE(first) << first.message();
+    size_t greenPixels = 0;
+    for (int32_t y = 293; y < 293 + 33; ++y) {
+        for (int32_t x = 44; x < 44 + 129; ++x) {
+            const Rgba pixel = first->at(x, y);
+            greenPixels += pixel.g > 150 && pixel.r < 120 && pixel.b < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(greenPixels, 0u) << "frame 0 shows the radio unplotted";
 
     const std::string log = ReadFile(out / "events.csv");
     EXPECT_EQ(log.substr(0, log.find('\n')), "time_s,frame,gauge,kind,what,detail");

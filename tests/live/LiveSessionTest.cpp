@@ -10,34 +10,43 @@
 #include <filesystem>
 
 #include "bench/live/LiveSession.h"
+#include "bench/live/StateOverlay.h"
 #include "frame/MouseArea.h"
+#include "platform/posix/PlatformControl.h"
 
 namespace {
+
+std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.frameRate = 18;
+    options.audio = audio;
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    EXPECT_TRUE(started) << started.message();
+    return started ? std::move(*started) : nullptr;
+}
+
+// The rows of one kind, as "what detail".
+std::vector<std::string> Rows(const LiveSession& session, const std::string& kind) {
+    std::vector<std::string> rows;
+    for (const LogRow& row : session.log().rows()) {
+        if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
+    }
+    return rows;
+}
 
 class LiveSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LiveOptions options;
-        options.gaugesFolder = GAUGES_DIR;
-        options.frameRate = 18;
-        options.audio = LiveAudio::Recorder;
-        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-        ASSERT_TRUE(started) << started.message();
-        session = std::move(*started);
+        session = StartSession(LiveAudio::Recorder);
+        ASSERT_NE(session, nullptr);
     }
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) ASSERT_TRUE(session->Step());
     }
 
-    // The rows of one kind, as "what detail".
-    std::vector<std::string> Rows(const std::string& kind) const {
-        std::vector<std::string> rows;
-        for (const LogRow& row : session->log().rows()) {
-            if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows(const std::string& kind) const { return ::Rows(*session, kind); }
 
     bool Logged(const std::string& kind, const std::string& text) const {
         const std::vector<std::string> rows = Rows(kind);
@@ -92,7 +101,7 @@ TEST_F(LiveSessionTest, TheAreaUnderThePointerGivesItsShapeAndHelp) {
 
 TEST_F(LiveSessionTest, DescendingByHandThrough2500FeetCallsItOut) {
     // The opening state of the built-in approach: 3000 ft above the runway.
-    for (int i = 0; i < 12; ++i) session->Command(LiveCommand::Descend);  // 6000 ft/min, 100 ft/s
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(session->Command(LiveCommand::Descend));  // 6000 ft/min, 100 ft/s
     Step(18 * 4);
     EXPECT_FALSE(Logged("callout", "2500 qv2500.wav start"));
     Step(18 * 2);
@@ -100,12 +109,30 @@ TEST_F(LiveSessionTest, DescendingByHandThrough2500FeetCallsItOut) {
 }
 
 TEST_F(LiveSessionTest, TheScenarioKeyFliesTheBuiltInApproachWithItsClicks) {
-    session->Command(LiveCommand::StartScenario);
+    ASSERT_TRUE(session->Command(LiveCommand::StartScenario));
     Step(18 * 8);
     EXPECT_TRUE(session->flight().flyingScenario());
     // Its transfer at 7 s throws the NAV1 switch.
     EXPECT_TRUE(Logged("sound", "qvSwitchThrow.wav start"));
     EXPECT_TRUE(Logged("event", "0x100ac parameter 0x1030"));
+}
+
+TEST_F(LiveSessionTest, TheFirstFrameShowsTheGaugesAsTheyPlot) {
+    Step(1);
+    Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
+    ASSERT_TRUE(text) << text.message();
+    Canvas canvas(session->panelSize().width, session->panelSize().height, kPanelColour);
+    session->Render(canvas, **text);
+    // The active NAV1 LEFT window shows its frequency in green once the radio
+    // has plotted; before, it is empty.
+    bool green = false;
+    for (int32_t y = 293; y < 293 + 33; ++y) {
+        for (int32_t x = 44; x < 44 + 129; ++x) {
+            const Rgba pixel = canvas.at(x, y);
+            green = green || (pixel.g > 150 && pixel.r < 120 && pixel.b < 120);
+        }
+    }
+    EXPECT_TRUE(green);
 }
 
 TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
@@ -131,7 +158,7 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
     EXPECT_EQ(session.panelSize().width, 276 + 12 + 458);
     EXPECT_EQ(session.panelSize().height, 1225);
 
-    session.Command(LiveCommand::StartScenario);
+    ASSERT_TRUE(session.Command(LiveCommand::StartScenario));
     for (int frame = 0; frame < 18 * 8; ++frame) ASSERT_TRUE(session.Step());
     std::vector<std::string> clicks;
     for (const LogRow& row : session.log().rows()) {
@@ -146,5 +173,93 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
     EXPECT_NE(tuned, session.log().rows().end()) << "NAV1 tuned to 110.30 by the scenario's clicks";
     EXPECT_TRUE(session.Finish());
 }
+
+// What a play of the scenario gives: the rows logged from its start on, as
+// "frame gauge kind what detail" with frames counted from the start, and the
+// simulated state (radio variables included) at its end.
+struct Play {
+    std::vector<std::string> rows;
+    std::vector<std::string> state;
+};
+
+Play PlayScenario(LiveSession& session, int frames) {
+    Play play;
+    EXPECT_TRUE(session.Command(LiveCommand::StartScenario));
+    const size_t first = session.log().rows().size();
+    const uint64_t startFrame = session.log().rows().back().frame;
+    for (int i = 0; i < frames; ++i) EXPECT_TRUE(session.Step());
+    const std::vector<LogRow>& rows = session.log().rows();
+    for (size_t i = first; i < rows.size(); ++i) {
+        play.rows.push_back(std::to_string(rows[i].frame - startFrame) + " " + rows[i].gauge + " " + rows[i].kind + " " +
+                            rows[i].what + " " + rows[i].detail);
+    }
+    play.state = StateOverlayLines(session.flight(), session.variables());
+    return play;
+}
+
+TEST(LiveReplay, AfterHandMadeChangesTheScenarioFliesAsFromAFreshStart) {
+    constexpr int kFrames = 18 * 10;  // past the scenario's NAV1 transfer at 7 s
+    std::unique_ptr<LiveSession> fresh = StartSession(LiveAudio::Recorder);
+    ASSERT_NE(fresh, nullptr);
+    const Play expected = PlayScenario(*fresh, kFrames);
+    fresh.reset();  // one panel at a time: the gauges' host is the process's
+
+    std::unique_ptr<LiveSession> changed = StartSession(LiveAudio::Recorder);
+    ASSERT_NE(changed, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(changed->Step());
+    // By hand: NAV1 LEFT up to 109.00 and transferred, so RIGHT is active;
+    // a steeper descent and a higher decision height.
+    EXPECT_TRUE(changed->Click(86, 376, kMouseLeftClick).calledHandler);
+    EXPECT_EQ(changed->Click(229, 442, kMouseLeftClick).handlerResult, 1u);
+    for (LiveCommand command : {LiveCommand::Descend, LiveCommand::Descend, LiveCommand::DecisionHeightUp}) {
+        ASSERT_TRUE(changed->Command(command));
+    }
+    for (int i = 0; i < 18; ++i) ASSERT_TRUE(changed->Step());
+    const Play replayed = PlayScenario(*changed, kFrames);
+
+    EXPECT_EQ(replayed.rows, expected.rows);
+    EXPECT_EQ(replayed.state, expected.state);
+    // The scenario's own transfer throws the switch from LEFT to RIGHT.
+    const auto transfer = std::find_if(replayed.rows.begin(), replayed.rows.end(), [](const std::string& row) {
+        return row.find(" radio click 229,442 ") != std::string::npos;
+    });
+    ASSERT_NE(transfer, replayed.rows.end());
+    EXPECT_NE(transfer->find("handler returned 1"), std::string::npos) << *transfer;
+}
+
+// The log lists the sounds whichever output plays them: the recorder, or
+// SDL's sound card (its dummy driver here). Without a device no sound loads.
+// The session says in one line which it is.
+struct SoundRow {
+    const char* name;
+    LiveAudio audio;
+    bool soundsLoad;
+    const char* outputLine;
+};
+
+class LiveSoundTest : public ::testing::TestWithParam<SoundRow> {};
+
+TEST_P(LiveSoundTest, TheSwitchThrowIsLoggedWhenItSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<LiveSession> session = StartSession(GetParam().audio);
+    ASSERT_NE(session, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(session->Step());
+    EXPECT_EQ(session->Click(229, 442, kMouseLeftClick).handlerResult, 1u);
+    const std::vector<std::string> sounds = Rows(*session, "sound");
+    const bool logged = std::find(sounds.begin(), sounds.end(), "qvSwitchThrow.wav start") != sounds.end();
+    EXPECT_EQ(logged, GetParam().soundsLoad);
+    EXPECT_EQ(session->soundOutput(), GetParam().outputLine);
+    EXPECT_TRUE(session->Finish());
+    EXPECT_EQ(platform::LiveAudioObjects(), 0u) << "the kill frees every sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LiveSoundTest,
+                         ::testing::Values(SoundRow{"recorder", LiveAudio::Recorder, true,
+                                                    "sound is recorded, not played (--audio recorder); the event log "
+                                                    "still lists every sound"},
+                                           SoundRow{"sdl", LiveAudio::Sdl, true, "sound plays through SDL (dummy)"},
+                                           SoundRow{"none", LiveAudio::None, false,
+                                                    "no sound device (--audio none); the bench is silent"}),
+                         [](const ::testing::TestParamInfo<SoundRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -57,14 +57,14 @@ protected:
     }
 
     // Starts the live panel at scale 1 and waits for its first picture.
-    void Start(const std::vector<std::string>& options) {
+    // SDL's sound goes to its dummy driver unless `audioDriver` says otherwise.
+    void Start(const std::vector<std::string>& options, const std::vector<std::string>& audioDriver = {"SDL_AUDIODRIVER=dummy"}) {
         std::vector<std::string> command{GAUGEBENCH_PATH, "live", "--scale", "1", "--log", (folder / "events.csv").string(),
                                          "--screenshots", folder.string()};
         command.insert(command.end(), options.begin(), options.end());
-        program = std::make_unique<ChildProcess>(
-            command,
-            std::vector<std::string>{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-            (folder / "output.txt").string());
+        std::vector<std::string> environment{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"};
+        environment.insert(environment.end(), audioDriver.begin(), audioDriver.end());
+        program = std::make_unique<ChildProcess>(command, environment, (folder / "output.txt").string());
         x = std::make_unique<XClient>(xvfb.display());
         ASSERT_TRUE(x->connected());
         ASSERT_TRUE(WaitUntil([&] { return x->FindWindow("gaugebench live"); })) << Output();
@@ -182,13 +182,15 @@ TEST_F(LiveWindowTest, ThePointerTakesTheAreasShapeAndShowsItsHelp) {
     QuitAndReadLog();
 }
 
-TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
-    Start({"--audio", "none"});
+TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShowsIntoAFolderItMakes) {
+    const fs::path shots = folder / "shots" / "today";
+    Start({"--audio", "none", "--screenshots", shots.string()});
     x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
     x->PressKey("F12");
     fs::path shot;
     ASSERT_TRUE(WaitUntil([&] {
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(shots, error)) {
             if (entry.path().extension() == ".png") shot = entry.path();
         }
         return !shot.empty();
@@ -209,6 +211,28 @@ TEST_F(LiveWindowTest, TheScreenshotKeySavesWhatTheWindowShows) {
     EXPECT_TRUE(same) << differ << " pixels differ; the window is in " << (folder / "window.png");
     QuitAndReadLog();
     EXPECT_NE(Output().find("screenshot " + shot.string()), std::string::npos) << Output();
+}
+
+TEST_F(LiveWindowTest, AScreenshotThatCannotBeSavedIsToldInTheWindowTitle) {
+    std::ofstream(folder / "a-file") << "not a folder";
+    Start({"--audio", "none", "--screenshots", (folder / "a-file" / "shots").string()});
+    EXPECT_EQ(x->Title(), "gaugebench live");
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("F12");
+    EXPECT_TRUE(WaitUntil([&] { return x->Title().find("screenshot not saved: ") != std::string::npos; })) << x->Title();
+    EXPECT_NE(x->Title().find((folder / "a-file").string()), std::string::npos) << "the title names the folder: " << x->Title();
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,screenshot,"), std::string::npos) << log;
+}
+
+TEST_F(LiveWindowTest, WithoutASoundCardItSaysSoInOneLineAndKeepsTheLibrariesQuiet) {
+    // ALSA with a card that no machine has: every open fails, and ALSA tells
+    // each failure on standard error unless the bench keeps it quiet.
+    Start({"--audio", "sdl"}, {"SDL_AUDIODRIVER=alsa", "ALSA_CARD=gaugebench-no-such-card"});
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(Output().find("gaugebench live: no sound device; the bench is silent"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("ALSA"), std::string::npos) << Output();
+    EXPECT_NE(log.find(",panel,audio,sdl,0 sound objects\n"), std::string::npos) << log;
 }
 
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {

@@ -144,6 +144,14 @@ bool XClient::FindWindow(const std::string& title) {
     return window_ != 0;
 }
 
+std::string XClient::Title() {
+    char* name = nullptr;
+    if (window_ == 0 || XFetchName(display_, window_, &name) == 0 || name == nullptr) return "";
+    std::string title = name;
+    XFree(name);
+    return title;
+}
+
 Canvas XClient::Grab(int32_t x, int32_t y, int32_t width, int32_t height) {
     Canvas canvas(width, height, Rgba{0, 0, 0, 255});
     XImage* image = XGetImage(display_, window_, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),

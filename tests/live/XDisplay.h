@@ -73,6 +73,8 @@ public:
     bool connected() const { return display_ != nullptr; }
     // Looks for a viewable top-level window with this title.
     bool FindWindow(const std::string& title);
+    // The title of the window found, as it is now.
+    std::string Title();
     // The window's pixels in a rectangle of its own coordinates.
     Canvas Grab(int32_t x, int32_t y, int32_t width, int32_t height);
     void MoveTo(int32_t windowX, int32_t windowY);

@@ -60,6 +60,9 @@ public:
 // Seconds a buffer sounds from `fromBytes` to its end.
 double PlayingSeconds(const AudioBuffer& buffer, uint32_t fromBytes);
 
+// Empties what RecordedAudioEvents returns.
+void ForgetAudioEvents();
+
 AudioOutput& NoDeviceOutput();
 AudioOutput& RecorderOutput();
 AudioOutput* SdlOutput();  // null when built without SDL2

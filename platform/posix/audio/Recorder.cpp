@@ -1,7 +1,7 @@
-// The recorder: an output that plays nothing and keeps everything. Each call
-// goes into the call log with its result; each start, rewind and stop into
-// the event log with the audio clock and the samples, for the bench's
-// soundtrack. A buffer has ended once the clock passes its length. The
+// The recorder: an output that plays nothing and keeps every call in the
+// call log with its result (the starts, rewinds and stops that every output
+// keeps give the bench its soundtrack). A buffer has ended once the audio
+// clock passes its length. The
 // failure plan makes chosen calls fail, to drive the sound library's failure
 // paths.
 #include <map>
@@ -34,15 +34,9 @@ public:
     void Completed(AudioCall call, uint32_t object, int32_t result) override { calls_.push_back({call, object, result}); }
 
     int32_t Open() override { return 0; }
-    void Start(AudioBuffer& buffer) override {
-        buffer.startSeconds = AudioClock();
-        Keep(AudioEventKind::Start, buffer);
-    }
-    void Rewind(AudioBuffer& buffer) override {
-        buffer.startSeconds = AudioClock();
-        Keep(AudioEventKind::Rewind, buffer);
-    }
-    void Stop(AudioBuffer& buffer) override { Keep(AudioEventKind::Stop, buffer); }
+    void Start(AudioBuffer& buffer) override { buffer.startSeconds = AudioClock(); }
+    void Rewind(AudioBuffer& buffer) override { buffer.startSeconds = AudioClock(); }
+    void Stop(AudioBuffer&) override {}
     bool Playing(const AudioBuffer& buffer) override {
         if (!buffer.started) return false;
         return buffer.looping || AudioClock() < buffer.startSeconds + PlayingSeconds(buffer, buffer.positionBytes);
@@ -54,19 +48,12 @@ public:
     }
     void Clear() {
         calls_.clear();
-        events_.clear();
         failures_.clear();
     }
     const std::vector<AudioCallRecord>& calls() const { return calls_; }
-    const std::vector<AudioEvent>& events() const { return events_; }
 
 private:
-    void Keep(AudioEventKind kind, const AudioBuffer& buffer) {
-        events_.push_back({kind, AudioClock(), buffer.id, buffer.looping, buffer.format, buffer.published});
-    }
-
     std::vector<AudioCallRecord> calls_;
-    std::vector<AudioEvent> events_;
     std::map<AudioCall, PlannedFailure> failures_;
 };
 
@@ -80,8 +67,10 @@ Recorder& TheRecorder() {
 AudioOutput& RecorderOutput() { return TheRecorder(); }
 
 std::vector<AudioCallRecord> RecordedAudioCalls() { return TheRecorder().calls(); }
-std::vector<AudioEvent> RecordedAudioEvents() { return TheRecorder().events(); }
-void ClearAudioRecording() { TheRecorder().Clear(); }
+void ClearAudioRecording() {
+    TheRecorder().Clear();
+    ForgetAudioEvents();
+}
 void FailAudioCall(AudioCall call, int32_t result, unsigned skip, unsigned count) {
     TheRecorder().Plan(call, {result, skip, count});
 }

@@ -2,8 +2,11 @@
 // object and closed with the last, mixes every started buffer. Each buffer is
 // a voice that steps through its samples at its own rate.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "base/LittleEndian.h"
@@ -43,9 +46,38 @@ void SetGains(Voice& voice, int32_t volume, int32_t pan) {
     voice.gainRight = gain * (pan < 0 ? std::pow(10.0f, pan / 2000.0f) : 1.0f);
 }
 
+// SDL tries one audio backend after another, and the libraries behind them
+// (ALSA above all) report every failed probe on standard error: dozens of
+// lines on a machine without a sound card, once per sound the gauges load.
+// The host says in one line which output plays, so while the device opens
+// standard error goes to /dev/null.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 class Sdl final : public AudioOutput {
 public:
     int32_t Open() override {
+        const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return kAudioErrorNoDriver;
         SDL_AudioSpec wanted{};
         wanted.freq = kMixRate;
