@@ -287,7 +287,7 @@ Status PanelRun::Write() {
         return written;
     }
     if (Status written = log_.Write(outputs_.log.string()); !written) return written;
-    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet()); !written) return written;
+    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet(), PngCompression::Fast); !written) return written;
     std::ofstream copy(outputs_.scenario, std::ios::binary);
     if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
     return Ok();
