@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "bench/output/ContactSheet.h"
+#include "bench/output/Downscale.h"
 #include "bench/output/EventLog.h"
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"

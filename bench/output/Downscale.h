@@ -1,0 +1,10 @@
+#pragma once
+// Smaller pictures of the panel for the preview and the contact sheet.
+#include <cstdint>
+
+#include "bench/render/Canvas.h"
+
+// The canvas made `factor` times smaller, each pixel the mean of its block
+// (rounded down), opaque; right and bottom edges that fill no whole block
+// are left out. Factors up to 4096.
+Canvas Downscale(const Canvas& source, int32_t factor);
