@@ -16,6 +16,7 @@
 #include "bench/output/EventLog.h"
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
+#include "bench/output/PngSequence.h"
 #include "bench/render/Panel.h"
 #include "bench/run/GaugeWatcher.h"
 #include "bench/run/ProgressLine.h"
@@ -113,6 +114,7 @@ private:
 
     Canvas canvas_;
     std::unique_ptr<GifWriter> preview_;
+    PngSequence pngs_;
     std::optional<ContactSheet> contactSheet_;
 
     uint64_t frames_ = 0;
@@ -268,7 +270,7 @@ Status PanelRun::Picture() {
     panel_.Render(canvas_, *text_);
     if (png) {
         const fs::path path = outputs_.frames / FrameFileName(frame_);
-        if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) return written;
+        if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
     if (preview) {
