@@ -5,20 +5,16 @@
 
 namespace {
 
-// Whole-number division by a fixed divisor as a multiplication: the estimate
-// from the 32-bit reciprocal is at most one short, and one comparison makes
-// it exact for every 32-bit dividend.
+// Whole-number division of a block's sum by its pixel count as one
+// multiplication: with a 56-bit reciprocal rounded up, the quotient is exact
+// for every sum of up to 2^24 pixels of 255 (a block of 4096 x 4096), and the
+// product stays within 64 bits.
 class Divider {
 public:
-    explicit Divider(uint32_t divisor) : divisor_(divisor), reciprocal_((uint64_t{1} << 32) / divisor) {}
-    uint32_t operator()(uint32_t dividend) const {
-        uint32_t quotient = static_cast<uint32_t>((dividend * reciprocal_) >> 32);
-        if (dividend - quotient * divisor_ >= divisor_) ++quotient;
-        return quotient;
-    }
+    explicit Divider(uint32_t divisor) : reciprocal_(((uint64_t{1} << 56) + divisor - 1) / divisor) {}
+    uint32_t operator()(uint32_t dividend) const { return static_cast<uint32_t>((dividend * reciprocal_) >> 56); }
 
 private:
-    uint32_t divisor_;
     uint64_t reciprocal_;
 };
 
@@ -26,6 +22,7 @@ private:
 
 Canvas Downscale(const Canvas& source, int32_t factor) {
     if (factor <= 1) return source;
+    if (factor > kMaxDownscaleFactor) return Canvas();
     Canvas small(source.width() / factor, source.height() / factor);
     if (small.bounds().empty()) return small;
     const Divider mean(static_cast<uint32_t>(factor) * static_cast<uint32_t>(factor));
