@@ -211,7 +211,7 @@ Status PanelRun::Open() {
     if (!preview) return preview.error();
     preview_ = std::move(preview.value());
     contactSheet_.emplace(size, kPanelColour, frames_);
-    return Ok();
+    return log_.Open(outputs_.log.string());
 }
 
 Status PanelRun::Fly() {
@@ -244,6 +244,7 @@ Status PanelRun::Frame() {
         watchers_[i].Look(clockSeconds_, frame_, log_);
         sounds_->Look(calling_, frame_, log_);
     }
+    if (Status flushed = log_.Flush(); !flushed) return flushed;
     return Picture();
 }
 
@@ -289,7 +290,7 @@ Status PanelRun::Write() {
     if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.string(), scenario_->durationSeconds); !written) {
         return written;
     }
-    if (Status written = log_.Write(outputs_.log.string()); !written) return written;
+    if (Status closed = log_.Close(); !closed) return closed;
     if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet(), PngCompression::Fast); !written) return written;
     std::ofstream copy(outputs_.scenario, std::ios::binary);
     if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
@@ -303,7 +304,7 @@ void PanelRun::Report() const {
     std::printf("  preview        %s\n", outputs_.preview.c_str());
     std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.c_str(),
                 sounds_->starts(), log_.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.rows().size());
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.size());
     std::printf("  contact sheet  %s\n", outputs_.contactSheet.c_str());
     std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.c_str(), static_cast<unsigned long long>(pngFrames_));
     if (log_.Count("message") > 0) {
