@@ -74,6 +74,7 @@ bool Fly(const std::string& name, const std::string& scenarioText, const fs::pat
     argv.push_back(nullptr);
 
     const auto started = std::chrono::steady_clock::now();
+    std::fflush(stdout);  // else the child's copy of the buffer prints it again
     const pid_t child = fork();
     if (child < 0) return std::perror("run_memory_figure: fork"), false;
     if (child == 0) {
