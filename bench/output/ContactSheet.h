@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "bench/output/Downscale.h"
 #include "bench/render/Canvas.h"
 #include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"

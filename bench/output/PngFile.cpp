@@ -36,8 +36,11 @@ const char* WriteRows(FILE* file, png_uint_32 width, png_uint_32 height, png_byt
     }
     png_init_io(png, file);
     if (compression == PngCompression::Fast) {
+        // Measured on panel frames: unfiltered rows at level 1 come out both
+        // smaller and sooner than any filter, the noisy panel texture leaving
+        // a filter nothing to predict.
         png_set_compression_level(png, 1);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     } else {
         png_set_compression_level(png, 9);
     }

@@ -6,8 +6,8 @@
 #include "host/Result.h"
 
 enum class PngCompression {
-    Small,  // for pictures that are kept: goldens, contact sheets
-    Fast,   // for the many frames of a run
+    Small,  // for pictures that are kept: goldens, README pictures
+    Fast,   // for what a run writes: frames, contact sheets
 };
 
 // Writes the canvas as an 8-bit RGB PNG.

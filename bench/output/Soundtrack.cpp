@@ -39,12 +39,30 @@ std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>
     return resampled;
 }
 
+namespace {
+
+bool SameFormat(const PcmFormat& a, const PcmFormat& b) {
+    return a.channels == b.channels && a.samplesPerSecond == b.samplesPerSecond && a.bitsPerSample == b.bitsPerSample;
+}
+
+size_t Samples(double durationSeconds) {
+    return static_cast<size_t>(std::ceil(std::max(0.0, durationSeconds) * Soundtrack::kRate));
+}
+
+}  // namespace
+
 void Soundtrack::Start(uint32_t buffer, double timeSeconds, const PcmFormat& format, const std::vector<uint8_t>& bytes,
                        bool looping) {
     Stop(buffer, timeSeconds);
-    decoded_.push_back(DecodePcm(format, bytes, kRate));
+    // A buffer started again mostly plays what it played before.
+    const auto last = lastSound_.find(buffer);
+    if (last == lastSound_.end() || !SameFormat(sounds_[last->second].format, format) ||
+        sounds_[last->second].bytes != bytes) {
+        sounds_.push_back(Sound{format, bytes, DecodePcm(format, bytes, kRate)});
+        lastSound_[buffer] = sounds_.size() - 1;
+    }
     playing_[buffer] = plays_.size();
-    plays_.push_back(Play{decoded_.size() - 1, timeSeconds, std::numeric_limits<double>::infinity(), looping});
+    plays_.push_back(Play{lastSound_[buffer], timeSeconds, std::numeric_limits<double>::infinity(), looping});
 }
 
 bool Soundtrack::Stop(uint32_t buffer, double timeSeconds) {
@@ -52,42 +70,55 @@ bool Soundtrack::Stop(uint32_t buffer, double timeSeconds) {
     if (found == playing_.end()) return false;
     Play& play = plays_[found->second];
     playing_.erase(found);
-    const double endSeconds = play.startSeconds + static_cast<double>(decoded_[play.samples].size()) / kRate;
+    const double endSeconds = play.startSeconds + static_cast<double>(sounds_[play.sound].samples.size()) / kRate;
     if (!play.looping && endSeconds <= timeSeconds) return false;
     play.stopSeconds = std::min(play.stopSeconds, timeSeconds);
     return true;
 }
 
-std::vector<float> Soundtrack::Mix(double durationSeconds) const {
-    std::vector<float> mix(static_cast<size_t>(std::ceil(std::max(0.0, durationSeconds) * kRate)), 0.0f);
+void Soundtrack::MixInto(size_t firstSample, std::vector<float>& block) const {
+    std::fill(block.begin(), block.end(), 0.0f);
+    const size_t endSample = firstSample + block.size();
     for (const Play& play : plays_) {
-        const std::vector<float>& samples = decoded_[play.samples];
+        const std::vector<float>& samples = sounds_[play.sound].samples;
         if (samples.empty()) continue;
         const size_t start = static_cast<size_t>(std::lround(play.startSeconds * kRate));
-        const double stopAt = std::min(play.stopSeconds * kRate, static_cast<double>(mix.size()));
-        const size_t stop = static_cast<size_t>(std::max(0.0, stopAt));
-        for (size_t at = start, i = 0; at < stop; ++at, ++i) {
-            if (i == samples.size()) {
-                if (!play.looping) break;
-                i = 0;
-            }
-            mix[at] += samples[i];
+        size_t stop = std::isinf(play.stopSeconds) ? endSample
+                                                   : static_cast<size_t>(std::max(0.0, play.stopSeconds * kRate));
+        if (!play.looping) stop = std::min(stop, start + samples.size());
+        const size_t from = std::max(start, firstSample);
+        const size_t to = std::min(stop, endSample);
+        for (size_t at = from, i = (from - start) % samples.size(); at < to; ++at) {
+            block[at - firstSample] += samples[i];
+            if (++i == samples.size()) i = 0;
         }
     }
-    for (float& sample : mix) sample = std::clamp(sample, -1.0f, 1.0f);
+    for (float& sample : block) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+std::vector<float> Soundtrack::Mix(double durationSeconds) const {
+    std::vector<float> mix(Samples(durationSeconds));
+    MixInto(0, mix);
     return mix;
 }
 
 Status Soundtrack::Write(const std::string& path, double durationSeconds) const {
-    const std::vector<float> mix = Mix(durationSeconds);
     SF_INFO info{};
     info.samplerate = kRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (file == nullptr) return Error{path + ": " + sf_strerror(nullptr)};
-    const sf_count_t written = sf_write_float(file, mix.data(), static_cast<sf_count_t>(mix.size()));
+    const size_t total = Samples(durationSeconds);
+    std::vector<float> block;
+    bool written = true;
+    for (size_t first = 0; first < total && written; first += block.size()) {
+        block.resize(std::min(kBlockSamples, total - first));
+        MixInto(first, block);
+        written = sf_write_float(file, block.data(), static_cast<sf_count_t>(block.size())) ==
+                  static_cast<sf_count_t>(block.size());
+    }
     const int closed = sf_close(file);
-    if (written != static_cast<sf_count_t>(mix.size()) || closed != 0) return Error{path + ": cannot write the soundtrack"};
+    if (!written || closed != 0) return Error{path + ": cannot write the soundtrack"};
     return Ok();
 }

@@ -22,6 +22,9 @@ std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>
 class Soundtrack {
 public:
     static constexpr uint32_t kRate = 22050;
+    // The file is mixed and written this many samples at a time, so a long
+    // flight's soundtrack never lies in memory whole.
+    static constexpr size_t kBlockSamples = size_t{1} << 16;
 
     // A start of `buffer` at a time: from the beginning, cutting its earlier play.
     void Start(uint32_t buffer, double timeSeconds, const PcmFormat& format, const std::vector<uint8_t>& bytes,
@@ -31,17 +34,26 @@ public:
 
     // Mixes every play into `durationSeconds` of 16-bit mono WAV.
     Status Write(const std::string& path, double durationSeconds) const;
-    // The mix itself, for tests.
+    // Samples `firstSample` on of the mix, as many as `block` holds, within full scale.
+    void MixInto(size_t firstSample, std::vector<float>& block) const;
+    // The whole mix at once, for tests.
     std::vector<float> Mix(double durationSeconds) const;
 
 private:
+    // A buffer's samples, decoded once for all its plays.
+    struct Sound {
+        PcmFormat format;
+        std::vector<uint8_t> bytes;
+        std::vector<float> samples;
+    };
     struct Play {
-        size_t samples;  // index into decoded_
+        size_t sound;  // index into sounds_
         double startSeconds;
         double stopSeconds;  // when cut; infinity until then
         bool looping;
     };
-    std::vector<std::vector<float>> decoded_;
+    std::vector<Sound> sounds_;
+    std::map<uint32_t, size_t> lastSound_;  // buffer -> the sound it last played
     std::vector<Play> plays_;
     std::map<uint32_t, size_t> playing_;  // buffer -> its last play
 };

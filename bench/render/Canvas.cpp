@@ -25,21 +25,3 @@ void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {
         std::copy_n(source.row(line - y) + (area.x - x), area.width, row(line) + area.x);
     }
 }
-
-Canvas Downscale(const Canvas& source, int32_t factor) {
-    if (factor <= 1) return source;
-    Canvas small(source.width() / factor, source.height() / factor);
-    const uint32_t count = static_cast<uint32_t>(factor * factor);
-    for (int32_t y = 0; y < small.height(); ++y) {
-        for (int32_t x = 0; x < small.width(); ++x) {
-            uint32_t r = 0, g = 0, b = 0;
-            for (int32_t j = 0; j < factor; ++j) {
-                const Rgba* in = source.row(y * factor + j) + x * factor;
-                for (int32_t i = 0; i < factor; ++i) r += in[i].r, g += in[i].g, b += in[i].b;
-            }
-            small.at(x, y) = Rgba{static_cast<uint8_t>(r / count), static_cast<uint8_t>(g / count),
-                                  static_cast<uint8_t>(b / count), 255};
-        }
-    }
-    return small;
-}

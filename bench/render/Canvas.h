@@ -68,6 +68,3 @@ inline Rgba Blend(Rgba under, Rgba over, uint32_t cover) {
                 static_cast<uint8_t>((over.g * cover + under.g * keep + 127) / 255),
                 static_cast<uint8_t>((over.b * cover + under.b * keep + 127) / 255), 255};
 }
-
-// The canvas made `factor` times smaller, each pixel the mean of its block.
-Canvas Downscale(const Canvas& source, int32_t factor);

@@ -12,9 +12,11 @@
 #include <optional>
 
 #include "bench/output/ContactSheet.h"
+#include "bench/output/Downscale.h"
 #include "bench/output/EventLog.h"
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
+#include "bench/output/PngSequence.h"
 #include "bench/render/Panel.h"
 #include "bench/run/FirstPlot.h"
 #include "bench/run/GaugeWatcher.h"
@@ -116,6 +118,7 @@ private:
 
     Canvas canvas_;
     std::unique_ptr<GifWriter> preview_;
+    PngSequence pngs_;
     std::optional<ContactSheet> contactSheet_;
 
     uint64_t frames_ = 0;
@@ -216,7 +219,7 @@ Status PanelRun::Open() {
     if (!preview) return preview.error();
     preview_ = std::move(preview.value());
     contactSheet_.emplace(size, kPanelColour, frames_);
-    return Ok();
+    return log_.Open(outputs_.log.string());
 }
 
 Status PanelRun::Fly() {
@@ -253,6 +256,7 @@ Status PanelRun::Frame() {
         return Ok();
     };
     if (Status ran = frame_ == 0 ? RunUntilEveryGaugePlotted(panel_, host_, gauges) : gauges(); !ran) return ran;
+    if (Status flushed = log_.Flush(); !flushed) return flushed;
     return Picture();
 }
 
@@ -280,7 +284,7 @@ Status PanelRun::Picture() {
     panel_.Render(canvas_, *text_);
     if (png) {
         const fs::path path = outputs_.frames / FrameFileName(frame_);
-        if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) return written;
+        if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
     if (preview) {
@@ -299,8 +303,8 @@ Status PanelRun::Write() {
     if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.string(), scenario_->durationSeconds); !written) {
         return written;
     }
-    if (Status written = log_.Write(outputs_.log.string()); !written) return written;
-    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet()); !written) return written;
+    if (Status closed = log_.Close(); !closed) return closed;
+    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet(), PngCompression::Fast); !written) return written;
     std::ofstream copy(outputs_.scenario, std::ios::binary);
     if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
     return Ok();
@@ -313,7 +317,7 @@ void PanelRun::Report() const {
     std::printf("  preview        %s\n", outputs_.preview.c_str());
     std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.c_str(),
                 sounds_->starts(), log_.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.rows().size());
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.size());
     std::printf("  contact sheet  %s\n", outputs_.contactSheet.c_str());
     std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.c_str(), static_cast<unsigned long long>(pngFrames_));
     if (log_.Count("message") > 0) {

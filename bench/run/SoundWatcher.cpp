@@ -7,9 +7,12 @@ SoundWatcher::SoundWatcher(SoundCatalogue catalogue) : catalogue_(std::move(cata
 }
 
 void SoundWatcher::Look(const std::string& gauge, uint64_t frame, EventLog& log) {
+    // Taken and forgotten, so that each look copies only what is new and the
+    // recorder does not grow with the flight.
     const std::vector<platform::AudioEvent> events = platform::RecordedAudioEvents();
-    for (; seen_ < events.size(); ++seen_) {
-        const platform::AudioEvent& event = events[seen_];
+    if (events.empty()) return;
+    platform::ClearAudioRecording();
+    for (const platform::AudioEvent& event : events) {
         const std::vector<uint8_t> noSamples;
         const std::vector<uint8_t>& samples = event.samples != nullptr ? *event.samples : noSamples;
         std::string name = catalogue_.NameOf(samples);

@@ -15,7 +15,7 @@ public:
     // output. `catalogue` names the sounds.
     explicit SoundWatcher(SoundCatalogue catalogue);
 
-    // Takes what the recorder kept since the last look.
+    // Takes what the recorder kept since the last look and clears it.
     void Look(const std::string& gauge, uint64_t frame, EventLog& log);
 
     const Soundtrack& soundtrack() const { return soundtrack_; }
@@ -25,6 +25,5 @@ public:
 private:
     SoundCatalogue catalogue_;
     Soundtrack soundtrack_;
-    size_t seen_ = 0;
     size_t starts_ = 0;
 };

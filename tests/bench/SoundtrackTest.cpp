@@ -1,6 +1,10 @@
 // The soundtrack mix and the naming of recorded sounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
 #include "bench/output/Soundtrack.h"
 #include "bench/run/SoundCatalogue.h"
 
@@ -61,6 +65,74 @@ TEST(Soundtrack, TheMixIsHeldWithinFullScale) {
     const std::vector<uint8_t> loud = Constant(100, 30000);
     for (uint32_t buffer = 1; buffer <= 4; ++buffer) track.Start(buffer, 0.0, kMono16, loud, false);
     EXPECT_FLOAT_EQ(track.Mix(0.01)[10], 1.0f);
+}
+
+TEST(Soundtrack, ABufferRestartedWithOtherSamplesPlaysTheNewOnes) {
+    Soundtrack track;
+    track.Start(1, 0.0, kMono16, Constant(Soundtrack::kRate, 8192), false);
+    track.Start(1, 0.5, kMono16, Constant(Soundtrack::kRate, 16384), false);
+    track.Start(1, 1.0, kMono16, Constant(Soundtrack::kRate, 16384), false);
+    const std::vector<float> mix = track.Mix(2.0);
+    EXPECT_FLOAT_EQ(mix[Soundtrack::kRate / 4], 0.25f);
+    EXPECT_FLOAT_EQ(mix[Soundtrack::kRate * 3 / 4], 0.5f);
+    EXPECT_FLOAT_EQ(mix[Soundtrack::kRate * 7 / 4], 0.5f);
+}
+
+// Plays that start, end, loop and are cut at every kind of place.
+Soundtrack BusyTrack() {
+    Soundtrack track;
+    std::vector<uint8_t> ramp;  // 1000 samples rising, so a wrong offset shows
+    for (int i = 0; i < 1000; ++i) {
+        const auto level = static_cast<int16_t>(i * 30);
+        ramp.push_back(static_cast<uint8_t>(level & 0xFF));
+        ramp.push_back(static_cast<uint8_t>((level >> 8) & 0xFF));
+    }
+    track.Start(1, 0.0, kMono16, ramp, false);
+    track.Start(2, 0.01, kMono16, ramp, true);  // loops until cut
+    track.Start(3, 0.02, PcmFormat{2, 11025, 8}, std::vector<uint8_t>(3000, 200), false);
+    track.Start(1, 0.03, kMono16, ramp, false);  // restart cuts the first play
+    track.Stop(2, 0.15);
+    track.Start(4, 0.149, kMono16, ramp, false);  // ends after the track
+    return track;
+}
+
+TEST(Soundtrack, MixedInBlocksEqualsMixedWhole) {
+    const Soundtrack track = BusyTrack();
+    constexpr double kSeconds = 0.16;
+    const std::vector<float> whole = track.Mix(kSeconds);
+    ASSERT_EQ(whole.size(), static_cast<size_t>(std::ceil(kSeconds * Soundtrack::kRate)));
+    for (size_t blockSamples : {size_t{1}, size_t{7}, size_t{441}, size_t{1000}, size_t{2205}, whole.size() - 1}) {
+        std::vector<float> joined;
+        std::vector<float> block;
+        for (size_t first = 0; first < whole.size(); first += block.size()) {
+            block.resize(std::min(blockSamples, whole.size() - first));
+            track.MixInto(first, block);
+            joined.insert(joined.end(), block.begin(), block.end());
+        }
+        EXPECT_EQ(joined, whole) << "blocks of " << blockSamples << " samples";
+    }
+}
+
+TEST(Soundtrack, TheFileHoldsTheMixAcrossItsWriteBlocks) {
+    Soundtrack track;
+    // One second at 0.25 across the first block's end.
+    const double start = (Soundtrack::kBlockSamples - Soundtrack::kRate / 2) / static_cast<double>(Soundtrack::kRate);
+    track.Start(1, start, kMono16, Constant(Soundtrack::kRate, 8192), false);
+    const double seconds = 2.0 * Soundtrack::kBlockSamples / Soundtrack::kRate + 0.5;
+    const std::string path = ::testing::TempDir() + "blocks.wav";
+    ASSERT_TRUE(track.Write(path, seconds));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(ReadWaveData(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}), data));
+    ASSERT_EQ(data.size(), 2 * static_cast<size_t>(std::ceil(seconds * Soundtrack::kRate)));
+    const auto sample = [&](size_t at) { return static_cast<int16_t>(data[2 * at] | data[2 * at + 1] << 8); };
+    const size_t first = static_cast<size_t>(std::lround(start * Soundtrack::kRate));
+    EXPECT_EQ(sample(first - 1), 0);
+    for (size_t at : {first, Soundtrack::kBlockSamples - 1, Soundtrack::kBlockSamples, first + Soundtrack::kRate - 1}) {
+        EXPECT_NEAR(sample(at), 8192, 1) << "sample " << at;
+    }
+    EXPECT_EQ(sample(first + Soundtrack::kRate), 0);
+    EXPECT_EQ(sample(data.size() / 2 - 1), 0);
 }
 
 // A RIFF WAVE file around `data`, with an extra chunk of odd length first.
