@@ -135,10 +135,6 @@ Status PanelRun::Prepare() {
     Result<Scenario> parsed = ParseScenario(scenarioText_, options_.scenarioPath.empty() ? "built-in" : options_.scenarioPath);
     if (!parsed) return parsed.error();
     scenario_ = std::move(parsed.value());
-    if (!(options_.frameRate > 0 && options_.frameRate <= 1000)) return Error{"--fps takes a rate from above 0 to 1000"};
-    if (!IsRadioSkin(options_.radioSkin)) return Error{"--radio-skin is tan or grey, not '" + options_.radioSkin + "'"};
-    if (!IsAdiSkin(options_.adiSkin)) return Error{"--adi-skin is blue or grey, not '" + options_.adiSkin + "'"};
-    if (options_.previewScale < 1) return Error{"--preview-scale takes a whole number from 1"};
     Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
     if (!font) return font.error();
     text_ = std::move(font.value());

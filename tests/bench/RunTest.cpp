@@ -142,6 +142,33 @@ TEST_F(Run, AnEmptyPathIsRefusedByName) {
     }
 }
 
+TEST_F(Run, ABadOptionIsRefusedInOneWordingWithStatusTwo) {
+    const std::string digits(100000, '7');
+    const struct {
+        std::string arguments;
+        std::string message;
+    } rows[] = {
+        {"--fps 0", "--fps takes a number above 0, up to 1000, not '0'"},
+        {"--fps -5", "--fps takes a number above 0, up to 1000, not '-5'"},
+        {"--fps " + digits, "--fps takes a number above 0, up to 1000, not '" + digits.substr(0, 40) + "\u2026'"},
+        {"--fps \"$(printf '1\\001\\377\\033[2J')\"", "--fps takes a number above 0, up to 1000, not '1\\x01\\xFF\\x1B[2J'"},
+        {"--png-rate 2000", "--png-rate takes a number from 0 to 1000, not '2000'"},
+        {"--preview-rate nan", "--preview-rate takes a number from 0 to 1000, not 'nan'"},
+        {"--preview-scale 2.5", "--preview-scale takes a whole number from 1 to 16, not '2.5'"},
+        {"--radio-skin blue", "--radio-skin takes tan or grey, not 'blue'"},
+        {"--adi-skin tan", "--adi-skin takes blue or grey, not 'tan'"},
+        {"--frames 3", "unknown option '--frames'"},
+        {"--fps", "--fps takes a value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        Bench("--out " + out.string() + " " + row.arguments);
+        EXPECT_EQ(exitStatus, 2);
+        EXPECT_EQ(standardError, "gaugebench: " + row.message + " (see gaugebench --help)\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
 TEST_F(Run, AModuleWithoutOneOfItsBitmapsStopsTheRun) {
     Bench("--adi " + std::string(TESTGAUGE_DIR) + "/testgauge_missing_bitmap.so --out " + out.string());
     EXPECT_EQ(exitStatus, 1);
