@@ -18,7 +18,9 @@
 #include "bench/render/Panel.h"
 #include "bench/run/GaugeWatcher.h"
 #include "bench/run/ProgressLine.h"
+#include "bench/run/RunOutputs.h"
 #include "bench/run/SoundWatcher.h"
+#include "bench/run/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostWindow.h"
@@ -58,19 +60,11 @@ bool Due(double rate, uint64_t frame, double frameRate) {
 // The window that the gauges' sound calls receive; the recorder uses none.
 int mainWindow;
 
-// Every output of the run and where it goes.
-struct Outputs {
-    explicit Outputs(const fs::path& into)
-        : folder(into), frames(into / "frames"), preview(into / "preview.gif"), soundtrack(into / "soundtrack.wav"),
-          log(into / "events.csv"), contactSheet(into / "contact-sheet.png"), scenario(into / "scenario.txt") {}
-    fs::path folder, frames, preview, soundtrack, log, contactSheet, scenario;
-};
-
 // One run: the panel, the aircraft and everything that watches them.
 class PanelRun {
 public:
     explicit PanelRun(const RunOptions& options)
-        : options_(options), outputs_(fs::absolute(options.outputFolder)), panel_(host_) {}
+        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0), panel_(host_) {}
     // A run that stops early still kills its gauges, so that they free their
     // sounds and the ADI closes (and so removes) its shared block.
     ~PanelRun() {
@@ -82,9 +76,16 @@ public:
     Status Prepare();
     // Creates the outputs that grow during the flight.
     Status Open();
+    // Flies every frame, or up to a stop signal.
     Status Fly();
+    // Writes the outputs under their temporary names and then gives them
+    // their final ones.
     Status Write();
+    bool Written() const { return outputs_.committed(); }
     void Report() const;
+    // After a stop signal: kills the gauges, removes the unfinished outputs
+    // and says so.
+    void Stop(int signal);
 
 private:
     Status Click(const ScenarioClick& click);
@@ -99,7 +100,7 @@ private:
     }
 
     const RunOptions& options_;
-    const Outputs outputs_;
+    RunOutputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
     std::unique_ptr<TextRenderer> text_;
@@ -143,6 +144,13 @@ Status PanelRun::Prepare() {
     std::vector<GaugePlacement> placements = StandardPanel(gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
+    // The system loads a module file once per process: a second gauge from it
+    // would share the first one's state, and the ADI's second start would
+    // leave the shared block its first start opened.
+    if (std::error_code error; fs::equivalent(placements[0].modulePath, placements[1].modulePath, error)) {
+        return Error{"the radio and the adi gauge are one module file, " + placements[1].modulePath +
+                     "; each needs a module of its own"};
+    }
 
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
 
@@ -174,9 +182,22 @@ Status PanelRun::Prepare() {
     return CheckClicks();
 }
 
-// Every click must land on a gauge: a scenario fault, found before flying.
+// Every click must land on a gauge and fall due at a frame: scenario
+// faults, found before flying rather than a flight without the click.
 Status PanelRun::CheckClicks() const {
+    const double lastFrameSeconds = static_cast<double>(frames_ - 1) / options_.frameRate;
     for (const ScenarioClick& click : scenario_->clicks) {
+        const std::string where = scenario_->source + ":" + std::to_string(click.line) + ": the click at " +
+                                  std::to_string(click.x) + "," + std::to_string(click.y);
+        // A click is made at the first frame at or after its time.
+        if (click.timeSeconds > lastFrameSeconds) {
+            char frames[160];
+            std::snprintf(frames, sizeof frames,
+                          " at %g s comes after the flight's last frame, at %g s (%g frames per second); a higher --fps "
+                          "flies it",
+                          click.timeSeconds, lastFrameSeconds, options_.frameRate);
+            return Error{where + frames};
+        }
         if (panel_.GaugeAt(click.x, click.y)) continue;
         std::string gauges;
         for (const Panel::Gauge& gauge : panel_.gauges()) {
@@ -184,25 +205,21 @@ Status PanelRun::CheckClicks() const {
                       "," + std::to_string(gauge.placement.y) + " size " + std::to_string(gauge.size.width) + "x" +
                       std::to_string(gauge.size.height);
         }
-        return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " + std::to_string(click.x) +
-                     "," + std::to_string(click.y) + " hits no gauge (" + gauges + ")"};
+        return Error{where + " hits no gauge (" + gauges + ")"};
     }
     return Ok();
 }
 
 Status PanelRun::Open() {
-    std::error_code error;
-    fs::create_directories(outputs_.frames, error);
-    if (error) return Error{outputs_.frames.string() + ": " + error.message()};
-    for (const auto& entry : fs::directory_iterator(outputs_.frames, error)) {
-        if (entry.path().extension() == ".png") fs::remove(entry.path(), error);  // frames of an earlier run
-    }
+    if (Status created = outputs_.Create(); !created) return created;
     const Size size = panel_.size();
     canvas_ = Canvas(size.width, size.height, kPanelColour);
-    Result<std::unique_ptr<GifWriter>> preview =
-        GifWriter::Create(outputs_.preview.string(), size.width / options_.previewScale, size.height / options_.previewScale);
-    if (!preview) return preview.error();
-    preview_ = std::move(preview.value());
+    if (outputs_.preview) {
+        Result<std::unique_ptr<GifWriter>> preview = GifWriter::Create(
+            outputs_.preview->temporary.string(), size.width / options_.previewScale, size.height / options_.previewScale);
+        if (!preview) return preview.error();
+        preview_ = std::move(preview.value());
+    }
     contactSheet_.emplace(size, kPanelColour, frames_);
     return Ok();
 }
@@ -210,11 +227,12 @@ Status PanelRun::Open() {
 Status PanelRun::Fly() {
     ProgressLine progress(options_.progress, scenario_->durationSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (frame_ = 0; frame_ < frames_; ++frame_) {
+    for (frame_ = 0; frame_ < frames_ && StopSignals::Received() == 0; ++frame_) {
         if (Status flown = Frame(); !flown) return Error{"at " + Seconds(clockSeconds_) + ": " + flown.message()};
         progress.Show(clockSeconds_);
     }
     progress.Done();
+    if (StopSignals::Received() != 0) return Ok();
     if (Status killed = KillGauges(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
@@ -258,11 +276,11 @@ Status PanelRun::Click(const ScenarioClick& click) {
 // Draws the panel when a frame, the preview or the contact sheet wants it.
 Status PanelRun::Picture() {
     const bool png = Due(options_.pngRate, frame_, options_.frameRate);
-    const bool preview = Due(options_.previewRate, frame_, options_.frameRate);
+    const bool preview = preview_ && Due(options_.previewRate, frame_, options_.frameRate);
     if (!png && !preview && !contactSheet_->Wants(frame_)) return Ok();
     panel_.Render(canvas_, *text_);
     if (png) {
-        const fs::path path = outputs_.frames / FrameFileName(frame_);
+        const fs::path path = outputs_.frames.temporary / FrameFileName(frame_);
         if (Status written = WritePng(path.string(), canvas_, PngCompression::Fast); !written) return written;
         ++pngFrames_;
     }
@@ -278,44 +296,73 @@ Status PanelRun::Picture() {
 }
 
 Status PanelRun::Write() {
-    if (Status finished = preview_->Finish(); !finished) return finished;
-    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.string(), scenario_->durationSeconds); !written) {
+    if (preview_) {
+        if (Status finished = preview_->Finish(); !finished) return finished;
+    }
+    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.temporary.string(), scenario_->durationSeconds);
+        !written) {
         return written;
     }
-    if (Status written = log_.Write(outputs_.log.string()); !written) return written;
-    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet()); !written) return written;
-    std::ofstream copy(outputs_.scenario, std::ios::binary);
-    if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
-    return Ok();
+    if (Status written = log_.Write(outputs_.log.temporary.string()); !written) return written;
+    if (Status written = WritePng(outputs_.contactSheet.temporary.string(), contactSheet_->sheet()); !written) return written;
+    std::ofstream copy(outputs_.scenario.temporary, std::ios::binary);
+    if (!(copy << scenarioText_ << std::flush)) {
+        return Error{outputs_.scenario.temporary.string() + ": cannot write the scenario flown"};
+    }
+    // A stop that came while the files were written keeps none of them.
+    if (StopSignals::Received() != 0) return Ok();
+    return outputs_.Commit();
 }
 
 void PanelRun::Report() const {
     std::printf("gaugebench: flew %s of \"%s\" (%llu frames at %g fps) in %.1f s\n",
                 Seconds(scenario_->durationSeconds).c_str(), scenario_->source.c_str(),
                 static_cast<unsigned long long>(frames_), options_.frameRate, runSeconds_);
-    std::printf("  preview        %s\n", outputs_.preview.c_str());
-    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.c_str(),
+    if (outputs_.preview) {
+        std::printf("  preview        %s\n", outputs_.preview->final.c_str());
+    } else {
+        std::printf("  preview        none (--preview-rate 0)\n");
+    }
+    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.final.c_str(),
                 sounds_->starts(), log_.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.rows().size());
-    std::printf("  contact sheet  %s\n", outputs_.contactSheet.c_str());
-    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.c_str(), static_cast<unsigned long long>(pngFrames_));
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.rows().size());
+    std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.c_str());
+    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.final.c_str(), static_cast<unsigned long long>(pngFrames_));
     if (log_.Count("message") > 0) {
         std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.Count("message"));
     }
 }
 
+void PanelRun::Stop(int signal) {
+    (void)KillGauges();
+    outputs_.Discard();
+    std::fprintf(stderr,
+                 "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "
+                 "and %s holds what it held before\n",
+                 StopSignals::Name(signal), Seconds(clockSeconds_).c_str(), Seconds(scenario_->durationSeconds).c_str(),
+                 outputs_.folder.c_str());
+}
+
 }  // namespace
 
 int RunBench(const RunOptions& options) {
+    const StopSignals stopSignals;
     PanelRun run(options);
-    // Nothing is written until the scenario reads well and the gauges start.
+    // Nothing is written until the scenario reads well and the gauges start,
+    // and nothing under its final name until every output is written.
     Status done = run.Prepare();
-    if (done) done = run.Open();
-    if (done) done = run.Fly();
-    if (done) done = run.Write();
+    const auto going = [&done] { return done && StopSignals::Received() == 0; };
+    if (going()) done = run.Open();
+    if (going()) done = run.Fly();
+    if (going()) done = run.Write();
     if (!done) {
         std::fprintf(stderr, "gaugebench: %s\n", done.message().c_str());
         return 1;
+    }
+    // A stop that came after every output was in place changes nothing.
+    if (const int signal = StopSignals::Received(); signal != 0 && !run.Written()) {
+        run.Stop(signal);
+        return 128 + signal;  // as the shell reports a program the signal ended
     }
     run.Report();
     return 0;
