@@ -10,11 +10,15 @@ extern "C" void NoteStopSignal(int signal) {
 }
 
 void Install(int signal, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    // A program started in the background (nohup, `&` without job control)
+    // finds SIGINT ignored and keeps it so, as every program does.
+    if (previous.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = NoteStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;  // the second signal takes the default action: the end
-    sigaction(signal, &action, &previous);
+    sigaction(signal, &action, nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 class StopSignals {
 public:
-    // Installs the handlers; forgets any signal noted before.
+    // Installs the handlers, except for a signal that is ignored; forgets any
+    // signal noted before.
     StopSignals();
     // Puts the handlers back that were there before.
     ~StopSignals();

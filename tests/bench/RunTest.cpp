@@ -274,6 +274,9 @@ TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
         const pid_t bench = fork();
         ASSERT_GE(bench, 0);
         if (bench == 0) {
+            // As from a terminal, whatever this test's own parent ignores.
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
             const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(file, STDERR_FILENO);
             execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
