@@ -3,14 +3,18 @@
 // soundtrack and an event log; `scenario` prints the built-in flight.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 
+#include "base/EchoedText.h"
 #include "bench/live/LiveMain.h"
+#include "bench/render/Panel.h"
 #include "bench/run/BenchRun.h"
+#include "bench/run/OptionValues.h"
 #include "bench/simulation/Scenario.h"
 
 namespace {
@@ -32,6 +36,7 @@ void Usage(FILE* out) {
                  "  frames/            PNG frames of the panel\n"
                  "  scenario.txt       the scenario flown\n"
                  "A malformed scenario is reported with its file and line, and nothing is written.\n"
+                 "Ctrl-C stops the flight and removes what was not finished.\n"
                  "\n"
                  "options of run:\n"
                  "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
@@ -46,9 +51,9 @@ void Usage(FILE* out) {
                  "  --adi-skin SKIN      blue (default) or grey\n"
                  "  --radio FILE         load this radio module instead of the skin's\n"
                  "  --adi FILE           load this ADI module instead of the skin's\n"
-                 "  --fps N              simulator frames per second (default 18)\n"
+                 "  --fps N              simulator frames per second, above 0 (default 18)\n"
                  "  --png-rate N         PNG frames per second of flight (default 1, 0 for none)\n"
-                 "  --preview-rate N     frames per second of the preview (default 6)\n"
+                 "  --preview-rate N     frames per second of the preview (default 6, 0 for none)\n"
                  "  --preview-scale N    the preview is N times smaller than the panel (default 2)\n"
                  "  --quiet              no progress line\n"
                  "\n"
@@ -64,18 +69,10 @@ std::string DefaultGaugesFolder() {
     return (self.parent_path().parent_path() / "gauges").string();
 }
 
-bool ParseRate(const std::string& text, double& rate) {
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(parsed >= 0 && parsed <= 1000)) return false;
-    rate = parsed;
-    return true;
-}
-
 // An option that takes a value: what it takes, and how it stores it.
 struct ValueOption {
     const char* name;
-    const char* takes;
+    std::string takes;
     std::function<bool(const std::string&)> take;
 };
 
@@ -105,28 +102,32 @@ int main(int argc, char** argv) {
     const auto text = [](std::string& field) {
         return [&field](const std::string& value) { return !value.empty() && (field = value, true); };
     };
-    const auto rate = [](double& field) {
-        return [&field](const std::string& value) { return ParseRate(value, field); };
+    const auto oneOf = [](std::string& field, bool (*allowed)(const std::string&)) {
+        return [&field, allowed](const std::string& value) { return allowed(value) && (field = value, true); };
     };
+    const auto number = [](const NumberRange& range, auto& field) {
+        return [&field, range](const std::string& value) {
+            const std::optional<double> parsed = ParseNumberIn(value, range);
+            if (parsed) field = static_cast<std::remove_reference_t<decltype(field)>>(*parsed);
+            return parsed.has_value();
+        };
+    };
+    constexpr NumberRange kFrameRate{0, 1000, true, false};
+    constexpr NumberRange kOutputRate{0, 1000, false, false};
+    constexpr NumberRange kPreviewScale{1, 16, false, true};
     const ValueOption valueOptions[] = {
         {"--scenario", "a file", text(options.scenarioPath)},
         {"--panel", "a panel configuration file", text(options.panelPath)},
         {"--out", "a folder", text(options.outputFolder)},
         {"--gauges", "a folder", text(options.gaugesFolder)},
-        {"--radio-skin", "a skin", text(options.radioSkin)},
-        {"--adi-skin", "a skin", text(options.adiSkin)},
+        {"--radio-skin", "tan or grey", oneOf(options.radioSkin, IsRadioSkin)},
+        {"--adi-skin", "blue or grey", oneOf(options.adiSkin, IsAdiSkin)},
         {"--radio", "a module file", text(options.radioModule)},
         {"--adi", "a module file", text(options.adiModule)},
-        {"--fps", "a number from 0 to 1000", rate(options.frameRate)},
-        {"--png-rate", "a number from 0 to 1000", rate(options.pngRate)},
-        {"--preview-rate", "a number from 0 to 1000", rate(options.previewRate)},
-        {"--preview-scale", "a whole number from 1 to 16",
-         [&options](const std::string& value) {
-             double scale = 0;
-             if (!ParseRate(value, scale) || scale < 1 || scale > 16 || scale != static_cast<int>(scale)) return false;
-             options.previewScale = static_cast<int32_t>(scale);
-             return true;
-         }},
+        {"--fps", RangeText(kFrameRate), number(kFrameRate, options.frameRate)},
+        {"--png-rate", RangeText(kOutputRate), number(kOutputRate, options.pngRate)},
+        {"--preview-rate", RangeText(kOutputRate), number(kOutputRate, options.previewRate)},
+        {"--preview-scale", RangeText(kPreviewScale), number(kPreviewScale, options.previewScale)},
     };
     for (int i = first; i < argc; ++i) {
         const std::string option = argv[i];
@@ -140,12 +141,10 @@ int main(int argc, char** argv) {
         }
         const auto found = std::find_if(std::begin(valueOptions), std::end(valueOptions),
                                         [&](const ValueOption& candidate) { return option == candidate.name; });
-        if (found == std::end(valueOptions)) return BadOption("unknown option '" + option + "'");
+        if (found == std::end(valueOptions)) return BadOption("unknown option " + QuotedText(option));
         if (i + 1 >= argc) return BadOption(option + " takes a value");
         const std::string value = argv[++i];
-        if (!found->take(value)) {
-            return BadOption(option + " takes " + found->takes + ", not " + (value.empty() ? "an empty text" : "'" + value + "'"));
-        }
+        if (!found->take(value)) return BadOption(RefusedValue(option, found->takes, value));
     }
     return RunBench(options);
 }

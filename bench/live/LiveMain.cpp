@@ -12,6 +12,7 @@
 #include "bench/live/StateOverlay.h"
 #include "bench/output/PngFile.h"
 #include "bench/run/BenchRun.h"
+#include "bench/run/StopSignals.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +73,7 @@ public:
     Status Run() {
         const double period = 1.0 / options_.frameRate;
         double nextFrame = 0;
-        while (running_) {
+        while (running_ && StopSignals::Received() == 0) {
             const double wait = nextFrame - Now();
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000)))) {
@@ -239,6 +240,10 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
 
     Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
     if (!font) return Fail(font.message());
+    // Ctrl-C and SIGTERM end the window as its closing does, and the exit
+    // status says which signal it was, as for the headless run.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const StopSignals stopSignals;
     SdlVideo video;
     if (!video.ok()) return Fail(std::string("cannot open the display: ") + SDL_GetError());
     if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
@@ -260,5 +265,5 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     const Status finished = (*session)->Finish();
     if (!ran) return Fail(ran.message());
     if (!finished) return Fail(finished.message());
-    return 0;
+    return StopSignals::Received() != 0 ? 128 + StopSignals::Received() : 0;
 }

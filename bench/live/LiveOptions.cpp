@@ -1,18 +1,15 @@
 #include "bench/live/LiveOptions.h"
 
-#include <cstdlib>
-
+#include "base/EchoedText.h"
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
 #include "bench/render/Panel.h"
+#include "bench/run/OptionValues.h"
 
 namespace {
 
-bool ParseNumber(const std::string& text, double minimum, double maximum, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && value >= minimum && value <= maximum;
-}
+constexpr NumberRange kScaleRange{kMinWindowScale, kMaxWindowScale, false, false};
+constexpr NumberRange kFrameRateRange{1, 1000, false, false};
 
 }  // namespace
 
@@ -28,30 +25,36 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
             options.flyScenario = true;
             continue;
         }
-        if (option.rfind("--", 0) != 0) return Error{"unknown argument '" + option + "'"};
-        if (i + 1 >= arguments.size()) return Error{option + " takes a value"};
+        if (option.rfind("--", 0) != 0) return Error{"unknown argument " + QuotedText(option)};
+        if (i + 1 >= arguments.size()) return Error{EchoedText(option) + " takes a value"};
         const std::string& value = arguments[++i];
-        double number = 0;
+        // An empty path would name no file; the defaults must not stand in for it.
+        const auto path = [&](const char* takes, std::string& field) -> Status {
+            if (value.empty()) return Error{RefusedValue(option, takes, value)};
+            field = value;
+            return Ok();
+        };
+        Status taken = Ok();
         if (option == "--scenario") {
-            options.scenarioPath = value;
+            taken = path("a file", options.scenarioPath);
         } else if (option == "--panel") {
-            options.panelPath = value;
+            taken = path("a file", options.panelPath);
         } else if (option == "--gauges") {
-            options.gaugesFolder = value;
+            taken = path("a folder", options.gaugesFolder);
         } else if (option == "--radio-skin") {
-            if (!IsRadioSkin(value)) return Error{"--radio-skin is tan or grey, not '" + value + "'"};
+            if (!IsRadioSkin(value)) return Error{RefusedValue(option, "tan or grey", value)};
             options.radioSkin = value;
         } else if (option == "--adi-skin") {
-            if (!IsAdiSkin(value)) return Error{"--adi-skin is blue or grey, not '" + value + "'"};
+            if (!IsAdiSkin(value)) return Error{RefusedValue(option, "blue or grey", value)};
             options.adiSkin = value;
         } else if (option == "--scale") {
-            if (!ParseNumber(value, kMinWindowScale, kMaxWindowScale, number)) {
-                return Error{"--scale takes a number from 0.1 to 8, not '" + value + "'"};
-            }
-            options.scale = number;
+            const std::optional<double> scale = ParseNumberIn(value, kScaleRange);
+            if (!scale) return Error{RefusedValue(option, RangeText(kScaleRange), value)};
+            options.scale = *scale;
         } else if (option == "--fps") {
-            if (!ParseNumber(value, 1, 1000, number)) return Error{"--fps takes a number from 1 to 1000, not '" + value + "'"};
-            options.frameRate = number;
+            const std::optional<double> rate = ParseNumberIn(value, kFrameRateRange);
+            if (!rate) return Error{RefusedValue(option, RangeText(kFrameRateRange), value)};
+            options.frameRate = *rate;
         } else if (option == "--audio") {
             if (value == "sdl") {
                 options.audio = LiveAudio::Sdl;
@@ -60,15 +63,16 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
             } else if (value == "none") {
                 options.audio = LiveAudio::None;
             } else {
-                return Error{"--audio is sdl, recorder or none, not '" + value + "'"};
+                return Error{RefusedValue(option, "sdl, recorder or none", value)};
             }
         } else if (option == "--log") {
-            options.logPath = value;
+            taken = path("a file", options.logPath);
         } else if (option == "--screenshots") {
-            options.screenshotFolder = value;
+            taken = path("a folder", options.screenshotFolder);
         } else {
-            return Error{"unknown option '" + option + "'"};
+            return Error{"unknown option " + QuotedText(option)};
         }
+        if (!taken) return taken.error();
     }
     return options;
 }

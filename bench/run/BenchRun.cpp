@@ -22,8 +22,10 @@
 #include "bench/run/GaugeWatcher.h"
 #include "bench/run/PanelSetup.h"
 #include "bench/run/ProgressLine.h"
+#include "bench/run/RunOutputs.h"
 #include "bench/run/ScenarioClicks.h"
 #include "bench/run/SoundWatcher.h"
+#include "bench/run/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostWindow.h"
@@ -63,19 +65,11 @@ bool Due(double rate, uint64_t frame, double frameRate) {
 // The window that the gauges' sound calls receive; the recorder uses none.
 int mainWindow;
 
-// Every output of the run and where it goes.
-struct Outputs {
-    explicit Outputs(const fs::path& into)
-        : folder(into), frames(into / "frames"), preview(into / "preview.gif"), soundtrack(into / "soundtrack.wav"),
-          log(into / "events.csv"), contactSheet(into / "contact-sheet.png"), scenario(into / "scenario.txt") {}
-    fs::path folder, frames, preview, soundtrack, log, contactSheet, scenario;
-};
-
 // One run: the panel, the aircraft and everything that watches them.
 class PanelRun {
 public:
     explicit PanelRun(const RunOptions& options)
-        : options_(options), outputs_(fs::absolute(options.outputFolder)), panel_(host_) {}
+        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0), panel_(host_) {}
     // A run that stops early still kills its gauges, so that they free their
     // sounds and the ADI closes (and so removes) its shared block.
     ~PanelRun() {
@@ -87,12 +81,20 @@ public:
     Status Prepare();
     // Creates the outputs that grow during the flight.
     Status Open();
+    // Flies every frame, or up to a stop signal.
     Status Fly();
+    // Writes the outputs under their temporary names and then gives them
+    // their final ones.
     Status Write();
+    bool Written() const { return outputs_.committed(); }
     void Report() const;
+    // After a stop signal: kills the gauges, removes the unfinished outputs
+    // and says so.
+    void Stop(int signal);
 
 private:
     Result<std::vector<GaugePlacement>> Placements(const fs::path& gaugesFolder);
+    Status CheckClickTimes() const;
     Status Click(size_t click);
     Status Frame();
     Status Picture();
@@ -104,7 +106,7 @@ private:
     }
 
     const RunOptions& options_;
-    const Outputs outputs_;
+    RunOutputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
     std::vector<Point> clickPixels_;  // each scenario click's panel pixel
@@ -142,10 +144,6 @@ Status PanelRun::Prepare() {
     Result<Scenario> parsed = ParseScenario(scenarioText_, options_.scenarioPath.empty() ? "built-in" : options_.scenarioPath);
     if (!parsed) return parsed.error();
     scenario_ = std::move(parsed.value());
-    if (!(options_.frameRate > 0 && options_.frameRate <= 1000)) return Error{"--fps takes a rate from above 0 to 1000"};
-    if (!IsRadioSkin(options_.radioSkin)) return Error{"--radio-skin is tan or grey, not '" + options_.radioSkin + "'"};
-    if (!IsAdiSkin(options_.adiSkin)) return Error{"--adi-skin is blue or grey, not '" + options_.adiSkin + "'"};
-    if (options_.previewScale < 1) return Error{"--preview-scale takes a whole number from 1"};
     Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
     if (!font) return font.error();
     text_ = std::move(font.value());
@@ -186,6 +184,24 @@ Status PanelRun::Prepare() {
     Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, panel_);
     if (!pixels) return pixels.error();
     clickPixels_ = std::move(pixels.value());
+    return CheckClickTimes();
+}
+
+// A click is made at the first frame at or after its time; one after the
+// last frame would be lost, so it is a scenario fault found before flying.
+Status PanelRun::CheckClickTimes() const {
+    const double lastFrameSeconds = static_cast<double>(frames_ - 1) / options_.frameRate;
+    for (size_t i = 0; i < scenario_->clicks.size(); ++i) {
+        const ScenarioClick& click = scenario_->clicks[i];
+        if (click.timeSeconds <= lastFrameSeconds) continue;
+        char when[160];
+        std::snprintf(when, sizeof when,
+                      " at %g s comes after the flight's last frame, at %g s (%g frames per second); a higher --fps "
+                      "flies it",
+                      click.timeSeconds, lastFrameSeconds, options_.frameRate);
+        return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " +
+                     std::to_string(clickPixels_[i].x) + "," + std::to_string(clickPixels_[i].y) + when};
+    }
     return Ok();
 }
 
@@ -202,34 +218,43 @@ Result<std::vector<GaugePlacement>> PanelRun::Placements(const fs::path& gaugesF
     std::vector<GaugePlacement>& placements = setup->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
+    // The system loads a module file once per process: a second gauge from it
+    // would share the first one's state, and the ADI's second start would
+    // leave the shared block its first start opened.
+    for (size_t i = 0; i < placements.size(); ++i) {
+        for (size_t j = i + 1; j < placements.size(); ++j) {
+            if (std::error_code error; fs::equivalent(placements[i].modulePath, placements[j].modulePath, error)) {
+                return Error{"the " + placements[i].label + " and the " + placements[j].label + " gauge are one module file, " +
+                             placements[j].modulePath + "; each needs a module of its own"};
+            }
+        }
+    }
     return std::move(placements);
 }
 
 Status PanelRun::Open() {
-    std::error_code error;
-    fs::create_directories(outputs_.frames, error);
-    if (error) return Error{outputs_.frames.string() + ": " + error.message()};
-    for (const auto& entry : fs::directory_iterator(outputs_.frames, error)) {
-        if (entry.path().extension() == ".png") fs::remove(entry.path(), error);  // frames of an earlier run
-    }
+    if (Status created = outputs_.Create(); !created) return created;
     const Size size = panel_.size();
     canvas_ = Canvas(size.width, size.height, kPanelColour);
-    Result<std::unique_ptr<GifWriter>> preview =
-        GifWriter::Create(outputs_.preview.string(), size.width / options_.previewScale, size.height / options_.previewScale);
-    if (!preview) return preview.error();
-    preview_ = std::move(preview.value());
+    if (outputs_.preview) {
+        Result<std::unique_ptr<GifWriter>> preview = GifWriter::Create(
+            outputs_.preview->temporary.string(), size.width / options_.previewScale, size.height / options_.previewScale);
+        if (!preview) return preview.error();
+        preview_ = std::move(preview.value());
+    }
     contactSheet_.emplace(size, kPanelColour, frames_);
-    return log_.Open(outputs_.log.string());
+    return log_.Open(outputs_.log.temporary.string());
 }
 
 Status PanelRun::Fly() {
     ProgressLine progress(options_.progress, scenario_->durationSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (frame_ = 0; frame_ < frames_; ++frame_) {
+    for (frame_ = 0; frame_ < frames_ && StopSignals::Received() == 0; ++frame_) {
         if (Status flown = Frame(); !flown) return Error{"at " + Seconds(clockSeconds_) + ": " + flown.message()};
         progress.Show(clockSeconds_);
     }
     progress.Done();
+    if (StopSignals::Received() != 0) return Ok();
     if (Status killed = KillGauges(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
@@ -279,11 +304,11 @@ Status PanelRun::Click(size_t click) {
 // Draws the panel when a frame, the preview or the contact sheet wants it.
 Status PanelRun::Picture() {
     const bool png = Due(options_.pngRate, frame_, options_.frameRate);
-    const bool preview = Due(options_.previewRate, frame_, options_.frameRate);
+    const bool preview = preview_ && Due(options_.previewRate, frame_, options_.frameRate);
     if (!png && !preview && !contactSheet_->Wants(frame_)) return Ok();
     panel_.Render(canvas_, *text_);
     if (png) {
-        const fs::path path = outputs_.frames / FrameFileName(frame_);
+        const fs::path path = outputs_.frames.temporary / FrameFileName(frame_);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
@@ -299,44 +324,76 @@ Status PanelRun::Picture() {
 }
 
 Status PanelRun::Write() {
-    if (Status finished = preview_->Finish(); !finished) return finished;
-    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.string(), scenario_->durationSeconds); !written) {
+    if (preview_) {
+        if (Status finished = preview_->Finish(); !finished) return finished;
+    }
+    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.temporary.string(), scenario_->durationSeconds);
+        !written) {
         return written;
     }
     if (Status closed = log_.Close(); !closed) return closed;
-    if (Status written = WritePng(outputs_.contactSheet.string(), contactSheet_->sheet(), PngCompression::Fast); !written) return written;
-    std::ofstream copy(outputs_.scenario, std::ios::binary);
-    if (!(copy << scenarioText_)) return Error{outputs_.scenario.string() + ": cannot write the scenario flown"};
-    return Ok();
+    if (Status written = WritePng(outputs_.contactSheet.temporary.string(), contactSheet_->sheet(), PngCompression::Fast);
+        !written) {
+        return written;
+    }
+    std::ofstream copy(outputs_.scenario.temporary, std::ios::binary);
+    if (!(copy << scenarioText_ << std::flush)) {
+        return Error{outputs_.scenario.temporary.string() + ": cannot write the scenario flown"};
+    }
+    // A stop that came while the files were written keeps none of them.
+    if (StopSignals::Received() != 0) return Ok();
+    return outputs_.Commit();
 }
 
 void PanelRun::Report() const {
     std::printf("gaugebench: flew %s of \"%s\" (%llu frames at %g fps) in %.1f s\n",
                 Seconds(scenario_->durationSeconds).c_str(), scenario_->source.c_str(),
                 static_cast<unsigned long long>(frames_), options_.frameRate, runSeconds_);
-    std::printf("  preview        %s\n", outputs_.preview.c_str());
-    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.c_str(),
+    if (outputs_.preview) {
+        std::printf("  preview        %s\n", outputs_.preview->final.c_str());
+    } else {
+        std::printf("  preview        none (--preview-rate 0)\n");
+    }
+    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.final.c_str(),
                 sounds_->starts(), log_.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.c_str(), log_.size());
-    std::printf("  contact sheet  %s\n", outputs_.contactSheet.c_str());
-    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.c_str(), static_cast<unsigned long long>(pngFrames_));
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.size());
+    std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.c_str());
+    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.final.c_str(), static_cast<unsigned long long>(pngFrames_));
     if (log_.Count("message") > 0) {
         std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.Count("message"));
     }
 }
 
+void PanelRun::Stop(int signal) {
+    (void)KillGauges();
+    outputs_.Discard();
+    std::fprintf(stderr,
+                 "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "
+                 "and %s holds what it held before\n",
+                 StopSignals::Name(signal), Seconds(clockSeconds_).c_str(), Seconds(scenario_->durationSeconds).c_str(),
+                 outputs_.folder.c_str());
+}
+
 }  // namespace
 
 int RunBench(const RunOptions& options) {
+    const StopSignals stopSignals;
     PanelRun run(options);
-    // Nothing is written until the scenario reads well and the gauges start.
+    // Nothing is written until the scenario reads well and the gauges start,
+    // and nothing under its final name until every output is written.
     Status done = run.Prepare();
-    if (done) done = run.Open();
-    if (done) done = run.Fly();
-    if (done) done = run.Write();
+    const auto going = [&done] { return done && StopSignals::Received() == 0; };
+    if (going()) done = run.Open();
+    if (going()) done = run.Fly();
+    if (going()) done = run.Write();
     if (!done) {
         std::fprintf(stderr, "gaugebench: %s\n", done.message().c_str());
         return 1;
+    }
+    // A stop that came after every output was in place changes nothing.
+    if (const int signal = StopSignals::Received(); signal != 0 && !run.Written()) {
+        run.Stop(signal);
+        return 128 + signal;  // as the shell reports a program the signal ended
     }
     run.Report();
     return 0;

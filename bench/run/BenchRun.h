@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+// The command line checks every value: the skins are known ones, the rates
+// and the scale lie in their ranges.
 struct RunOptions {
     std::string scenarioPath;  // empty: the built-in approach
     std::string panelPath;     // a panel configuration file; empty: the standard panel

@@ -5,7 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
+
+#include "base/EchoedText.h"
 
 namespace {
 
@@ -78,15 +82,15 @@ Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
     switch (info.form) {
         case ValueForm::Number: {
             double value = 0;
-            if (!ParseNumber(word, value)) return Error{what + "a number (" + info.unit + "), not '" + word + "'"};
+            if (!ParseNumber(word, value)) return Error{what + "a number (" + info.unit + "), not " + QuotedText(word)};
             return value;
         }
         case ValueForm::Switch:
-            if (word != "0" && word != "1") return Error{what + "0 or 1, not '" + word + "'"};
+            if (word != "0" && word != "1") return Error{what + "0 or 1, not " + QuotedText(word)};
             return word == "1" ? 1.0 : 0.0;
         case ValueForm::Whole: {
             int64_t value = 0;
-            if (!ParseWhole(word, value)) return Error{what + "a whole number (" + info.unit + "), not '" + word + "'"};
+            if (!ParseWhole(word, value)) return Error{what + "a whole number (" + info.unit + "), not " + QuotedText(word)};
             return static_cast<double>(value);
         }
         case ValueForm::Megahertz: {
@@ -101,13 +105,13 @@ Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
             if (!ParseWhole(whole, megahertz) || megahertz < 0 || megahertz > kLargestMegahertz || decimals.size() > 2 ||
                 !digitsOnly ||
                 (!decimals.empty() && !ParseWhole(decimals.append(2 - decimals.size(), '0'), hundredths))) {
-                return Error{what + "a frequency in MHz with at most two decimals, such as 110.30, not '" + word + "'"};
+                return Error{what + "a frequency in MHz with at most two decimals, such as 110.30, not " + QuotedText(word)};
             }
             return static_cast<double>(megahertz * 100 + hundredths);
         }
         case ValueForm::Code: {
             const bool octal = word.size() == 4 && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '7'; });
-            if (!octal) return Error{what + "four digits 0 to 7, such as 1200, not '" + word + "'"};
+            if (!octal) return Error{what + "four digits 0 to 7, such as 1200, not " + QuotedText(word)};
             return static_cast<double>(std::stoi(word));
         }
     }
@@ -128,7 +132,9 @@ public:
     explicit Parser(std::string source) { scenario_.source = std::move(source); }
 
     Result<Scenario> Parse(const std::string& text) {
-        std::istringstream lines(text);
+        // Some editors start a UTF-8 file with a byte-order mark; it is no word.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
         std::string line;
         for (lineNumber_ = 1; std::getline(lines, line); ++lineNumber_) {
             if (line.find('\0') != std::string::npos) return Fail("the line holds a NUL byte; is this a text file?");
@@ -148,9 +154,9 @@ private:
 
     Result<double> Time(const std::string& word) const {
         double seconds = 0;
-        if (!ParseNumber(word, seconds)) return Fail("a time in seconds, not '" + word + "'");
+        if (!ParseNumber(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
         if (seconds < 0 || seconds > kMaxScenarioSeconds) {
-            return Fail("time " + word + " lies outside 0 to " + Shown(kMaxScenarioSeconds) + " seconds");
+            return Fail("time " + EchoedText(word) + " lies outside 0 to " + Shown(kMaxScenarioSeconds) + " seconds");
         }
         return seconds;
     }
@@ -160,7 +166,7 @@ private:
         if (keyword == "at") return Keyframes(words);
         if (keyword == "click") return Click(words);
         if (keyword == "duration") return Duration(words);
-        return Fail("unknown word '" + keyword + "' (a line starts with at, click or duration)");
+        return Fail("unknown word " + QuotedText(keyword) + " (a line starts with at, click or duration)");
     }
 
     // at TIME NAME VALUE [NAME VALUE ...]
@@ -171,22 +177,22 @@ private:
         Result<double> time = Time(words[1]);
         if (!time) return time.error();
         if (*time < lastKeyframeSeconds_) {
-            return Fail("time " + words[1] + " comes before the keyframe at " + Shown(lastKeyframeSeconds_) +
+            return Fail("time " + EchoedText(words[1]) + " comes before the keyframe at " + Shown(lastKeyframeSeconds_) +
                         " seconds; keyframes go in time order");
         }
         lastKeyframeSeconds_ = *time;
         for (size_t i = 2; i < words.size(); i += 2) {
             const QuantityInfo* info = FindQuantity(words[i]);
-            if (info == nullptr) return Fail("unknown name '" + words[i] + "' (see docs/gaugebench.md for the list)");
+            if (info == nullptr) return Fail("unknown name " + QuotedText(words[i]) + " (see docs/gaugebench.md for the list)");
             Result<double> value = ParseValue(*info, words[i + 1]);
             if (!value) return Fail(value.message());
             if (*value < info->minimum || *value > info->maximum) {
-                return Fail(std::string(info->name) + " " + words[i + 1] + " lies outside " + RangeText(*info) + " " +
+                return Fail(std::string(info->name) + " " + EchoedText(words[i + 1]) + " lies outside " + RangeText(*info) + " " +
                             info->unit);
             }
             std::vector<Keyframe>& track = scenario_.tracks[static_cast<size_t>(info - kQuantities)];
             if (!track.empty() && track.back().timeSeconds == *time) {
-                return Fail(std::string(info->name) + " is set twice at " + words[1] + " seconds");
+                return Fail(std::string(info->name) + " is set twice at " + EchoedText(words[1]) + " seconds");
             }
             track.push_back(Keyframe{*time, *value});
         }
@@ -205,14 +211,14 @@ private:
         const bool onGauge = words.size() == 5;
         const std::string gauge = onGauge ? words[2] : "";
         if (onGauge && !IsGaugeLabel(gauge)) {
-            return Fail("a click's gauge is a name such as radio or adi, not '" + gauge + "'");
+            return Fail("a click's gauge is a name such as radio or adi, not " + QuotedText(gauge));
         }
         const std::string& xWord = words[words.size() - 2];
         const std::string& yWord = words[words.size() - 1];
         int64_t x = 0;
         int64_t y = 0;
         if (!ParseWhole(xWord, x) || !ParseWhole(yWord, y) || x < 0 || y < 0 || x > INT32_MAX || y > INT32_MAX) {
-            return Fail("a click's pixel is two whole numbers from 0, not '" + xWord + " " + yWord + "'");
+            return Fail("a click's pixel is two whole numbers from 0, not " + QuotedText(xWord + " " + yWord));
         }
         scenario_.clicks.push_back(
             ScenarioClick{*time, gauge, static_cast<int32_t>(x), static_cast<int32_t>(y), lineNumber_});
@@ -241,6 +247,15 @@ private:
             if (lastSeconds < 0) return Error{scenario_.source + ": the scenario has no keyframe, click or duration"};
             // Without a duration the flight goes on a little past its last event.
             scenario_.durationSeconds = std::min(lastSeconds + 2.0, kMaxScenarioSeconds);
+        }
+        // The flight's frames lie in [0, duration): a click at or after its end
+        // would never be made.
+        for (const ScenarioClick& click : scenario_.clicks) {
+            if (click.timeSeconds < scenario_.durationSeconds) continue;
+            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click at " + Shown(click.timeSeconds) +
+                         " seconds comes at or after the end of the flight at " + Shown(scenario_.durationSeconds) +
+                         " seconds" +
+                         (durationLine_ != 0 ? " (the duration on line " + std::to_string(durationLine_) + ")" : "")};
         }
         std::stable_sort(scenario_.clicks.begin(), scenario_.clicks.end(),
                          [](const ScenarioClick& a, const ScenarioClick& b) { return a.timeSeconds < b.timeSeconds; });
@@ -285,10 +300,22 @@ bool Scenario::SettingChangedIn(Quantity quantity, double fromSeconds, double to
 Result<Scenario> ParseScenario(const std::string& text, const std::string& source) { return Parser(source).Parse(text); }
 
 Result<std::string> ReadTextFile(const std::string& path) {
+    // A directory opens as a stream that reads nothing, which would pass for
+    // an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return Error{path + ": is a directory"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return Error{path + ": cannot open the file"};
-    std::ostringstream text;
-    text << file.rdbuf();
+    // Read in pieces up to a bound, so that a device such as /dev/zero ends
+    // in a message rather than in all of memory.
+    std::string text;
+    char piece[65536];
+    while (file.read(piece, sizeof piece) || file.gcount() > 0) {
+        if (text.size() + static_cast<size_t>(file.gcount()) > kMaxTextFileBytes) {
+            return Error{path + ": is larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MiB; is this a text file?"};
+        }
+        text.append(piece, static_cast<size_t>(file.gcount()));
+    }
     if (file.bad()) return Error{path + ": cannot read the file"};
-    return text.str();
+    return text;
 }

@@ -89,7 +89,9 @@ struct Scenario {
 constexpr double kMaxScenarioSeconds = 3600;
 
 Result<Scenario> ParseScenario(const std::string& text, const std::string& source);
-// The whole of a text file.
+// The whole of a text file: a directory, or a file larger than
+// kMaxTextFileBytes, is an error that says so.
+constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
 Result<std::string> ReadTextFile(const std::string& path);
 
 // The flight the bench flies when given none: an ILS approach from 3000 feet

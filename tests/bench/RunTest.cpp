@@ -1,7 +1,10 @@
 // `gaugebench run` end to end on the real gauges: a short flight and what it
 // writes, and the refusals that write nothing.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "bench/output/PngFile.h"
 #include "bench/run/SoundCatalogue.h"
@@ -32,14 +37,28 @@ protected:
         out = folder / "out";
     }
 
-    // Runs gaugebench with the arguments; keeps its exit status and output.
+    // Runs gaugebench with the arguments; keeps its exit status, output and
+    // process id (the shell execs it, so the id is the shell's).
     void Bench(const std::string& arguments) {
-        const std::string command = std::string(GAUGEBENCH_PATH) + " run --quiet " + arguments + " > " +
-                                    (folder / "stdout").string() + " 2> " + (folder / "stderr").string();
+        const std::string command = "echo $$ > " + (folder / "pid").string() + "; exec " + GAUGEBENCH_PATH +
+                                    " run --quiet " + arguments + " > " + (folder / "stdout").string() + " 2> " +
+                                    (folder / "stderr").string();
         const int status = std::system(command.c_str());
         exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        benchProcess = std::stoi(ReadFile(folder / "pid"));
         standardOutput = ReadFile(folder / "stdout");
         standardError = ReadFile(folder / "stderr");
+    }
+    // The ADI's shared block of a bench process, named for its process id.
+    static fs::path SharedBlock(pid_t process) {
+        return "/dev/shm/gaugebench-" + std::to_string(process) + "-747GlobalConstantsFile";
+    }
+    // The names of what a folder holds, sorted.
+    static std::vector<std::string> Entries(const fs::path& path) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     fs::path Scenario(const std::string& text) {
         const fs::path path = folder / "flight.txt";
@@ -50,6 +69,7 @@ protected:
     fs::path folder;
     fs::path out;
     int exitStatus = -1;
+    pid_t benchProcess = 0;
     std::string standardOutput;
     std::string standardError;
 };
@@ -74,6 +94,10 @@ TEST_F(Run, AShortFlightWritesEveryOutput) {
     const auto frames = std::distance(fs::directory_iterator(out / "frames"), fs::directory_iterator());
     EXPECT_EQ(frames, 8) << "one PNG per second of flight";
     EXPECT_NE(standardOutput.find((out / "preview.gif").string()), std::string::npos) << standardOutput;
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{"contact-sheet.png", "events.csv", "frames", "preview.gif",
+                                                      "scenario.txt", "soundtrack.wav"}))
+        << "every output under its final name, no temporary left";
+    EXPECT_FALSE(fs::exists(SharedBlock(benchProcess)));
 
     // The first frame shows the gauges as they plot: the active NAV1 LEFT
     // window's frequency in green, where the unplotted window is empty.
@@ -137,6 +161,40 @@ TEST_F(Run, AClickOffEveryGaugeIsAScenarioFault) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(Run, AClickThatNoFrameFliesIsAScenarioFault) {
+    // At 0.5 frames per second the frames fall at 0 and 2 s of the 4 s flight.
+    const fs::path scenario = Scenario("duration 4\nat 0 pitch 1\nclick 1 507 217\nclick 3.5 507 217\n");
+    Bench("--fps 0.5 --scenario " + scenario.string() + " --out " + out.string());
+    EXPECT_EQ(exitStatus, 1);
+    EXPECT_EQ(standardError, "gaugebench: " + scenario.string() +
+                                 ":4: the click at 507,217 at 3.5 s comes after the flight's last frame, at 2 s (0.5 "
+                                 "frames per second); a higher --fps flies it\n");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(SharedBlock(benchProcess)));
+}
+
+TEST_F(Run, PreviewRateZeroWritesNoPreviewAndSaysSo) {
+    Bench("--preview-rate 0 --png-rate 0 --scenario " + Scenario("duration 1\nat 0 pitch 1\n").string() + " --out " +
+          out.string());
+    ASSERT_EQ(exitStatus, 0) << standardError;
+    EXPECT_FALSE(fs::exists(out / "preview.gif"));
+    EXPECT_NE(standardOutput.find("preview        none (--preview-rate 0)\n"), std::string::npos) << standardOutput;
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{"contact-sheet.png", "events.csv", "frames", "scenario.txt",
+                                                      "soundtrack.wav"}));
+}
+
+TEST_F(Run, OneModuleForBothGaugesIsRefusedAndLeavesNoSharedBlock) {
+    // Loaded twice, the ADI would share one module's state between two
+    // gauges; its second start used to leave the first start's block behind.
+    const std::string adi = std::string(GAUGES_DIR) + "/Vrex_Blue_ADI.so";
+    Bench("--radio " + adi + " --out " + out.string());
+    EXPECT_EQ(exitStatus, 1);
+    EXPECT_EQ(standardError,
+              "gaugebench: the radio and the adi gauge are one module file, " + adi + "; each needs a module of its own\n");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(SharedBlock(benchProcess)));
+}
+
 TEST_F(Run, AMissingModuleStopsTheRunBeforeAnythingIsWritten) {
     Bench("--adi " + (folder / "Vrex_Nowhere_ADI.so").string() + " --out " + out.string());
     EXPECT_EQ(exitStatus, 1);
@@ -152,6 +210,33 @@ TEST_F(Run, AnEmptyPathIsRefusedByName) {
         EXPECT_EQ(exitStatus, 2);
         EXPECT_NE(standardError.find(std::string(option) + " takes a"), std::string::npos) << standardError;
         EXPECT_NE(standardError.find("not an empty text"), std::string::npos) << standardError;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(Run, ABadOptionIsRefusedInOneWordingWithStatusTwo) {
+    const std::string digits(100000, '7');
+    const struct {
+        std::string arguments;
+        std::string message;
+    } rows[] = {
+        {"--fps 0", "--fps takes a number above 0, up to 1000, not '0'"},
+        {"--fps -5", "--fps takes a number above 0, up to 1000, not '-5'"},
+        {"--fps " + digits, "--fps takes a number above 0, up to 1000, not '" + digits.substr(0, 40) + "\u2026'"},
+        {"--fps \"$(printf '1\\001\\377\\033[2J')\"", "--fps takes a number above 0, up to 1000, not '1\\x01\\xFF\\x1B[2J'"},
+        {"--png-rate 2000", "--png-rate takes a number from 0 to 1000, not '2000'"},
+        {"--preview-rate nan", "--preview-rate takes a number from 0 to 1000, not 'nan'"},
+        {"--preview-scale 2.5", "--preview-scale takes a whole number from 1 to 16, not '2.5'"},
+        {"--radio-skin blue", "--radio-skin takes tan or grey, not 'blue'"},
+        {"--adi-skin tan", "--adi-skin takes blue or grey, not 'tan'"},
+        {"--frames 3", "unknown option '--frames'"},
+        {"--fps", "--fps takes a value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        Bench("--out " + out.string() + " " + row.arguments);
+        EXPECT_EQ(exitStatus, 2);
+        EXPECT_EQ(standardError, "gaugebench: " + row.message + " (see gaugebench --help)\n");
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -240,6 +325,67 @@ TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
     EXPECT_EQ(exitStatus, 1);
     EXPECT_NE(standardError.find("with --panel the file names the modules"), std::string::npos) << standardError;
     EXPECT_FALSE(fs::exists(out));
+}
+
+// A flight far longer than the test, stopped by a signal once it flies:
+// the run kills its gauges (the ADI removes its shared block), removes every
+// unfinished output, leaves an earlier run's output as it was (or removes
+// the folder it made), says so and ends with 128 + the signal's number.
+TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
+    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
+    const fs::path errors = folder / "stderr";
+    const struct {
+        int signal;
+        const char* name;
+        bool earlierRun;  // the folder holds an earlier run's preview
+    } rows[] = {{SIGINT, "SIGINT", true}, {SIGTERM, "SIGTERM", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(out);
+        fs::remove(errors);  // the previous row's progress is no sign
+        if (row.earlierRun) {
+            fs::create_directories(out);
+            std::ofstream(out / "preview.gif") << "an earlier run's preview";
+        }
+        const pid_t bench = fork();
+        ASSERT_GE(bench, 0);
+        if (bench == 0) {
+            // As from a terminal, whatever this test's own parent ignores.
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDERR_FILENO);
+            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+            _exit(127);
+        }
+        // Standard error is no terminal: the progress says "0% flown" after the first frame.
+        bool flying = false;
+        for (int wait = 0; wait < 3000 && !flying; ++wait) {
+            flying = ReadFile(errors).find("0% flown") != std::string::npos;
+            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(flying) << ReadFile(errors);
+        EXPECT_TRUE(fs::exists(SharedBlock(bench))) << "the ADI holds its block while it flies";
+        kill(bench, row.signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(bench, &status, 0), bench);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + row.signal);
+
+        EXPECT_FALSE(fs::exists(SharedBlock(bench)));
+        if (row.earlierRun) {
+            EXPECT_EQ(Entries(out), std::vector<std::string>{"preview.gif"}) << "no output and no temporary";
+            EXPECT_EQ(ReadFile(out / "preview.gif"), "an earlier run's preview");
+        } else {
+            EXPECT_FALSE(fs::exists(out)) << "the folder the run made goes with its outputs";
+        }
+        const std::string said = ReadFile(errors);
+        EXPECT_NE(said.find(std::string("gaugebench: stopped by ") + row.name + " at "), std::string::npos) << said;
+        EXPECT_NE(said.find("of 3000.0 s of flight; kept nothing: the unfinished outputs are removed, and " +
+                            out.string() + " holds what it held before\n"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // file and line for each kind of fault.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "bench/simulation/Scenario.h"
 
 namespace {
@@ -63,6 +65,12 @@ TEST(Scenario, WithoutADurationTheFlightEndsTwoSecondsAfterItsLastEvent) {
     EXPECT_DOUBLE_EQ(Parsed("duration 30\nat 4 pitch 2\n").durationSeconds, 30);
 }
 
+TEST(Scenario, AByteOrderMarkAtTheStartIsSkipped) {
+    const Scenario s = Parsed("\xEF\xBB\xBF" "duration 30\nat 4 pitch 2\n");
+    EXPECT_DOUBLE_EQ(s.durationSeconds, 30);
+    EXPECT_DOUBLE_EQ(s.ValueAt(Quantity::Pitch, 4), 2);
+}
+
 TEST(Scenario, TheBuiltInApproachParses) {
     const Scenario s = Parsed(BuiltInScenarioText());
     EXPECT_GT(s.durationSeconds, 60);
@@ -118,7 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"duration 10\nduration 20\n", "flight.txt:2: the duration is given twice (first on line 1)"},
         FaultCase{"duration 0\n", "flight.txt:1: the duration must be longer than 0 seconds"},
         FaultCase{"# nothing but a comment\n", "flight.txt: the scenario has no keyframe, click or duration"},
-        FaultCase{std::string(kNulLine, sizeof kNulLine - 1), "flight.txt:2: the line holds a NUL byte; is this a text file?"}),
+        FaultCase{std::string(kNulLine, sizeof kNulLine - 1), "flight.txt:2: the line holds a NUL byte; is this a text file?"},
+        FaultCase{"duration 8\nat 0 pitch 1\nclick 8 10 10\n",
+                  "flight.txt:3: the click at 8 seconds comes at or after the end of the flight at 8 seconds (the duration on line 1)"},
+        FaultCase{"at 0 pitch 1\nclick 3600 10 10\n",
+                  "flight.txt:2: the click at 3600 seconds comes at or after the end of the flight at 3600 seconds"},
+        FaultCase{"at 0 pitch \x01\x1b[2J\xff\n", "flight.txt:1: pitch takes a number (degrees, nose up positive), not '\\x01\\x1B[2J\\xFF'"},
+        FaultCase{"at 0 pitch " + std::string(100000, '9') + "\n",
+                  "flight.txt:1: pitch takes a number (degrees, nose up positive), not '9999999999999999999999999999999999999999\u2026'"},
+        FaultCase{"\xEF\xBB\xBF\xEF\xBB\xBF" "duration 3\n",
+                  "flight.txt:1: unknown word '\\uFEFFduration' (a line starts with at, click or duration)"}),
     [](const ::testing::TestParamInfo<FaultCase>& test) { return "Fault" + std::to_string(test.index); });
+
+TEST(ReadTextFile, NamesWhatStandsInPlaceOfAFile) {
+    const std::string folder = ::testing::TempDir();
+    const struct {
+        std::string path;
+        std::string message;
+    } rows[] = {
+        {folder, folder + ": is a directory"},
+        {folder + "/no-such-scenario.txt", folder + "/no-such-scenario.txt: cannot open the file"},
+        {"/dev/zero", "/dev/zero: is larger than 16 MiB; is this a text file?"},
+    };
+    for (const auto& row : rows) {
+        Result<std::string> read = ReadTextFile(row.path);
+        ASSERT_FALSE(read.ok()) << row.path;
+        EXPECT_EQ(read.message(), row.message);
+    }
+}
 
 }  // namespace

@@ -350,14 +350,22 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
 
     struct Row {
         std::vector<std::string> arguments;
-        const char* message;
+        std::string message;
     } rows[] = {
         {{"--scale", "0"}, "--scale takes a number from 0.1 to 8, not '0'"},
         {{"--scale", "2x"}, "--scale takes a number from 0.1 to 8, not '2x'"},
         {{"--fps"}, "--fps takes a value"},
-        {{"--audio", "loud"}, "--audio is sdl, recorder or none, not 'loud'"},
-        {{"--radio-skin", "blue"}, "--radio-skin is tan or grey, not 'blue'"},
+        {{"--fps", "0"}, "--fps takes a number from 1 to 1000, not '0'"},
+        {{"--fps", std::string(100000, '9')}, "--fps takes a number from 1 to 1000, not '" + std::string(40, '9') + "\u2026'"},
+        {{"--audio", "loud"}, "--audio takes sdl, recorder or none, not 'loud'"},
+        {{"--radio-skin", "blue"}, "--radio-skin takes tan or grey, not 'blue'"},
+        {{"--scenario", ""}, "--scenario takes a file, not an empty text"},
+        {{"--gauges", ""}, "--gauges takes a folder, not an empty text"},
+        {{"--log", ""}, "--log takes a file, not an empty text"},
+        {{"--screenshots", ""}, "--screenshots takes a folder, not an empty text"},
         {{"--frames", "3"}, "unknown option '--frames'"},
+        {{"--\x1b[2J", "1"}, "unknown option '--\\x1B[2J'"},
+        {{"--\x1b[2J"}, "--\\x1B[2J takes a value"},
         {{"fly"}, "unknown argument 'fly'"},
     };
     for (const Row& row : rows) {

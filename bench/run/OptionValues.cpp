@@ -1,0 +1,37 @@
+#include "bench/run/OptionValues.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "base/EchoedText.h"
+
+namespace {
+
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+std::string RangeText(const NumberRange& range) {
+    const std::string number = range.whole ? "a whole number " : "a number ";
+    if (range.aboveMinimum) return number + "above " + Shown(range.minimum) + ", up to " + Shown(range.maximum);
+    return number + "from " + Shown(range.minimum) + " to " + Shown(range.maximum);
+}
+
+std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+    // NaN fails both comparisons, so no range holds it.
+    const bool inRange = (range.aboveMinimum ? value > range.minimum : value >= range.minimum) && value <= range.maximum;
+    if (!inRange || (range.whole && value != std::floor(value))) return std::nullopt;
+    return value;
+}
+
+std::string RefusedValue(const std::string& option, const std::string& takes, const std::string& value) {
+    return option + " takes " + takes + ", not " + (value.empty() ? "an empty text" : QuotedText(value));
+}

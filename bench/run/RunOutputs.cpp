@@ -1,0 +1,88 @@
+#include "bench/run/RunOutputs.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "preview.gif" is written as "preview.part-<process id>.gif": the writers
+// may go by the extension, and runs side by side do not meet.
+OutputPath InFolder(const fs::path& folder, const std::string& stem, const std::string& extension) {
+    const std::string part = ".part-" + std::to_string(getpid());
+    return OutputPath{folder / (stem + extension), folder / (stem + part + extension)};
+}
+
+Status Failed(const fs::path& path, const std::error_code& error) { return Error{path.string() + ": " + error.message()}; }
+
+// The files of a folder, listed before any of them is moved or removed.
+std::vector<fs::path> FilesIn(const fs::path& folder, std::error_code& error) {
+    std::vector<fs::path> files;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        files.push_back(entry->path());
+    }
+    return files;
+}
+
+}  // namespace
+
+RunOutputs::RunOutputs(const fs::path& into, bool withPreview)
+    : folder(into), frames(InFolder(into, "frames", "")),
+      preview(withPreview ? std::optional<OutputPath>(InFolder(into, "preview", ".gif")) : std::nullopt),
+      soundtrack(InFolder(into, "soundtrack", ".wav")), log(InFolder(into, "events", ".csv")),
+      contactSheet(InFolder(into, "contact-sheet", ".png")), scenario(InFolder(into, "scenario", ".txt")) {}
+
+RunOutputs::~RunOutputs() {
+    if (!committed_) Discard();
+}
+
+std::vector<const OutputPath*> RunOutputs::Files() const {
+    std::vector<const OutputPath*> files;
+    if (preview) files.push_back(&*preview);
+    for (const OutputPath* file : {&soundtrack, &log, &contactSheet, &scenario}) files.push_back(file);
+    return files;
+}
+
+Status RunOutputs::Create() {
+    std::error_code error;
+    madeFolder_ = fs::create_directories(folder, error);
+    if (error) return Failed(folder, error);
+    fs::remove_all(frames.temporary, error);
+    fs::create_directory(frames.temporary, error);
+    if (error) return Failed(frames.temporary, error);
+    return Ok();
+}
+
+Status RunOutputs::Commit() {
+    std::error_code error;
+    fs::create_directory(frames.final, error);
+    if (error) return Failed(frames.final, error);
+    std::error_code ignored;  // an earlier frame that stays is overwritten or left beside the new ones
+    for (const fs::path& earlier : FilesIn(frames.final, ignored)) {
+        if (earlier.extension() == ".png") fs::remove(earlier, ignored);
+    }
+    const std::vector<fs::path> written = FilesIn(frames.temporary, error);
+    if (error) return Failed(frames.temporary, error);
+    for (const fs::path& frame : written) {
+        fs::rename(frame, frames.final / frame.filename(), error);
+        if (error) return Failed(frames.final / frame.filename(), error);
+    }
+    fs::remove(frames.temporary, ignored);
+    for (const OutputPath* file : Files()) {
+        fs::rename(file->temporary, file->final, error);
+        if (error) return Failed(file->final, error);
+    }
+    committed_ = true;
+    return Ok();
+}
+
+void RunOutputs::Discard() {
+    std::error_code ignored;  // what cannot be removed is left as it is
+    fs::remove_all(frames.temporary, ignored);
+    for (const OutputPath* file : Files()) fs::remove(file->temporary, ignored);
+    if (madeFolder_) fs::remove(folder, ignored);  // only when empty
+}

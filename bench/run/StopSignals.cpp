@@ -1,0 +1,45 @@
+#include "bench/run/StopSignals.h"
+
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+// Only what is safe in a signal handler: one store to a sig_atomic_t.
+extern "C" void NoteStopSignal(int signal) {
+    if (received == 0) received = signal;
+}
+
+void Install(int signal, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    // A program started in the background (nohup, `&` without job control)
+    // finds SIGINT ignored and keeps it so, as every program does.
+    if (previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;  // the second signal takes the default action: the end
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    received = 0;
+    Install(SIGINT, previousInterrupt_);
+    Install(SIGTERM, previousTerminate_);
+}
+
+StopSignals::~StopSignals() {
+    sigaction(SIGINT, &previousInterrupt_, nullptr);
+    sigaction(SIGTERM, &previousTerminate_, nullptr);
+}
+
+int StopSignals::Received() { return received; }
+
+const char* StopSignals::Name(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "a signal";
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Ctrl-C (SIGINT) and SIGTERM ask a long run to stop. The handler only notes
+// the signal; the run looks at the note between frames, stops there, kills
+// its gauges (the ADI then removes its shared block) and removes what it had
+// not finished writing. The handler serves once: a second signal of the kind
+// ends the program at once, as it would have without it.
+#include <csignal>
+
+class StopSignals {
+public:
+    // Installs the handlers, except for a signal that is ignored; forgets any
+    // signal noted before.
+    StopSignals();
+    // Puts the handlers back that were there before.
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // The first of the signals received, 0 while none has been.
+    static int Received();
+    // "SIGINT", "SIGTERM".
+    static const char* Name(int signal);
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
