@@ -9,7 +9,8 @@
 // Prints the figures and, with --benchmark_out=FILE, writes them as a Google
 // Benchmark result file (the other --benchmark_ flags the figures target
 // passes are accepted and ignored): per flight an entry with the child's
-// processor time as cpu_time and its peak as the counter peak_rss_MiB.
+// processor time as cpu_time and its peak as the counter peak_rss_MiB; the
+// hour's entry also has peak_above_120s_MiB.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,7 +108,11 @@ std::string Json(const std::vector<Figure>& figures) {
         json << (i == 0 ? "\n" : ",\n") << "    {\"name\": \"" << f.name << "\", \"run_name\": \"" << f.name
              << "\", \"run_type\": \"iteration\", \"repetitions\": 1, \"repetition_index\": 0, \"threads\": 1, "
              << "\"iterations\": 1, \"real_time\": " << f.wallSeconds << ", \"cpu_time\": " << f.processorSeconds
-             << ", \"time_unit\": \"s\", \"peak_rss_MiB\": " << f.peakMiB << "}";
+             << ", \"time_unit\": \"s\", \"peak_rss_MiB\": " << f.peakMiB;
+        // The longer flight also carries what it costs above the first.
+        if (i > 0) json << ", \"peak_above_" << figures[0].name.substr(figures[0].name.find('/') + 1)
+                        << "_MiB\": " << f.peakMiB - figures[0].peakMiB;
+        json << "}";
     }
     json << "\n  ]\n}\n";
     return json.str();
