@@ -96,7 +96,10 @@ std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {
 
 void Panel::Render(Canvas& canvas, TextRenderer& text) const {
     canvas.Fill(canvas.bounds(), kPanelColour);
-    for (const Gauge& gauge : gauges_) {
-        DrawGauge(canvas, gauge.placement.x, gauge.placement.y, host_.gauge(gauge.id), text);
+    renderers_.resize(gauges_.size());
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        const GaugeInstance& gauge = host_.gauge(gauges_[i].id);
+        if (!gauge.installed) renderers_[i].Forget();  // its bitmaps are gone
+        renderers_[i].Draw(canvas, gauges_[i].placement.x, gauges_[i].placement.y, gauge, text);
     }
 }

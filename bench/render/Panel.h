@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/render/Canvas.h"
+#include "bench/render/GaugeRenderer.h"
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
@@ -73,4 +74,6 @@ public:
 private:
     PanelHost& host_;
     std::vector<Gauge> gauges_;
+    // One per gauge, keeping its bitmaps prepared from render to render.
+    mutable std::vector<GaugeRenderer> renderers_;
 };
