@@ -1,9 +1,10 @@
 // Frames per second of the whole panel, headless: both gauges' update and
 // draw and the render of the panel into its canvas, against the limit of a
-// plain copy of a canvas of the same size. Beside it, the render alone, of
-// a frame whose ADI elements have just changed. Prints each rate at the
-// end, from the medians when runs are repeated; the target is 200 panel
-// frames per second.
+// plain copy of a canvas of the same size. Beside it, the render alone: of
+// a frame whose ADI elements have just changed (what the panel's kept
+// picture leaves to draw), and of every element drawn afresh each frame.
+// Prints each rate at the end, from the medians when runs are repeated; the
+// target is 1000 panel frames per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/GaugeRenderer.h"
 #include "bench/render/Panel.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr double kTargetFramesPerSecond = 200;
+constexpr double kTargetFramesPerSecond = 1000;
 
 // The panel with both gauges started, as gaugebench flies it.
 struct PanelFixture {
@@ -112,6 +114,31 @@ void BM_PanelRenderChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelRenderChanged)->Unit(benchmark::kMillisecond);
 
+// The render alone with nothing kept but the prepared bitmaps: the panel
+// colour and every element of both gauges drawn afresh each frame.
+void BM_PanelRenderAfresh(benchmark::State& state) {
+    PanelFixture& fixture = Fixture();
+    if (!Ready(fixture, state)) return;
+    std::map<GaugeId, GaugeRenderer> renderers;
+    uint64_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 3; ++i) {
+            Fly(fixture, frame++);
+            if (!RunGauges(fixture, state)) return;
+        }
+        state.ResumeTiming();
+        fixture.canvas.Fill(fixture.canvas.bounds(), kPanelColour);
+        for (const Panel::Gauge& gauge : fixture.panel.gauges()) {
+            renderers[gauge.id].Draw(fixture.canvas, gauge.placement.x, gauge.placement.y,
+                                     fixture.host.gauge(gauge.id), *fixture.font);
+        }
+        benchmark::DoNotOptimize(fixture.canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PanelRenderAfresh)->Unit(benchmark::kMillisecond);
+
 void BM_CanvasCopy(benchmark::State& state) {
     PanelFixture& fixture = Fixture();
     const Canvas source(fixture.canvas.width(), fixture.canvas.height(), Rgba{1, 2, 3, 255});
@@ -163,6 +190,7 @@ int main(int argc, char** argv) {
     };
     line("panel frames per second (update, draw, render):", "BM_PanelFrame");
     line("renders per second, ADI elements changed (render alone):", "BM_PanelRenderChanged");
+    line("renders per second, every element afresh (render alone):", "BM_PanelRenderAfresh");
     line("plain canvas copies per second (the limit):", "BM_CanvasCopy");
     if (panel > 0 && copy > 0) std::printf("ratio panel / copy: %.3f\n", panel / copy);
     if (panel > 0) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -409,4 +410,115 @@ void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const
 
 void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text) {
     GaugeRenderer().Draw(canvas, originX, originY, gauge, text);
+}
+
+// ---- What the drawing reads -------------------------------------------------
+
+namespace {
+
+// By value: the records' fields are packed, a double may lie 4 bytes off.
+template <typename T>
+void Append(std::vector<uint8_t>& bytes, T value) {
+    static_assert(std::is_trivially_copyable<T>::value && !std::is_array<T>::value, "inputs are plain values");
+    const auto* data = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), data, data + sizeof(T));
+}
+
+}  // namespace
+
+void DrawInputs::Clear() {
+    gauge_.clear();
+    bytes_.clear();
+    ends_.clear();
+}
+
+// Mirrors GaugeRenderer::Draw: whatever an element's drawing reads is here.
+void DrawInputs::Read(const GaugeInstance& gauge) {
+    Clear();
+    Append(gauge_, gauge.installed);
+    Append(gauge_, GaugeSize(gauge));
+    Append(gauge_, gauge.elements.size());
+    for (size_t i = 0; i < gauge.elements.size(); ++i) {
+        const ElementNode& element = *gauge.elements[i];
+        const ElementState& state = gauge.states[i];
+        Append(bytes_, element.kind);
+        Append(bytes_, element.imageFlags);
+        if ((element.imageFlags & kImageHidden) == 0) {
+            Append(bytes_, element.bitmapId);
+            Append(bytes_, element.position);
+            Append(bytes_, element.offset);
+            switch (element.kind) {
+                case kImageElement: Append(bytes_, gauge.Bitmap(element.bitmapId)); break;
+                case kIconElement:
+                    Append(bytes_, state.iconState);
+                    Append(bytes_, gauge.Bitmap(IconStateBitmap(element.bitmapId, state.iconState)));
+                    break;
+                case kTextElement: {
+                    const auto& window = *reinterpret_cast<const TextElement*>(&element);
+                    Append(bytes_, window.boxSize);
+                    Append(bytes_, window.foreColor);
+                    Append(bytes_, window.backColor);
+                    Append(bytes_, window.textFlags);
+                    const std::string text = gauge.Text(i);
+                    Append(bytes_, text.size());
+                    bytes_.insert(bytes_.end(), text.begin(), text.end());
+                    break;
+                }
+                case kSlideElement: {
+                    const auto& slide = *reinterpret_cast<const SlideElement*>(&element);
+                    Append(bytes_, state.values[0]);
+                    Append(bytes_, state.values[1]);
+                    Append(bytes_, slide.xMin);
+                    Append(bytes_, slide.xMax);
+                    Append(bytes_, slide.yMin);
+                    Append(bytes_, slide.yMax);
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
+                    break;
+                }
+                case kSpriteElement: {
+                    const auto& sprite = *reinterpret_cast<const SpriteElement*>(&element);
+                    for (const double value : state.values) Append(bytes_, value);
+                    Append(bytes_, sprite.xScale);
+                    Append(bytes_, sprite.yScale);
+                    Append(bytes_, sprite.angleScale);
+                    Append(bytes_, sprite.factorX);
+                    Append(bytes_, sprite.factorY);
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
+                    break;
+                }
+                case kNeedleElement: {
+                    const auto& needle = *reinterpret_cast<const NeedleElement*>(&element);
+                    Append(bytes_, state.values[0]);
+                    Append(bytes_, needle.pointCount);
+                    Append(bytes_, needle.scalePoints != nullptr);
+                    for (uint32_t p = 0; needle.scalePoints != nullptr && p < needle.pointCount; ++p) {
+                        Append(bytes_, needle.scalePoints[p].point);
+                        Append(bytes_, needle.scalePoints[p].value);
+                    }
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    break;
+                }
+                default: break;
+            }
+        }
+        ends_.push_back(bytes_.size());
+    }
+}
+
+std::optional<size_t> DrawInputs::FirstDifference(const DrawInputs& other) const {
+    if (gauge_ != other.gauge_ || ends_.size() != other.ends_.size()) return 0;
+    size_t begin = 0;
+    size_t otherBegin = 0;
+    for (size_t i = 0; i < ends_.size(); ++i) {
+        const size_t length = ends_[i] - begin;
+        if (length != other.ends_[i] - otherBegin ||
+            (length > 0 && std::memcmp(bytes_.data() + begin, other.bytes_.data() + otherBegin, length) != 0)) {
+            return i;
+        }
+        begin = ends_[i];
+        otherBegin = other.ends_[i];
+    }
+    return std::nullopt;
 }

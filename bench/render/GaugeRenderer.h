@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "bench/render/Canvas.h"
@@ -60,4 +61,28 @@ private:
         PreparedBitmap bitmap;
     };
     std::map<int32_t, Entry> prepared_;  // by bitmap id
+};
+
+// Everything the drawing of a gauge reads, element by element: kinds, flags,
+// places, the host's states, text and colours, scales, and which bitmap
+// record each element draws. Two readings that are equal draw the same
+// picture; where they differ, the first element that differs says from
+// which element on the picture can change.
+class DrawInputs {
+public:
+    void Read(const GaugeInstance& gauge);
+    // The same gauge, installed alike, of the same size and element count.
+    bool SameGauge(const DrawInputs& other) const {
+        return gauge_ == other.gauge_ && ends_.size() == other.ends_.size();
+    }
+    // The first element drawn differently from `other`, none when both draw
+    // alike; 0 when they are not the same gauge.
+    std::optional<size_t> FirstDifference(const DrawInputs& other) const;
+    size_t elementCount() const { return ends_.size(); }
+    void Clear();
+
+private:
+    std::vector<uint8_t> gauge_;   // installed, size, element count
+    std::vector<uint8_t> bytes_;   // the elements' inputs, one after the other
+    std::vector<size_t> ends_;     // where each element's inputs end in bytes_
 };

@@ -95,11 +95,9 @@ std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {
 }
 
 void Panel::Render(Canvas& canvas, TextRenderer& text) const {
-    canvas.Fill(canvas.bounds(), kPanelColour);
-    renderers_.resize(gauges_.size());
-    for (size_t i = 0; i < gauges_.size(); ++i) {
-        const GaugeInstance& gauge = host_.gauge(gauges_[i].id);
-        if (!gauge.installed) renderers_[i].Forget();  // its bitmaps are gone
-        renderers_[i].Draw(canvas, gauges_[i].placement.x, gauges_[i].placement.y, gauge, text);
+    placed_.clear();
+    for (const Gauge& gauge : gauges_) {
+        placed_.push_back(PanelPicture::Placed{&host_.gauge(gauge.id), gauge.placement.x, gauge.placement.y});
     }
+    picture_.Render(canvas, text, placed_, kPanelColour);
 }
