@@ -12,16 +12,21 @@
 
 #include "bench/render/ElementGeometry.h"
 
+#if defined(__GNUC__)
+#define ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define ALWAYS_INLINE inline
+#endif
+
 namespace {
 
-// The transparency key, pure black, has alpha 0 in a prepared bitmap.
-bool IsKey(Rgba colour) { return colour.a == 0; }
-Rgba Opaque(Rgba colour) { return Rgba{colour.r, colour.g, colour.b, 255}; }
 uint32_t Bits(Rgba colour) {
     uint32_t bits;
     std::memcpy(&bits, &colour, sizeof bits);
     return bits;
 }
+// The transparency key: pure black.
+bool IsKey(Rgba colour) { return (Bits(colour) & 0x00FFFFFFu) == 0; }
 
 // Everything one element's drawing needs to know about where it lands.
 struct Target {
@@ -54,10 +59,8 @@ void DrawBitmap(const Target& target, const PreparedBitmap& bitmap, Point at, bo
         const Rgba* in = bitmap.row(y - placed.y);
         const int32_t from = visible.x - placed.x;
         const int32_t to = visible.right() - placed.x;
-        if (!bitmap.hasKey) {
+        if (!transparent || !bitmap.hasKey) {
             std::memcpy(out + from, in + from, sizeof(Rgba) * static_cast<size_t>(visible.width));
-        } else if (!transparent) {
-            for (int32_t x = from; x < to; ++x) out[x] = Opaque(in[x]);
         } else {
             ForOpenRuns(bitmap, y - placed.y, 0, from, to, [&](int32_t begin, int32_t end) {
                 std::memcpy(out + begin, in + begin, sizeof(Rgba) * static_cast<size_t>(end - begin));
@@ -78,12 +81,12 @@ inline int32_t RoundHalfUp(float value) { return static_cast<int32_t>(static_cas
 class Sums {
 public:
     void Add(Rgba texel, float weight) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i channels = _mm_unpacklo_epi16(
-            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int32_t>(Bits(texel))), zero), zero);
         // r, g, b and 1 in place of alpha, whose sum is the cover.
-        const __m128 lanes = _mm_or_ps(_mm_and_ps(_mm_cvtepi32_ps(channels), RgbMask()), _mm_set_ps(1.0f, 0, 0, 0));
-        sums_ = _mm_add_ps(sums_, _mm_mul_ps(_mm_set1_ps(weight), lanes));
+        const uint32_t channels = (Bits(texel) & 0x00FFFFFFu) | 0x01000000u;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i words = _mm_unpacklo_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int32_t>(channels)), zero), zero);
+        sums_ = _mm_add_ps(sums_, _mm_mul_ps(_mm_set1_ps(weight), _mm_cvtepi32_ps(words)));
     }
     float cover() const { return _mm_cvtss_f32(_mm_shuffle_ps(sums_, sums_, _MM_SHUFFLE(3, 3, 3, 3))); }
     // The colour the sums make, opaque; for a cover above 0.
@@ -100,7 +103,6 @@ public:
     }
 
 private:
-    static __m128 RgbMask() { return _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1)); }
     __m128 sums_ = _mm_setzero_ps();
 };
 #else
@@ -132,12 +134,12 @@ constexpr double kFarTexel = 1 << 30;
 // outermost texels on beyond the texture; otherwise outside is uncovered.
 // The weights, sums and roundings are those of the per-texel loop the bench
 // drew with before, operation for operation, so the pixels are the same.
-inline void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double u, double v, bool transparent,
-                        bool clampToEdge) {
+template <bool clampToEdge>
+ALWAYS_INLINE void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double u, double v, bool transparent) {
     double fx = u - 0.5;
     double fy = v - 0.5;
-    if (clampToEdge) {
-        if (!(fx > -kFarTexel && fx < kFarTexel && fy > -kFarTexel && fy < kFarTexel)) {
+    if constexpr (clampToEdge) {
+        if (!(std::fabs(fx) < kFarTexel && std::fabs(fy) < kFarTexel)) {
             if (std::isnan(fx) || std::isnan(fy)) return;
             fx = std::clamp(fx, -kFarTexel, kFarTexel);
             fy = std::clamp(fy, -kFarTexel, kFarTexel);
@@ -164,7 +166,7 @@ inline void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double u, dou
             // Four texels alike: the weighted mean is their colour and, unless
             // they are the key, the cover is whole; the sums below come out
             // within a millionth of that, so they round to the same pixel.
-            if (!transparent || !IsKey(top[0])) pixel = Opaque(top[0]);
+            if (!transparent || !IsKey(top[0])) pixel = top[0];
             return;
         }
         add(top[0], (1 - tx) * (1 - ty));
@@ -176,7 +178,7 @@ inline void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double u, dou
             for (int32_t i = 0; i < 2; ++i) {
                 int32_t x = x0 + i;
                 int32_t y = y0 + j;
-                if (clampToEdge) {
+                if constexpr (clampToEdge) {
                     x = std::clamp(x, 0, w - 1);
                     y = std::clamp(y, 0, h - 1);
                 } else if (x < 0 || y < 0 || x >= w || y >= h) {
@@ -209,7 +211,7 @@ void DrawSlide(const Target& target, const PreparedBitmap& picture, const Prepar
         ForOpenRuns(mask, y - maskArea.y, maskArea.x, visible.x, visible.right(), [&](int32_t begin, int32_t end) {
             for (int32_t x = begin; x < end; ++x) {
                 const Rgba colour = in[x - placed.x];
-                if (!transparent || !IsKey(colour)) out[x] = Opaque(colour);
+                if (!transparent || !IsKey(colour)) out[x] = colour;
             }
         });
     }
@@ -231,7 +233,7 @@ void DrawSprite(const Target& target, const PreparedBitmap& texture, const Prepa
             double gaugeX = begin - target.originX + 0.5;
             for (int32_t x = begin; x < end; ++x, gaugeX += 1.0) {
                 const PointF t = row.At(gaugeX);
-                LayBilinear(out[x], texture, t.x, t.y, transparent, true);
+                LayBilinear<true>(out[x], texture, t.x, t.y, transparent);
             }
         });
     }
@@ -290,7 +292,7 @@ void DrawNeedle(const Target& target, const PreparedBitmap& picture, const Needl
         // Pixel centres relative to the pivot's, one whole step apart: exact.
         double dx = from - target.originX + 0.5 - centre.x;
         for (int32_t x = from; x < to; ++x, dx += 1.0) {
-            LayBilinear(out[x], picture, pin.x + dx * c + rowU, pin.y - dx * s + rowV, transparent, false);
+            LayBilinear<false>(out[x], picture, pin.x + dx * c + rowU, pin.y - dx * s + rowV, transparent);
         }
     }
 }
@@ -310,8 +312,7 @@ PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
     std::array<Rgba, 256> colours;
     for (size_t i = 0; i < colours.size(); ++i) {
         const Rgb entry = bitmap.palette[i];
-        const bool key = entry.r == 0 && entry.g == 0 && entry.b == 0;
-        colours[i] = Rgba{entry.r, entry.g, entry.b, static_cast<uint8_t>(key ? 0 : 255)};
+        colours[i] = Rgba{entry.r, entry.g, entry.b, 255};
     }
     PreparedBitmap prepared;
     prepared.width = bitmap.width;

@@ -20,10 +20,9 @@ void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInst
 // The size of a gauge's background, or 0 × 0 before it is installed.
 Size GaugeSize(const GaugeInstance& gauge);
 
-// A gauge bitmap made ready to draw: its colours looked up once, as RGBA with
-// alpha 0 for the transparency key (pure black) and 255 elsewhere, and the
-// runs of each row that are not the key, which are a mask's open part and
-// what a transparent element draws.
+// A gauge bitmap made ready to draw: its colours looked up once, as opaque
+// RGBA, and the runs of each row that are not the transparency key (pure
+// black), which are a mask's open part and what a transparent element draws.
 struct PreparedBitmap {
     struct Run {
         int32_t begin;  // first column
