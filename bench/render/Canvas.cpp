@@ -1,6 +1,7 @@
 #include "bench/render/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const int32_t left = std::max(a.x, b.x);
@@ -16,7 +17,13 @@ Canvas::Canvas(int32_t width, int32_t height, Rgba fill)
 
 void Canvas::Fill(const PixelRect& rect, Rgba colour) {
     const PixelRect area = Intersect(rect, bounds());
-    for (int32_t y = area.y; y < area.bottom(); ++y) std::fill_n(row(y) + area.x, area.width, colour);
+    if (area.empty()) return;
+    // The first row pixel by pixel, the others copied from it whole.
+    Rgba* first = row(area.y) + area.x;
+    std::fill_n(first, area.width, colour);
+    for (int32_t y = area.y + 1; y < area.bottom(); ++y) {
+        std::memcpy(row(y) + area.x, first, sizeof(Rgba) * static_cast<size_t>(area.width));
+    }
 }
 
 void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {

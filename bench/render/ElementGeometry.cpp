@@ -53,9 +53,5 @@ SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double y
 }
 
 PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF gaugePoint) {
-    // Undo the turn, then the shift, then move the origin to the texture's corner.
-    const double dx = gaugePoint.x - placement.centre.x;
-    const double dy = gaugePoint.y - placement.centre.y;
-    return PointF{dx * placement.cosine + dy * placement.sine - placement.shift.x + texture.width / 2.0,
-                  -dx * placement.sine + dy * placement.cosine - placement.shift.y + texture.height / 2.0};
+    return SpriteRow(placement, texture, gaugePoint.y).At(gaugePoint.x);
 }

@@ -43,3 +43,23 @@ SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double y
 // The texture point seen at a gauge point (both in pixel coordinates with
 // the texture's top-left texel centre at 0.5, 0.5).
 PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF gaugePoint);
+
+// SpriteTexturePoint along one row of gauge pixels: what the row adds to the
+// sums is worked out once, and each point takes the rest term for term in
+// the same order, so it equals SpriteTexturePoint's to the last bit.
+class SpriteRow {
+public:
+    SpriteRow(const SpritePlacement& placement, Size texture, double gaugeY)
+        : centreX_(placement.centre.x), cosine_(placement.cosine), sine_(placement.sine),
+          rowU_((gaugeY - placement.centre.y) * placement.sine), rowV_((gaugeY - placement.centre.y) * placement.cosine),
+          shiftX_(placement.shift.x), shiftY_(placement.shift.y), halfWidth_(texture.width / 2.0),
+          halfHeight_(texture.height / 2.0) {}
+    // Undo the turn, then the shift, then move the origin to the texture's corner.
+    PointF At(double gaugeX) const {
+        const double dx = gaugeX - centreX_;
+        return PointF{dx * cosine_ + rowU_ - shiftX_ + halfWidth_, -dx * sine_ + rowV_ - shiftY_ + halfHeight_};
+    }
+
+private:
+    double centreX_, cosine_, sine_, rowU_, rowV_, shiftX_, shiftY_, halfWidth_, halfHeight_;
+};

@@ -1,14 +1,32 @@
 #include "bench/render/GaugeRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bench/render/ElementGeometry.h"
 
+#if defined(__GNUC__)
+#define ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define ALWAYS_INLINE inline
+#endif
+
 namespace {
 
-bool IsKey(Rgb colour) { return colour.r == 0 && colour.g == 0 && colour.b == 0; }
-Rgba Opaque(Rgb colour) { return Rgba{colour.r, colour.g, colour.b, 255}; }
+uint32_t Bits(Rgba colour) {
+    uint32_t bits;
+    std::memcpy(&bits, &colour, sizeof bits);
+    return bits;
+}
+// The transparency key: pure black.
+bool IsKey(Rgba colour) { return (Bits(colour) & 0x00FFFFFFu) == 0; }
 
 // Everything one element's drawing needs to know about where it lands.
 struct Target {
@@ -18,115 +36,213 @@ struct Target {
     PixelRect clip;  // the gauge's area on the canvas
 };
 
+// Calls `draw(x, end)` for each stretch of columns [x, end) of row `y` of
+// `bitmap`, placed with its top-left corner at `left`, that is not the key
+// and lies in [from, to).
+template <typename Draw>
+void ForOpenRuns(const PreparedBitmap& bitmap, int32_t y, int32_t left, int32_t from, int32_t to, Draw&& draw) {
+    for (uint32_t i = bitmap.rowRuns[y]; i < bitmap.rowRuns[y + 1]; ++i) {
+        const int32_t begin = std::max(from, left + bitmap.runs[i].begin);
+        const int32_t end = std::min(to, left + bitmap.runs[i].end);
+        if (begin < end) draw(begin, end);
+    }
+}
+
 // A bitmap at a gauge point, 1:1, leaving out pure black where the element
 // is transparent.
-void DrawBitmap(const Target& target, const IndexedBitmap& bitmap, Point at, bool transparent) {
+void DrawBitmap(const Target& target, const PreparedBitmap& bitmap, Point at, bool transparent) {
     const PixelRect placed{target.originX + at.x, target.originY + at.y, bitmap.width, bitmap.height};
     const PixelRect visible = Intersect(placed, target.clip);
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
-        Rgba* out = target.canvas.row(y);
-        const uint8_t* in = &bitmap.pixels[static_cast<size_t>(y - placed.y) * bitmap.width];
-        for (int32_t x = visible.x; x < visible.right(); ++x) {
-            const Rgb colour = bitmap.palette[in[x - placed.x]];
-            if (!transparent || !IsKey(colour)) out[x] = Opaque(colour);
+        // Both rows lined up on the canvas's columns.
+        Rgba* out = target.canvas.row(y) + placed.x;
+        const Rgba* in = bitmap.row(y - placed.y);
+        const int32_t from = visible.x - placed.x;
+        const int32_t to = visible.right() - placed.x;
+        if (!transparent || !bitmap.hasKey) {
+            std::memcpy(out + from, in + from, sizeof(Rgba) * static_cast<size_t>(visible.width));
+        } else {
+            ForOpenRuns(bitmap, y - placed.y, 0, from, to, [&](int32_t begin, int32_t end) {
+                std::memcpy(out + begin, in + begin, sizeof(Rgba) * static_cast<size_t>(end - begin));
+            });
         }
     }
 }
 
-// A texture sampled between its texels. Where the element is transparent,
-// pure black texels add no colour and no cover, so keyed shapes get smooth
-// edges. `clampToEdge` carries the outermost texels on beyond the texture;
-// otherwise outside is uncovered.
-struct Sample {
-    float r, g, b, cover;
+// lround for a float that is not negative: the sum is exact in double.
+inline int32_t RoundHalfUp(float value) { return static_cast<int32_t>(static_cast<double>(value) + 0.5); }
+
+// The weighted sums of a bilinear sample: red, green, blue and the cover.
+// Each is a float sum of weight × channel in the order the texels come, and
+// the mean rounds each quotient half up, so the vector form (SSE2, four
+// lanes at once, each lane rounding as a float does) and the plain one give
+// the same bits.
+#if defined(__SSE2__)
+class Sums {
+public:
+    void Add(Rgba texel, float weight) {
+        // r, g, b and 1 in place of alpha, whose sum is the cover.
+        const uint32_t channels = (Bits(texel) & 0x00FFFFFFu) | 0x01000000u;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i words = _mm_unpacklo_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int32_t>(channels)), zero), zero);
+        sums_ = _mm_add_ps(sums_, _mm_mul_ps(_mm_set1_ps(weight), _mm_cvtepi32_ps(words)));
+    }
+    float cover() const { return _mm_cvtss_f32(_mm_shuffle_ps(sums_, sums_, _MM_SHUFFLE(3, 3, 3, 3))); }
+    // The colour the sums make, opaque; for a cover above 0.
+    Rgba Mean() const {
+        const __m128 quotients = _mm_div_ps(sums_, _mm_shuffle_ps(sums_, sums_, _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128d half = _mm_set1_pd(0.5);
+        const __m128i redGreen = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(quotients), half));
+        const __m128i blueOne = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(quotients, quotients)), half));
+        const __m128i words = _mm_packs_epi32(_mm_unpacklo_epi64(redGreen, blueOne), _mm_setzero_si128());
+        const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))) | 0xFF000000u;
+        Rgba colour;
+        std::memcpy(&colour, &bits, sizeof colour);
+        return colour;
+    }
+
+private:
+    __m128 sums_ = _mm_setzero_ps();
 };
-Sample SampleBilinear(const IndexedBitmap& bitmap, double u, double v, bool transparent, bool clampToEdge) {
-    const double fx = u - 0.5;
-    const double fy = v - 0.5;
-    const int32_t x0 = static_cast<int32_t>(std::floor(fx));
-    const int32_t y0 = static_cast<int32_t>(std::floor(fy));
+#else
+class Sums {
+public:
+    void Add(Rgba texel, float weight) {
+        r_ += weight * texel.r;
+        g_ += weight * texel.g;
+        b_ += weight * texel.b;
+        cover_ += weight;
+    }
+    float cover() const { return cover_; }
+    Rgba Mean() const {
+        return Rgba{static_cast<uint8_t>(RoundHalfUp(r_ / cover_)), static_cast<uint8_t>(RoundHalfUp(g_ / cover_)),
+                    static_cast<uint8_t>(RoundHalfUp(b_ / cover_)), 255};
+    }
+
+private:
+    float r_ = 0, g_ = 0, b_ = 0, cover_ = 0;
+};
+#endif
+
+// Far beyond any texture, so a texel index always fits in 32 bits.
+constexpr double kFarTexel = 1 << 30;
+
+// A texture sampled between its texels at (u, v) and laid onto `pixel`.
+// Where the element is transparent, pure black texels add no colour and no
+// cover, so keyed shapes get smooth edges. `clampToEdge` carries the
+// outermost texels on beyond the texture; otherwise outside is uncovered.
+// The weights, sums and roundings are those of the per-texel loop the bench
+// drew with before, operation for operation, so the pixels are the same.
+template <bool clampToEdge>
+ALWAYS_INLINE void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double u, double v, bool transparent) {
+    double fx = u - 0.5;
+    double fy = v - 0.5;
+    if constexpr (clampToEdge) {
+        if (!(std::fabs(fx) < kFarTexel && std::fabs(fy) < kFarTexel)) {
+            if (std::isnan(fx) || std::isnan(fy)) return;
+            fx = std::clamp(fx, -kFarTexel, kFarTexel);
+            fy = std::clamp(fy, -kFarTexel, kFarTexel);
+        }
+    } else if (!(fx >= -1 && fx < bitmap.width && fy >= -1 && fy < bitmap.height)) {
+        return;  // no texel of the four lies inside
+    }
+    int32_t x0 = static_cast<int32_t>(fx);
+    x0 -= fx < x0 ? 1 : 0;  // floor
+    int32_t y0 = static_cast<int32_t>(fy);
+    y0 -= fy < y0 ? 1 : 0;
     const float tx = static_cast<float>(fx - x0);
     const float ty = static_cast<float>(fy - y0);
-    Sample sum{0, 0, 0, 0};
-    for (int32_t j = 0; j < 2; ++j) {
-        for (int32_t i = 0; i < 2; ++i) {
-            int32_t x = x0 + i;
-            int32_t y = y0 + j;
-            if (clampToEdge) {
-                x = std::clamp(x, 0, bitmap.width - 1);
-                y = std::clamp(y, 0, bitmap.height - 1);
-            } else if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) {
-                continue;
+    Sums sums;
+    const auto add = [&](Rgba texel, float weight) {
+        if (!transparent || !IsKey(texel)) sums.Add(texel, weight);
+    };
+    const int32_t w = bitmap.width;
+    const int32_t h = bitmap.height;
+    if (static_cast<uint32_t>(x0) < static_cast<uint32_t>(w - 1) && static_cast<uint32_t>(y0) < static_cast<uint32_t>(h - 1)) {
+        const Rgba* top = bitmap.row(y0) + x0;
+        const Rgba* bottom = top + w;
+        if (Bits(top[0]) == Bits(top[1]) && Bits(top[0]) == Bits(bottom[0]) && Bits(top[0]) == Bits(bottom[1])) {
+            // Four texels alike: the weighted mean is their colour and, unless
+            // they are the key, the cover is whole; the sums below come out
+            // within a millionth of that, so they round to the same pixel.
+            if (!transparent || !IsKey(top[0])) pixel = top[0];
+            return;
+        }
+        add(top[0], (1 - tx) * (1 - ty));
+        add(top[1], tx * (1 - ty));
+        add(bottom[0], (1 - tx) * ty);
+        add(bottom[1], tx * ty);
+    } else {
+        for (int32_t j = 0; j < 2; ++j) {
+            for (int32_t i = 0; i < 2; ++i) {
+                int32_t x = x0 + i;
+                int32_t y = y0 + j;
+                if constexpr (clampToEdge) {
+                    x = std::clamp(x, 0, w - 1);
+                    y = std::clamp(y, 0, h - 1);
+                } else if (x < 0 || y < 0 || x >= w || y >= h) {
+                    continue;
+                }
+                add(bitmap.row(y)[x], (i ? tx : 1 - tx) * (j ? ty : 1 - ty));
             }
-            const Rgb colour = bitmap.ColourAt(x, y);
-            if (transparent && IsKey(colour)) continue;
-            const float weight = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
-            sum.r += weight * colour.r;
-            sum.g += weight * colour.g;
-            sum.b += weight * colour.b;
-            sum.cover += weight;
         }
     }
-    return sum;
+    const float cover = sums.cover();
+    if (cover <= 0.0f) return;
+    const Rgba colour = sums.Mean();
+    const auto amount = static_cast<uint32_t>(RoundHalfUp(std::min(cover, 1.0f) * 255));
+    pixel = amount == 255 ? colour : Blend(pixel, colour, amount);
 }
 
-void LaySample(Rgba& pixel, const Sample& sample) {
-    if (sample.cover <= 0.0f) return;
-    const Rgba colour{static_cast<uint8_t>(std::lround(sample.r / sample.cover)),
-                      static_cast<uint8_t>(std::lround(sample.g / sample.cover)),
-                      static_cast<uint8_t>(std::lround(sample.b / sample.cover)), 255};
-    pixel = Blend(pixel, colour, static_cast<uint32_t>(std::lround(std::min(sample.cover, 1.0f) * 255)));
-}
-
-bool MaskOpen(const IndexedBitmap& mask, int32_t x, int32_t y) { return !IsKey(mask.ColourAt(x, y)); }
-
-void DrawSlide(const Target& target, const GaugeInstance& gauge, const SlideElement& slide, const ElementState& state) {
-    const IndexedBitmap* picture = gauge.Bitmap(slide.head.bitmapId);
-    const IndexedBitmap* mask = gauge.Bitmap(MaskBitmap(slide.head.bitmapId));
-    if (picture == nullptr || mask == nullptr) return;
-    const Point at = SlidePosition(slide, state.values[0], state.values[1], Size{picture->width, picture->height},
-                                   Size{mask->width, mask->height});
+void DrawSlide(const Target& target, const PreparedBitmap& picture, const PreparedBitmap& mask,
+               const SlideElement& slide, const ElementState& state) {
+    const Point at = SlidePosition(slide, state.values[0], state.values[1], Size{picture.width, picture.height},
+                                   Size{mask.width, mask.height});
     const bool transparent = (slide.head.imageFlags & kImageTransparent) != 0;
     // The picture shows only inside its mask's open part.
     const PixelRect maskArea{target.originX + slide.head.position.x, target.originY + slide.head.position.y,
-                             mask->width, mask->height};
-    const PixelRect placed{target.originX + at.x, target.originY + at.y, picture->width, picture->height};
+                             mask.width, mask.height};
+    const PixelRect placed{target.originX + at.x, target.originY + at.y, picture.width, picture.height};
     const PixelRect visible = Intersect(Intersect(placed, maskArea), target.clip);
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
         Rgba* out = target.canvas.row(y);
-        for (int32_t x = visible.x; x < visible.right(); ++x) {
-            if (!MaskOpen(*mask, x - maskArea.x, y - maskArea.y)) continue;
-            const Rgb colour = picture->ColourAt(x - placed.x, y - placed.y);
-            if (!transparent || !IsKey(colour)) out[x] = Opaque(colour);
-        }
+        const Rgba* in = picture.row(y - placed.y);
+        ForOpenRuns(mask, y - maskArea.y, maskArea.x, visible.x, visible.right(), [&](int32_t begin, int32_t end) {
+            for (int32_t x = begin; x < end; ++x) {
+                const Rgba colour = in[x - placed.x];
+                if (!transparent || !IsKey(colour)) out[x] = colour;
+            }
+        });
     }
 }
 
-void DrawSprite(const Target& target, const GaugeInstance& gauge, const SpriteElement& sprite, const ElementState& state) {
-    const IndexedBitmap* texture = gauge.Bitmap(sprite.head.bitmapId);
-    const IndexedBitmap* mask = gauge.Bitmap(MaskBitmap(sprite.head.bitmapId));
-    if (texture == nullptr || mask == nullptr) return;
+void DrawSprite(const Target& target, const PreparedBitmap& texture, const PreparedBitmap& mask,
+                const SpriteElement& sprite, const ElementState& state) {
     const SpritePlacement placement = PlaceSprite(sprite, state.values[0], state.values[1], state.values[2]);
     const bool transparent = (sprite.head.imageFlags & kImageTransparent) != 0;
-    const Size textureSize{texture->width, texture->height};
+    const Size textureSize{texture.width, texture.height};
     const PixelRect maskArea{target.originX + sprite.head.position.x, target.originY + sprite.head.position.y,
-                             mask->width, mask->height};
+                             mask.width, mask.height};
     const PixelRect visible = Intersect(maskArea, target.clip);
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
         Rgba* out = target.canvas.row(y);
-        for (int32_t x = visible.x; x < visible.right(); ++x) {
-            if (!MaskOpen(*mask, x - maskArea.x, y - maskArea.y)) continue;
-            const PointF gaugePoint{x - target.originX + 0.5, y - target.originY + 0.5};
-            const PointF t = SpriteTexturePoint(placement, textureSize, gaugePoint);
-            LaySample(out[x], SampleBilinear(*texture, t.x, t.y, transparent, true));
-        }
+        const SpriteRow row(placement, textureSize, y - target.originY + 0.5);
+        ForOpenRuns(mask, y - maskArea.y, maskArea.x, visible.x, visible.right(), [&](int32_t begin, int32_t end) {
+            // Pixel centres in gauge coordinates, one whole step apart: exact.
+            double gaugeX = begin - target.originX + 0.5;
+            for (int32_t x = begin; x < end; ++x, gaugeX += 1.0) {
+                const PointF t = row.At(gaugeX);
+                LayBilinear<true>(out[x], texture, t.x, t.y, transparent);
+            }
+        });
     }
 }
 
-void DrawNeedle(const Target& target, const GaugeInstance& gauge, const NeedleElement& needle, const ElementState& state) {
-    const IndexedBitmap* picture = gauge.Bitmap(needle.head.bitmapId);
+void DrawNeedle(const Target& target, const PreparedBitmap& picture, const NeedleElement& needle,
+                const ElementState& state) {
     const std::optional<PointF> aim = NeedleTarget(needle.scalePoints, needle.pointCount, state.values[0]);
-    if (picture == nullptr || !aim) return;
+    if (!aim) return;
     const PointF pivot{static_cast<double>(needle.head.position.x), static_cast<double>(needle.head.position.y)};
     const double angle = std::atan2(aim->y - pivot.y, aim->x - pivot.x);
     const double c = std::cos(angle);
@@ -136,8 +252,8 @@ void DrawNeedle(const Target& target, const GaugeInstance& gauge, const NeedleEl
     const PointF centre{pivot.x + 0.5, pivot.y + 0.5};
     // Bounding box of the turned picture.
     double left = centre.x, right = centre.x, top = centre.y, bottom = centre.y;
-    for (const PointF corner : {PointF{0, 0}, PointF{1.0 * picture->width, 0}, PointF{0, 1.0 * picture->height},
-                                PointF{1.0 * picture->width, 1.0 * picture->height}}) {
+    for (const PointF corner : {PointF{0, 0}, PointF{1.0 * picture.width, 0}, PointF{0, 1.0 * picture.height},
+                                PointF{1.0 * picture.width, 1.0 * picture.height}}) {
         const double dx = corner.x - pin.x;
         const double dy = corner.y - pin.y;
         const double gx = centre.x + dx * c - dy * s;
@@ -151,10 +267,32 @@ void DrawNeedle(const Target& target, const GaugeInstance& gauge, const NeedleEl
     const bool transparent = (needle.head.imageFlags & kImageTransparent) != 0;
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
         Rgba* out = target.canvas.row(y);
-        for (int32_t x = visible.x; x < visible.right(); ++x) {
-            const double dx = x - target.originX + 0.5 - centre.x;
-            const double dy = y - target.originY + 0.5 - centre.y;
-            LaySample(out[x], SampleBilinear(*picture, pin.x + dx * c + dy * s, pin.y - dx * s + dy * c, transparent, false));
+        const double dy = y - target.originY + 0.5 - centre.y;
+        const double rowU = dy * s;
+        const double rowV = dy * c;
+        // Where along the row the picture can cover: u and v within half a
+        // texel of it, give or take a pixel. The sampler checks each pixel.
+        double low = -HUGE_VAL, high = HUGE_VAL;
+        const auto within = [&](double base, double step, double size) {
+            if (std::fabs(step) < 1e-9) return;  // all along the row, or left to the sampler
+            const double a = (-0.5 - base) / step;
+            const double b = (size + 0.5 - base) / step;
+            low = std::max(low, std::min(a, b));
+            high = std::min(high, std::max(a, b));
+        };
+        within(pin.x + rowU, c, picture.width);
+        within(pin.y + rowV, -s, picture.height);
+        // dx of pixel x is x - originX + 0.5 - centre.x.
+        const double toColumn = target.originX - 0.5 + centre.x;
+        const auto column = [&](double at) {
+            return static_cast<int32_t>(std::clamp<double>(at, visible.x, visible.right()));
+        };
+        const int32_t from = column(std::floor(low + toColumn) - 1);
+        const int32_t to = column(std::ceil(high + toColumn) + 2);
+        // Pixel centres relative to the pivot's, one whole step apart: exact.
+        double dx = from - target.originX + 0.5 - centre.x;
+        for (int32_t x = from; x < to; ++x, dx += 1.0) {
+            LayBilinear<false>(out[x], picture, pin.x + dx * c + rowU, pin.y - dx * s + rowV, transparent);
         }
     }
 }
@@ -170,44 +308,218 @@ void DrawText(const Target& target, const GaugeInstance& gauge, size_t index, Te
 
 }  // namespace
 
+PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
+    std::array<Rgba, 256> colours;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Rgb entry = bitmap.palette[i];
+        colours[i] = Rgba{entry.r, entry.g, entry.b, 255};
+    }
+    PreparedBitmap prepared;
+    prepared.width = bitmap.width;
+    prepared.height = bitmap.height;
+    prepared.pixels.resize(bitmap.pixels.size());
+    prepared.rowRuns.reserve(static_cast<size_t>(bitmap.height) + 1);
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        prepared.rowRuns.push_back(static_cast<uint32_t>(prepared.runs.size()));
+        const uint8_t* in = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+        Rgba* out = &prepared.pixels[static_cast<size_t>(y) * bitmap.width];
+        int32_t runStart = -1;
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            out[x] = colours[in[x]];
+            if (IsKey(out[x])) {
+                prepared.hasKey = true;
+                if (runStart >= 0) prepared.runs.push_back(PreparedBitmap::Run{runStart, x});
+                runStart = -1;
+            } else if (runStart < 0) {
+                runStart = x;
+            }
+        }
+        if (runStart >= 0) prepared.runs.push_back(PreparedBitmap::Run{runStart, bitmap.width});
+    }
+    prepared.rowRuns.push_back(static_cast<uint32_t>(prepared.runs.size()));
+    return prepared;
+}
+
 Size GaugeSize(const GaugeInstance& gauge) {
     if (!gauge.installed || gauge.elements.empty()) return Size{0, 0};
     const IndexedBitmap* background = gauge.Bitmap(gauge.elements[0]->bitmapId);
     return background == nullptr ? Size{0, 0} : Size{background->width, background->height};
 }
 
-void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text) {
+const PreparedBitmap* GaugeRenderer::Prepared(const GaugeInstance& gauge, int32_t id) {
+    const IndexedBitmap* source = gauge.Bitmap(id);
+    if (source == nullptr) return nullptr;
+    const auto found = prepared_.find(id);
+    if (found != prepared_.end() && found->second.source == source && found->second.store == source->pixels.data() &&
+        found->second.bitmap.width == source->width && found->second.bitmap.height == source->height) {
+        return &found->second.bitmap;
+    }
+    Entry& entry = prepared_[id];
+    entry = Entry{source, source->pixels.data(), PrepareBitmap(*source)};
+    return &entry.bitmap;
+}
+
+void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge,
+                         TextRenderer& text, size_t first, size_t end) {
     const Size size = GaugeSize(gauge);
     const Target target{canvas, originX, originY,
                         Intersect(PixelRect{originX, originY, size.width, size.height}, canvas.bounds())};
     if (target.clip.empty()) return;
-    for (size_t i = 0; i < gauge.elements.size(); ++i) {
+    end = std::min(end, gauge.elements.size());
+    for (size_t i = first; i < end; ++i) {
         const ElementNode& element = *gauge.elements[i];
         const ElementState& state = gauge.states[i];
         if ((element.imageFlags & kImageHidden) != 0) continue;
         const bool transparent = (element.imageFlags & kImageTransparent) != 0;
         switch (element.kind) {
             case kImageElement:
-                if (const IndexedBitmap* bitmap = gauge.Bitmap(element.bitmapId)) {
+                if (const PreparedBitmap* bitmap = Prepared(gauge, element.bitmapId)) {
                     DrawBitmap(target, *bitmap, element.position, transparent);
                 }
                 break;
             case kIconElement:
-                if (const IndexedBitmap* bitmap = gauge.Bitmap(IconStateBitmap(element.bitmapId, state.iconState))) {
+                if (const PreparedBitmap* bitmap = Prepared(gauge, IconStateBitmap(element.bitmapId, state.iconState))) {
                     DrawBitmap(target, *bitmap, element.position, transparent);
                 }
                 break;
             case kTextElement: DrawText(target, gauge, i, text); break;
-            case kSlideElement:
-                DrawSlide(target, gauge, *reinterpret_cast<const SlideElement*>(&element), state);
+            case kSlideElement: {
+                const PreparedBitmap* picture = Prepared(gauge, element.bitmapId);
+                const PreparedBitmap* mask = Prepared(gauge, MaskBitmap(element.bitmapId));
+                if (picture != nullptr && mask != nullptr) {
+                    DrawSlide(target, *picture, *mask, *reinterpret_cast<const SlideElement*>(&element), state);
+                }
                 break;
-            case kSpriteElement:
-                DrawSprite(target, gauge, *reinterpret_cast<const SpriteElement*>(&element), state);
+            }
+            case kSpriteElement: {
+                const PreparedBitmap* texture = Prepared(gauge, element.bitmapId);
+                const PreparedBitmap* mask = Prepared(gauge, MaskBitmap(element.bitmapId));
+                if (texture != nullptr && mask != nullptr) {
+                    DrawSprite(target, *texture, *mask, *reinterpret_cast<const SpriteElement*>(&element), state);
+                }
                 break;
+            }
             case kNeedleElement:
-                DrawNeedle(target, gauge, *reinterpret_cast<const NeedleElement*>(&element), state);
+                if (const PreparedBitmap* picture = Prepared(gauge, element.bitmapId)) {
+                    DrawNeedle(target, *picture, *reinterpret_cast<const NeedleElement*>(&element), state);
+                }
                 break;
             default: break;
         }
     }
+}
+
+void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text) {
+    GaugeRenderer().Draw(canvas, originX, originY, gauge, text);
+}
+
+// ---- What the drawing reads -------------------------------------------------
+
+namespace {
+
+// By value: the records' fields are packed, a double may lie 4 bytes off.
+template <typename T>
+void Append(std::vector<uint8_t>& bytes, T value) {
+    static_assert(std::is_trivially_copyable<T>::value && !std::is_array<T>::value, "inputs are plain values");
+    const auto* data = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), data, data + sizeof(T));
+}
+
+}  // namespace
+
+void DrawInputs::Clear() {
+    gauge_.clear();
+    bytes_.clear();
+    ends_.clear();
+}
+
+// Mirrors GaugeRenderer::Draw: whatever an element's drawing reads is here.
+void DrawInputs::Read(const GaugeInstance& gauge) {
+    Clear();
+    Append(gauge_, gauge.installed);
+    Append(gauge_, GaugeSize(gauge));
+    Append(gauge_, gauge.elements.size());
+    for (size_t i = 0; i < gauge.elements.size(); ++i) {
+        const ElementNode& element = *gauge.elements[i];
+        const ElementState& state = gauge.states[i];
+        Append(bytes_, element.kind);
+        Append(bytes_, element.imageFlags);
+        if ((element.imageFlags & kImageHidden) == 0) {
+            Append(bytes_, element.bitmapId);
+            Append(bytes_, element.position);
+            Append(bytes_, element.offset);
+            switch (element.kind) {
+                case kImageElement: Append(bytes_, gauge.Bitmap(element.bitmapId)); break;
+                case kIconElement:
+                    Append(bytes_, state.iconState);
+                    Append(bytes_, gauge.Bitmap(IconStateBitmap(element.bitmapId, state.iconState)));
+                    break;
+                case kTextElement: {
+                    const auto& window = *reinterpret_cast<const TextElement*>(&element);
+                    Append(bytes_, window.boxSize);
+                    Append(bytes_, window.foreColor);
+                    Append(bytes_, window.backColor);
+                    Append(bytes_, window.textFlags);
+                    const std::string text = gauge.Text(i);
+                    Append(bytes_, text.size());
+                    bytes_.insert(bytes_.end(), text.begin(), text.end());
+                    break;
+                }
+                case kSlideElement: {
+                    const auto& slide = *reinterpret_cast<const SlideElement*>(&element);
+                    Append(bytes_, state.values[0]);
+                    Append(bytes_, state.values[1]);
+                    Append(bytes_, slide.xMin);
+                    Append(bytes_, slide.xMax);
+                    Append(bytes_, slide.yMin);
+                    Append(bytes_, slide.yMax);
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
+                    break;
+                }
+                case kSpriteElement: {
+                    const auto& sprite = *reinterpret_cast<const SpriteElement*>(&element);
+                    for (const double value : state.values) Append(bytes_, value);
+                    Append(bytes_, sprite.xScale);
+                    Append(bytes_, sprite.yScale);
+                    Append(bytes_, sprite.angleScale);
+                    Append(bytes_, sprite.factorX);
+                    Append(bytes_, sprite.factorY);
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
+                    break;
+                }
+                case kNeedleElement: {
+                    const auto& needle = *reinterpret_cast<const NeedleElement*>(&element);
+                    Append(bytes_, state.values[0]);
+                    Append(bytes_, needle.pointCount);
+                    Append(bytes_, needle.scalePoints != nullptr);
+                    for (uint32_t p = 0; needle.scalePoints != nullptr && p < needle.pointCount; ++p) {
+                        Append(bytes_, needle.scalePoints[p].point);
+                        Append(bytes_, needle.scalePoints[p].value);
+                    }
+                    Append(bytes_, gauge.Bitmap(element.bitmapId));
+                    break;
+                }
+                default: break;
+            }
+        }
+        ends_.push_back(bytes_.size());
+    }
+}
+
+std::optional<size_t> DrawInputs::FirstDifference(const DrawInputs& other) const {
+    if (gauge_ != other.gauge_ || ends_.size() != other.ends_.size()) return 0;
+    size_t begin = 0;
+    size_t otherBegin = 0;
+    for (size_t i = 0; i < ends_.size(); ++i) {
+        const size_t length = ends_[i] - begin;
+        if (length != other.ends_[i] - otherBegin ||
+            (length > 0 && std::memcmp(bytes_.data() + begin, other.bytes_.data() + otherBegin, length) != 0)) {
+            return i;
+        }
+        begin = ends_[i];
+        otherBegin = other.ends_[i];
+    }
+    return std::nullopt;
 }

@@ -134,8 +134,9 @@ std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {
 }
 
 void Panel::Render(Canvas& canvas, TextRenderer& text) const {
-    canvas.Fill(canvas.bounds(), kPanelColour);
+    placed_.clear();
     for (const Gauge& gauge : gauges_) {
-        DrawGauge(canvas, gauge.placement.x, gauge.placement.y, host_.gauge(gauge.id), text);
+        placed_.push_back(PanelPicture::Placed{&host_.gauge(gauge.id), gauge.placement.x, gauge.placement.y});
     }
+    picture_.Render(canvas, text, placed_, kPanelColour);
 }

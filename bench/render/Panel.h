@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/render/Canvas.h"
+#include "bench/render/PanelPicture.h"
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
@@ -84,10 +85,16 @@ public:
     };
     std::optional<Hit> GaugeAt(int32_t x, int32_t y) const;
 
+    // The panel colour and every gauge at its place, all of `canvas`. What
+    // did not change since the last render is not drawn again but copied
+    // from the picture the panel keeps (see PanelPicture).
     void Render(Canvas& canvas, TextRenderer& text) const;
 
 private:
     PanelHost& host_;
     std::vector<Gauge> gauges_;
     Size reserved_{0, 0};
+    // What a render keeps for the next; a render changes no state of the panel itself.
+    mutable PanelPicture picture_;
+    mutable std::vector<PanelPicture::Placed> placed_;
 };
