@@ -18,6 +18,22 @@ private:
     uint64_t reciprocal_;
 };
 
+// Half size, the preview's: each channel the sum of its four bytes shifted
+// down, a straight loop with no buffer that the compiler vectorises.
+void Halve(const Canvas& source, Canvas& small) {
+    for (int32_t y = 0; y < small.height(); ++y) {
+        const uint8_t* top = reinterpret_cast<const uint8_t*>(source.row(2 * y));
+        const uint8_t* bottom = reinterpret_cast<const uint8_t*>(source.row(2 * y + 1));
+        Rgba* out = small.row(y);
+        for (int32_t x = 0; x < small.width(); ++x, top += 2 * sizeof(Rgba), bottom += 2 * sizeof(Rgba)) {
+            const auto mean = [&](int channel) {
+                return static_cast<uint8_t>((top[channel] + top[channel + 4] + bottom[channel] + bottom[channel + 4]) >> 2);
+            };
+            out[x] = Rgba{mean(0), mean(1), mean(2), 255};
+        }
+    }
+}
+
 }  // namespace
 
 Canvas Downscale(const Canvas& source, int32_t factor) {
@@ -25,6 +41,10 @@ Canvas Downscale(const Canvas& source, int32_t factor) {
     if (factor > kMaxDownscaleFactor) return Canvas();
     Canvas small(source.width() / factor, source.height() / factor);
     if (small.bounds().empty()) return small;
+    if (factor == 2) {
+        Halve(source, small);
+        return small;
+    }
     const Divider mean(static_cast<uint32_t>(factor) * static_cast<uint32_t>(factor));
     // One row of blocks at a time: first the block rows' bytes are summed
     // down the columns (a plain loop the compiler vectorises), then each
