@@ -40,7 +40,7 @@ void BM_DefaultRun(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(options.outputFolder, ignored);
 }
-BENCHMARK(BM_DefaultRun)->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DefaultRun)->MeasureProcessCPUTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
