@@ -73,6 +73,18 @@ bool RunGauges(PanelFixture& fixture, benchmark::State& state) {
     return true;
 }
 
+// Three gauge frames with a new attitude, untimed, so that the gauges have
+// just plotted new elements when the timed render follows.
+bool FlyUntimedToNewElements(PanelFixture& fixture, benchmark::State& state, uint64_t& frame) {
+    state.PauseTiming();
+    for (int i = 0; i < 3; ++i) {
+        Fly(fixture, frame++);
+        if (!RunGauges(fixture, state)) return false;
+    }
+    state.ResumeTiming();
+    return true;
+}
+
 bool Ready(PanelFixture& fixture, benchmark::State& state) {
     if (fixture.error.empty()) return true;
     state.SkipWithError(fixture.error.c_str());
@@ -101,12 +113,7 @@ void BM_PanelRenderChanged(benchmark::State& state) {
     if (!Ready(fixture, state)) return;
     uint64_t frame = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 3; ++i) {
-            Fly(fixture, frame++);
-            if (!RunGauges(fixture, state)) return;
-        }
-        state.ResumeTiming();
+        if (!FlyUntimedToNewElements(fixture, state, frame)) return;
         fixture.panel.Render(fixture.canvas, *fixture.font);
         benchmark::DoNotOptimize(fixture.canvas.pixels().data());
     }
@@ -122,12 +129,7 @@ void BM_PanelRenderAfresh(benchmark::State& state) {
     std::map<GaugeId, GaugeRenderer> renderers;
     uint64_t frame = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 3; ++i) {
-            Fly(fixture, frame++);
-            if (!RunGauges(fixture, state)) return;
-        }
-        state.ResumeTiming();
+        if (!FlyUntimedToNewElements(fixture, state, frame)) return;
         fixture.canvas.Fill(fixture.canvas.bounds(), kPanelColour);
         for (const Panel::Gauge& gauge : fixture.panel.gauges()) {
             renderers[gauge.id].Draw(fixture.canvas, gauge.placement.x, gauge.placement.y,
