@@ -69,7 +69,7 @@ int mainWindow;
 class PanelRun {
 public:
     explicit PanelRun(const RunOptions& options)
-        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0), panel_(host_) {}
+        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0, options.pngRate > 0), panel_(host_) {}
     // A run that stops early still kills its gauges, so that they free their
     // sounds and the ADI closes (and so removes) its shared block.
     ~PanelRun() {
@@ -303,12 +303,12 @@ Status PanelRun::Click(size_t click) {
 
 // Draws the panel when a frame, the preview or the contact sheet wants it.
 Status PanelRun::Picture() {
-    const bool png = Due(options_.pngRate, frame_, options_.frameRate);
+    const bool png = outputs_.frames && Due(options_.pngRate, frame_, options_.frameRate);
     const bool preview = preview_ && Due(options_.previewRate, frame_, options_.frameRate);
     if (!png && !preview && !contactSheet_->Wants(frame_)) return Ok();
     panel_.Render(canvas_, *text_);
     if (png) {
-        const fs::path path = outputs_.frames.temporary / FrameFileName(frame_);
+        const fs::path path = outputs_.frames->temporary / FrameFileName(frame_);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
@@ -358,7 +358,12 @@ void PanelRun::Report() const {
                 sounds_->starts(), log_.Count("callout"));
     std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.size());
     std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.c_str());
-    std::printf("  frames         %s (%llu PNG)\n", outputs_.frames.final.c_str(), static_cast<unsigned long long>(pngFrames_));
+    if (outputs_.frames) {
+        std::printf("  frames         %s (%llu PNG)\n", outputs_.frames->final.c_str(),
+                    static_cast<unsigned long long>(pngFrames_));
+    } else {
+        std::printf("  frames         none (--png-rate 0)\n");
+    }
     if (log_.Count("message") > 0) {
         std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.Count("message"));
     }

@@ -30,8 +30,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder, std::error_code& error) {
 
 }  // namespace
 
-RunOutputs::RunOutputs(const fs::path& into, bool withPreview)
-    : folder(into), frames(InFolder(into, "frames", "")),
+RunOutputs::RunOutputs(const fs::path& into, bool withPreview, bool withFrames)
+    : folder(into), frames(withFrames ? std::optional<OutputPath>(InFolder(into, "frames", "")) : std::nullopt),
       preview(withPreview ? std::optional<OutputPath>(InFolder(into, "preview", ".gif")) : std::nullopt),
       soundtrack(InFolder(into, "soundtrack", ".wav")), log(InFolder(into, "events", ".csv")),
       contactSheet(InFolder(into, "contact-sheet", ".png")), scenario(InFolder(into, "scenario", ".txt")) {}
@@ -51,27 +51,35 @@ Status RunOutputs::Create() {
     std::error_code error;
     madeFolder_ = fs::create_directories(folder, error);
     if (error) return Failed(folder, error);
-    fs::remove_all(frames.temporary, error);
-    fs::create_directory(frames.temporary, error);
-    if (error) return Failed(frames.temporary, error);
+    if (!frames) return Ok();
+    fs::remove_all(frames->temporary, error);
+    fs::create_directory(frames->temporary, error);
+    if (error) return Failed(frames->temporary, error);
+    return Ok();
+}
+
+Status RunOutputs::CommitFrames() const {
+    if (!frames) return Ok();
+    std::error_code error;
+    fs::create_directory(frames->final, error);
+    if (error) return Failed(frames->final, error);
+    std::error_code ignored;  // an earlier frame that stays is overwritten or left beside the new ones
+    for (const fs::path& earlier : FilesIn(frames->final, ignored)) {
+        if (earlier.extension() == ".png") fs::remove(earlier, ignored);
+    }
+    const std::vector<fs::path> written = FilesIn(frames->temporary, error);
+    if (error) return Failed(frames->temporary, error);
+    for (const fs::path& frame : written) {
+        fs::rename(frame, frames->final / frame.filename(), error);
+        if (error) return Failed(frames->final / frame.filename(), error);
+    }
+    fs::remove(frames->temporary, ignored);
     return Ok();
 }
 
 Status RunOutputs::Commit() {
+    if (Status moved = CommitFrames(); !moved) return moved;
     std::error_code error;
-    fs::create_directory(frames.final, error);
-    if (error) return Failed(frames.final, error);
-    std::error_code ignored;  // an earlier frame that stays is overwritten or left beside the new ones
-    for (const fs::path& earlier : FilesIn(frames.final, ignored)) {
-        if (earlier.extension() == ".png") fs::remove(earlier, ignored);
-    }
-    const std::vector<fs::path> written = FilesIn(frames.temporary, error);
-    if (error) return Failed(frames.temporary, error);
-    for (const fs::path& frame : written) {
-        fs::rename(frame, frames.final / frame.filename(), error);
-        if (error) return Failed(frames.final / frame.filename(), error);
-    }
-    fs::remove(frames.temporary, ignored);
     for (const OutputPath* file : Files()) {
         fs::rename(file->temporary, file->final, error);
         if (error) return Failed(file->final, error);
@@ -82,7 +90,7 @@ Status RunOutputs::Commit() {
 
 void RunOutputs::Discard() {
     std::error_code ignored;  // what cannot be removed is left as it is
-    fs::remove_all(frames.temporary, ignored);
+    if (frames) fs::remove_all(frames->temporary, ignored);
     for (const OutputPath* file : Files()) fs::remove(file->temporary, ignored);
     if (madeFolder_) fs::remove(folder, ignored);  // only when empty
 }

@@ -18,14 +18,14 @@ struct OutputPath {
 class RunOutputs {
 public:
     // Names the outputs in the folder; writes nothing yet. Without a preview
-    // the run writes no preview.gif.
-    RunOutputs(const std::filesystem::path& into, bool withPreview);
+    // the run writes no preview.gif, without frames no frames/ folder.
+    RunOutputs(const std::filesystem::path& into, bool withPreview, bool withFrames);
     // Removes the temporaries of a run that did not commit.
     ~RunOutputs();
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
 
-    // Creates the folder and the temporary folder the frames go into.
+    // Creates the folder and, with frames, the temporary folder they go into.
     Status Create();
     // Gives every output its final name. The frames replace the PNG files of
     // an earlier run in frames/; other files there stay.
@@ -36,7 +36,7 @@ public:
     bool committed() const { return committed_; }
 
     const std::filesystem::path folder;
-    const OutputPath frames;  // a folder of PNG files
+    const std::optional<OutputPath> frames;  // a folder of PNG files
     const std::optional<OutputPath> preview;
     const OutputPath soundtrack;
     const OutputPath log;
@@ -46,6 +46,7 @@ public:
 private:
     // Every file output, in the order they are committed.
     std::vector<const OutputPath*> Files() const;
+    Status CommitFrames() const;
 
     bool madeFolder_ = false;
     bool committed_ = false;

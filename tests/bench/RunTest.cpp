@@ -173,14 +173,15 @@ TEST_F(Run, AClickThatNoFrameFliesIsAScenarioFault) {
     EXPECT_FALSE(fs::exists(SharedBlock(benchProcess)));
 }
 
-TEST_F(Run, PreviewRateZeroWritesNoPreviewAndSaysSo) {
+TEST_F(Run, RateZeroWritesNoPreviewNorFramesAndSaysSo) {
     Bench("--preview-rate 0 --png-rate 0 --scenario " + Scenario("duration 1\nat 0 pitch 1\n").string() + " --out " +
           out.string());
     ASSERT_EQ(exitStatus, 0) << standardError;
     EXPECT_FALSE(fs::exists(out / "preview.gif"));
     EXPECT_NE(standardOutput.find("preview        none (--preview-rate 0)\n"), std::string::npos) << standardOutput;
-    EXPECT_EQ(Entries(out), (std::vector<std::string>{"contact-sheet.png", "events.csv", "frames", "scenario.txt",
-                                                      "soundtrack.wav"}));
+    EXPECT_NE(standardOutput.find("frames         none (--png-rate 0)\n"), std::string::npos) << standardOutput;
+    EXPECT_EQ(Entries(out),
+              (std::vector<std::string>{"contact-sheet.png", "events.csv", "scenario.txt", "soundtrack.wav"}));
 }
 
 TEST_F(Run, OneModuleForBothGaugesIsRefusedAndLeavesNoSharedBlock) {
