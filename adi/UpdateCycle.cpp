@@ -5,10 +5,6 @@
 namespace adi {
 namespace {
 
-// The ADI's own conversion of the host's heights into feet.
-constexpr double kFeetPerMetre = 3.281;
-constexpr double kGroundElevationUnitsPerMetre = 256.0;
-
 // Decides one of the announced flags and tells whether its click is due.
 bool Announce(AdiState& state, WarningFlag flag, bool shown) {
     const Announced now = shown ? Announced::kShown : Announced::kHidden;
@@ -20,8 +16,9 @@ bool Announce(AdiState& state, WarningFlag flag, bool shown) {
 }  // namespace
 
 double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre) {
+    using namespace hostvar;
     return (altitudeMetres - groundElevation256thsMetre / kGroundElevationUnitsPerMetre) * kFeetPerMetre -
-           hostvar::kAltitudeAboveWheelsFeet;
+           kAltitudeAboveWheelsFeet;
 }
 
 void StepCounters(AdiState& state) {

@@ -35,8 +35,12 @@ constexpr uint32_t kTargetSpeedKnots = 116;           // subtracted from the air
 constexpr uint32_t kTurnRate = 70;                    // ±500 spans the scale
 constexpr uint32_t kBallPosition = 69;                // ±127 spans the tube
 
-// Variable 73 is the altitude of a point this far above the wheels, so the
-// radio altitude is 0 with the aircraft on the ground.
+// The units of the heights: the altitude in metres of 3.281 feet, the ground
+// elevation in 256ths of a metre. Variable 73 is the altitude of a point this
+// far above the wheels, so the radio altitude is 0 with the aircraft on the
+// ground.
+constexpr double kFeetPerMetre = 3.281;
+constexpr double kGroundElevationUnitsPerMetre = 256.0;
 constexpr double kAltitudeAboveWheelsFeet = 13.0;
 
 }  // namespace hostvar

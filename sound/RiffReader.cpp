@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/LittleEndian.h"
+
 namespace riff {
 namespace {
 

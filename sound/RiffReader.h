@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/LittleEndian.h"
 #include "sound/ByteSource.h"
 
 namespace riff {

@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 
 namespace {
@@ -37,10 +36,8 @@ uint32_t FromBcd(uint32_t bcd) {
 
 std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables) {
     using namespace hostvar;
-    using aircraft::kFeetPerMetre;
     const double altitudeFeet = variables.Number(kAltitudeMetres) * kFeetPerMetre;
-    const double groundFeet =
-        variables.Number(kGroundElevation256thsMetre) / aircraft::kGroundElevationUnitsPerMetre * kFeetPerMetre;
+    const double groundFeet = variables.Number(kGroundElevation256thsMetre) / kGroundElevationUnitsPerMetre * kFeetPerMetre;
     std::string mode = flight.flyingScenario() ? Format("%s scenario, %.1f of %.0f s", flight.scenario().source.c_str(),
                                                         flight.scenarioSeconds(), flight.scenario().durationSeconds)
                                                : "flown by hand";

@@ -72,9 +72,9 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables,
                                                        double timeSeconds) {
     const double altitudeFeet = scenario_.ValueAt(Quantity::Altitude, timeSeconds);
     const double groundFeet = scenario_.ValueAt(Quantity::Ground, timeSeconds);
-    variables.SetDouble(hostvar::kAltitudeMetres, altitudeFeet / kFeetPerMetre);
+    variables.SetDouble(hostvar::kAltitudeMetres, altitudeFeet / hostvar::kFeetPerMetre);
     variables.SetDouble(hostvar::kGroundElevation256thsMetre,
-                        groundFeet / kFeetPerMetre * kGroundElevationUnitsPerMetre);
+                        groundFeet / hostvar::kFeetPerMetre * hostvar::kGroundElevationUnitsPerMetre);
     variables.SetInt(hostvar::kNavSignal, static_cast<int32_t>(scenario_.ValueAt(Quantity::NavSignal, timeSeconds)));
     for (const FlightVariable& flight : kFlightVariables) {
         variables.SetDouble(flight.variable, scenario_.ValueAt(flight.quantity, timeSeconds));

@@ -13,9 +13,6 @@
 
 namespace aircraft {
 
-// The simulator's units of the heights it hands the gauges.
-constexpr double kFeetPerMetre = 3.281;  // the ADI's own factor, so heights come out as written
-constexpr double kGroundElevationUnitsPerMetre = 256.0;
 constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
 constexpr uint32_t kSharedBlockBytes = 4096;
 

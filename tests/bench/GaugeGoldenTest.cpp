@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "bench/render/GaugeRenderer.h"
-#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/PanelHost.h"
 #include "host/SimulatedEvents.h"
@@ -41,7 +40,7 @@ protected:
         simulated::SetRadioDefaults(host.variables());
         host.SetEventHook([this](uint32_t event, uint32_t parameter) { simulated::ApplyEvent(host.variables(), event, parameter); });
         VariableStore& v = host.variables();
-        v.SetDouble(hostvar::kAltitudeMetres, 2000 / aircraft::kFeetPerMetre);
+        v.SetDouble(hostvar::kAltitudeMetres, 2000 / hostvar::kFeetPerMetre);
         v.SetInt(hostvar::kNavSignal, 1);
         v.SetDouble(hostvar::kGlideSlopeSignal, 1);
         v.SetDouble(hostvar::kAirspeedKnots, 140);

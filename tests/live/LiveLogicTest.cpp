@@ -174,7 +174,7 @@ protected:
         return clicks;
     }
 
-    double AltitudeFeet() const { return variables.Number(hostvar::kAltitudeMetres) * aircraft::kFeetPerMetre; }
+    double AltitudeFeet() const { return variables.Number(hostvar::kAltitudeMetres) * hostvar::kFeetPerMetre; }
 
     VariableStore variables;
     std::vector<uint32_t> published;

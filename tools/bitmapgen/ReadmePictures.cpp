@@ -11,6 +11,7 @@
 
 #include "bench/output/PngFile.h"
 #include "bench/render/GaugeRenderer.h"
+#include "frame/HostIds.h"
 #include "frame/HostWindow.h"
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
@@ -24,26 +25,28 @@ struct Shot {
 };
 
 void RadioState(VariableStore& variables) {
-    variables.SetInt(23, 0x1830);  // COMM 118.30
-    variables.SetInt(24, 0x0930);  // NAV1 109.30
-    variables.SetInt(27, 0x1390);  // NAV2 113.90
-    variables.SetInt(16, 0x0414);  // ADF 414
-    variables.SetInt(38, 0x2000);  // transponder 2000
-    variables.SetDouble(26, 1);    // NAV1 lamp lit
+    using namespace hostvar;
+    variables.SetInt(kCommMegahertzBcd, 0x1830);    // 118.30
+    variables.SetInt(kNav1MegahertzBcd, 0x0930);    // 109.30
+    variables.SetInt(kNav2MegahertzBcd, 0x1390);    // 113.90
+    variables.SetInt(kAdfKilohertzBcd, 0x0414);     // 414
+    variables.SetInt(kTransponderCodeBcd, 0x2000);  // 2000
+    variables.SetDouble(kNav1IdentLamp, 1);
 }
 
 void AdiState(VariableStore& variables) {
-    variables.SetDouble(78, -4);    // pitch (nose up)
-    variables.SetDouble(80, 12);    // bank
-    variables.SetDouble(40, -30);   // localizer
-    variables.SetDouble(41, 25);    // glide slope
-    variables.SetDouble(69, 10);    // ball
-    variables.SetDouble(70, 120);   // rate of turn
-    variables.SetDouble(61, 145);   // speed
-    variables.SetDouble(116, 140);  // reference speed
-    variables.SetDouble(44, 1);     // glide-slope signal
-    variables.SetInt(43, 1);        // navigation signal
-    variables.SetDouble(73, 900);   // altitude, metres
+    using namespace hostvar;
+    variables.SetDouble(kPitchDegrees, -4);  // nose up
+    variables.SetDouble(kBankDegrees, 12);
+    variables.SetDouble(kLocalizerDeviation, -30);
+    variables.SetDouble(kGlideSlopeDeviation, 25);
+    variables.SetDouble(kBallPosition, 10);
+    variables.SetDouble(kTurnRate, 120);
+    variables.SetDouble(kAirspeedKnots, 145);
+    variables.SetDouble(kTargetSpeedKnots, 140);
+    variables.SetDouble(kGlideSlopeSignal, 1);
+    variables.SetInt(kNavSignal, 1);
+    variables.SetDouble(kAltitudeMetres, 900);
 }
 
 constexpr Shot kShots[] = {
