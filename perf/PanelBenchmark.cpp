@@ -17,7 +17,6 @@
 
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Panel.h"
-#include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -27,7 +26,7 @@ void BM_DefaultRun(benchmark::State& state) {
         state.SkipWithError(scenario.error().message.c_str());
         return;
     }
-    const double framesPerRun = std::max(1.0, std::ceil(scenario->durationSeconds * options.frameRate));
+    const auto framesPerRun = static_cast<double>(FrameCount(scenario->durationSeconds, options.frameRate));
     double frames = 0;
     for (auto _ : state) {
         if (RunBench(options) != 0) {

@@ -6,15 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "base/EchoedText.h"
+
 namespace {
 
 // Larger than any screen; keeps sums of positions and sizes far from overflow.
 constexpr int64_t kLargestPixel = 32767;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string Trim(const std::string& text) {
     const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -42,7 +39,7 @@ bool ParseWhole(const std::string& word, int64_t minimum, int32_t& value) {
 
 // "window" and digits, in any case: the sections that place gauges.
 bool IsWindowSection(const std::string& name) {
-    const std::string lower = Lower(name);
+    const std::string lower = LowerCase(name);
     return lower.size() > 6 && lower.compare(0, 6, "window") == 0 &&
            std::all_of(lower.begin() + 6, lower.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
@@ -86,11 +83,11 @@ private:
     }
 
     Status Section(const std::string& line) {
-        if (line.back() != ']') return Fail("a section header ends with ']': '" + line + "'");
+        if (line.back() != ']') return Fail("a section header ends with ']': " + QuotedText(line));
         const std::string name = Trim(line.substr(1, line.size() - 2));
         if (name.empty()) return Fail("a section header names no section");
-        const auto [first, added] = sectionLines_.emplace(Lower(name), lineNumber_);
-        if (!added) return Fail("the section [" + name + "] appears twice (first on line " + std::to_string(first->second) + ")");
+        const auto [first, added] = sectionLines_.emplace(LowerCase(name), lineNumber_);
+        if (!added) return Fail("the section [" + EchoedText(name) + "] appears twice (first on line " + std::to_string(first->second) + ")");
         section_ = name;
         keyLines_.clear();
         inWindow_ = IsWindowSection(name);
@@ -104,15 +101,15 @@ private:
 
     Status KeyValue(const std::string& line) {
         const size_t equals = line.find('=');
-        if (equals == std::string::npos) return Fail("expected [section] or key=value, not '" + line + "'");
-        if (section_.empty()) return Fail("'" + line + "' comes before the first [section]");
+        if (equals == std::string::npos) return Fail("expected [section] or key=value, not " + QuotedText(line));
+        if (section_.empty()) return Fail(QuotedText(line) + " comes before the first [section]");
         const std::string key = Trim(line.substr(0, equals));
         const std::string value = Trim(line.substr(equals + 1));
-        if (key.empty()) return Fail("a key=value line names no key: '" + line + "'");
-        const std::string lowerKey = Lower(key);
+        if (key.empty()) return Fail("a key=value line names no key: " + QuotedText(line));
+        const std::string lowerKey = LowerCase(key);
         const auto [first, added] = keyLines_.emplace(lowerKey, lineNumber_);
         if (!added) {
-            return Fail(key + " appears twice in [" + section_ + "] (first on line " + std::to_string(first->second) + ")");
+            return Fail(EchoedText(key) + " appears twice in [" + EchoedText(section_) + "] (first on line " + std::to_string(first->second) + ")");
         }
         if (!inWindow_) return Ok();  // the whole section is noted as left alone
         if (lowerKey == "size_mm") return WindowSize(value);
@@ -126,7 +123,7 @@ private:
         const std::vector<std::string> fields = Fields(value);
         Size size{0, 0};
         if (fields.size() != 2 || !ParseWhole(fields[0], 1, size.width) || !ParseWhole(fields[1], 1, size.height)) {
-            return Fail("size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not '" + value + "'");
+            return Fail("size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not " + QuotedText(value));
         }
         file_.windows.back().sizeMm = size;
         return Ok();
@@ -137,26 +134,26 @@ private:
         const std::vector<std::string> fields = Fields(value);
         const std::string form = key + " takes <module>!<gauge name>, x, y[, width, height]";
         if (fields.empty() || fields[0].find('!') == std::string::npos) {
-            return Fail(form + "; '" + value + "' has no '!' between module and gauge name");
+            return Fail(form + "; " + QuotedText(value) + " has no '!' between module and gauge name");
         }
         if (fields.size() != 3 && fields.size() != 5) {
-            return Fail(form + "; '" + value + "' has " + std::to_string(fields.size()) + " fields");
+            return Fail(form + "; " + QuotedText(value) + " has " + std::to_string(fields.size()) + " fields");
         }
         const size_t bang = fields[0].find('!');
         PanelGaugeLine gauge{key, Trim(fields[0].substr(0, bang)), Trim(fields[0].substr(bang + 1)), Point{0, 0},
                              std::nullopt, lineNumber_};
         if (!IsPlainFileName(gauge.module)) {
-            return Fail("the module '" + gauge.module +
-                        "' must be a file name in the gauges folder: not empty, no folders, no '..', no drive");
+            return Fail("the module " + QuotedText(gauge.module) +
+                        " must be a file name in the gauges folder: not empty, no folders, no '..', no drive");
         }
         if (gauge.gaugeName.empty()) return Fail(key + " names no gauge after '!'");
         if (!ParseWhole(fields[1], 0, gauge.position.x) || !ParseWhole(fields[2], 0, gauge.position.y)) {
-            return Fail(key + "'s position is two whole numbers from 0 to 32767, not '" + fields[1] + ", " + fields[2] + "'");
+            return Fail(key + "'s position is two whole numbers from 0 to 32767, not " + QuotedText(fields[1] + ", " + fields[2]));
         }
         if (fields.size() == 5) {
             Size size{0, 0};
             if (!ParseWhole(fields[3], 1, size.width) || !ParseWhole(fields[4], 1, size.height)) {
-                return Fail(key + "'s size is two whole numbers from 1 to 32767, not '" + fields[3] + ", " + fields[4] + "'");
+                return Fail(key + "'s size is two whole numbers from 1 to 32767, not " + QuotedText(fields[3] + ", " + fields[4]));
             }
             gauge.size = size;
         }
@@ -190,9 +187,14 @@ private:
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source) { return Parser(source).Parse(text); }
 
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 std::string IgnoredNote(const PanelFile& file) {
     if (file.ignored.empty()) return {};
     std::string list;
-    for (const std::string& what : file.ignored) list += (list.empty() ? "" : ", ") + what;
+    for (const std::string& what : file.ignored) list += (list.empty() ? "" : ", ") + EchoedText(what);
     return file.source + ": the bench uses the windows' size_mm and gauge lines; it leaves alone " + list;
 }

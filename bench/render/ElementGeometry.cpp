@@ -46,12 +46,7 @@ SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double y
     return SpritePlacement{
         PointF{static_cast<double>(sprite.head.offset.x), static_cast<double>(sprite.head.offset.y)},
         PointF{xValue * sprite.xScale * sprite.factorX, yValue * sprite.yScale * sprite.factorY},
-        angleRadians,
         std::cos(angleRadians),
         std::sin(angleRadians),
     };
-}
-
-PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF gaugePoint) {
-    return SpriteRow(placement, texture, gaugePoint.y).At(gaugePoint.x);
 }

@@ -26,7 +26,7 @@ std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, dou
 
 // How a sprite's texture lies on the gauge: its centre on `centre`, shifted
 // along its own axes by `shift` pixels and then turned clockwise on screen
-// by `angleRadians` about `centre`. The values pass through their scales
+// by the angle about `centre`. The values pass through their scales
 // and factors: x and y through xScale·factorX and yScale·factorY pixels per
 // unit, the angle through angleScale degrees per unit, so with the ADI's
 // records one degree of pitch moves the horizon 1.2 pixels, pitching up
@@ -34,19 +34,14 @@ std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, dou
 struct SpritePlacement {
     PointF centre;
     PointF shift;
-    double angleRadians;
     double cosine;  // of the angle, worked out once per draw
     double sine;
 };
 SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue);
 
-// The texture point seen at a gauge point (both in pixel coordinates with
-// the texture's top-left texel centre at 0.5, 0.5).
-PointF SpriteTexturePoint(const SpritePlacement& placement, Size texture, PointF gaugePoint);
-
-// SpriteTexturePoint along one row of gauge pixels: what the row adds to the
-// sums is worked out once, and each point takes the rest term for term in
-// the same order, so it equals SpriteTexturePoint's to the last bit.
+// The texture points seen along one row of gauge pixels (both in pixel
+// coordinates with the texture's top-left texel centre at 0.5, 0.5): what
+// the row adds to the sums is worked out once per row.
 class SpriteRow {
 public:
     SpriteRow(const SpritePlacement& placement, Size texture, double gaugeY)

@@ -1,22 +1,14 @@
 #include "bench/render/Panel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 
 namespace {
-constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 constexpr int32_t kAdiLeft = 470;
-
-// Gauge names compare as the simulator's file names do, in any case.
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
@@ -66,7 +58,7 @@ Status Panel::Load(const std::vector<GaugePlacement>& placements) {
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
         const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
-        if (placement.check && !SameName(declared, placement.check->gaugeName)) {
+        if (placement.check && LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
             return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
                          "', not '" + placement.check->gaugeName + "'"};
         }

@@ -12,6 +12,8 @@
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
+constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
+
 // What a panel file's gauge line asks of the gauge it places; the panel
 // checks it once the module is loaded and the gauge started.
 struct PlacementCheck {

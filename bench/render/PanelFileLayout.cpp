@@ -1,28 +1,22 @@
 #include "bench/render/PanelFileLayout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
+
+#include "base/EchoedText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // The file in the folder whose name is `name` in any case; the exact name first.
 std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name) {
     std::error_code error;
     if (fs::is_regular_file(folder / name, error)) return folder / name;
-    const std::string wanted = Lower(name);
+    const std::string wanted = LowerCase(name);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && Lower(entry.path().filename().string()) == wanted) return entry.path();
+        if (entry.is_regular_file(error) && LowerCase(entry.path().filename().string()) == wanted) return entry.path();
     }
     return std::nullopt;
 }
@@ -30,7 +24,7 @@ std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name
 // How the log, messages and scenario clicks name a placed gauge: by its kind
 // for the first of each, else by its module.
 std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>& placed) {
-    const std::string name = Lower(line.gaugeName);
+    const std::string name = LowerCase(line.gaugeName);
     const std::string kind = name == "qv737_radio" ? "radio" : name == "vrex_adi" ? "adi" : line.module;
     const bool taken = std::any_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.label == kind; });
     return taken ? line.module : kind;
@@ -51,7 +45,7 @@ Result<PanelFileLayout> LayOutPanelFile(const PanelFile& file, const std::string
             std::optional<fs::path> module = FindFile(gaugesFolder, fileName);
             if (!module) module = FindFile(fs::path(gaugesFolder) / radioSkin, fileName);
             if (!module) {
-                return Error{origin + ": no module '" + line.module + "' in the gauges folder (looked for " + fileName +
+                return Error{origin + ": no module " + QuotedText(line.module) + " in the gauges folder (looked for " + fileName +
                              " in " + gaugesFolder + " and in its " + radioSkin + " folder)"};
             }
             // One module holds one gauge's state: the same module twice would share it.

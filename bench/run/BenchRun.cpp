@@ -179,7 +179,7 @@ Status PanelRun::Prepare() {
         sounds_->Look(calling_, 0, log_);
     }
     aircraft_.emplace(*scenario_);
-    frames_ = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(scenario_->durationSeconds * options_.frameRate)));
+    frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // Every click must land on a gauge: a scenario fault, found before flying.
     Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, panel_);
     if (!pixels) return pixels.error();
@@ -380,6 +380,10 @@ void PanelRun::Stop(int signal) {
 }
 
 }  // namespace
+
+uint64_t FrameCount(double durationSeconds, double frameRate) {
+    return std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(durationSeconds * frameRate)));
+}
 
 int RunBench(const RunOptions& options) {
     const StopSignals stopSignals;

@@ -22,6 +22,10 @@ struct RunOptions {
     bool progress = true;
 };
 
+// The frames a flight of this length is flown in: one at each whole frame
+// time from 0, and at least one.
+uint64_t FrameCount(double durationSeconds, double frameRate);
+
 // Returns the process's exit status: 0 when the flight was flown and every
 // output written, 1 after an error, which it has printed.
 int RunBench(const RunOptions& options);

@@ -127,6 +127,11 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
         {"a key before any section", "gauge00=a!b, 0, 0\n", "panel.cfg:1: 'gauge00=a!b, 0, 0' comes before the first [section]"},
         {"a line without '='", "[Window00]\nsize_mm 9,9\n", "panel.cfg:2: expected [section] or key=value, not 'size_mm 9,9'"},
         {"an open section header", "[Window00\n", "panel.cfg:1: a section header ends with ']': '[Window00'"},
+        {"a terminal escape, echoed escaped", "[Window00]\nsize_mm=\x1B[2J\n",
+         "panel.cfg:2: size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not "
+         "'\\x1B[2J'"},
+        {"a long line, echoed shortened", "[Window00]\nsize_mm 1111111111222222222233333333334444444444\n",
+         "panel.cfg:2: expected [section] or key=value, not 'size_mm 11111111112222222222333333333344…'"},
         {"no gauge at all", "[Window00]\nsize_mm=9,9\n[Vcockpit01]\ngauge00=a!b, 0, 0\n",
          "panel.cfg: the panel file places no gauge (gaugeNN lines in [WindowNN] sections)"},
         {"an empty file", "", "panel.cfg: the panel file places no gauge (gaugeNN lines in [WindowNN] sections)"},
