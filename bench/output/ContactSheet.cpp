@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench/output/Downscale.h"
+
 namespace {
 constexpr int32_t kLabelHeight = 18;
 }
@@ -23,14 +25,16 @@ bool ContactSheet::Wants(uint64_t frame) const {
 }
 
 void ContactSheet::Add(uint64_t frame, double seconds, const Canvas& panel, TextRenderer& text) {
+    if (!Wants(frame)) return;
     char label[32];
     std::snprintf(label, sizeof label, "%.1f s", seconds);
+    const Canvas small = Downscale(panel, kScale);  // once, however many moments share the frame
     for (int moment = 0; moment < kMoments; ++moment) {
         if (frames_[moment] != frame) continue;
         const int32_t x = moment % kColumns * cell_.width;
         const int32_t y = moment / kColumns * cell_.height;
         text.Draw(sheet_, PixelRect{x, y, cell_.width, kLabelHeight}, sheet_.bounds(), label,
                   TextStyle{Rgba{230, 230, 230, 255}, background_, true, true});
-        sheet_.Paste(Downscale(panel, kScale), x, y + kLabelHeight);
+        sheet_.Paste(small, x, y + kLabelHeight);
     }
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "bench/output/Downscale.h"
 #include "bench/render/Canvas.h"
 #include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"

@@ -306,8 +306,6 @@ void DrawText(const Target& target, const GaugeInstance& gauge, size_t index, Te
                         (window.textFlags & kTextCentre) != 0, (window.textFlags & kTextVerticalCentre) != 0});
 }
 
-}  // namespace
-
 PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
     std::array<Rgba, 256> colours;
     for (size_t i = 0; i < colours.size(); ++i) {
@@ -339,6 +337,8 @@ PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
     prepared.rowRuns.push_back(static_cast<uint32_t>(prepared.runs.size()));
     return prepared;
 }
+
+}  // namespace
 
 Size GaugeSize(const GaugeInstance& gauge) {
     if (!gauge.installed || gauge.elements.empty()) return Size{0, 0};

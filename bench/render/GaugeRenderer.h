@@ -37,7 +37,6 @@ struct PreparedBitmap {
 
     const Rgba* row(int32_t y) const { return &pixels[static_cast<size_t>(y) * width]; }
 };
-PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap);
 
 // Draws the gauges of one host again and again, keeping each bitmap it has
 // drawn prepared. A prepared bitmap is used again while the gauge holds the
@@ -78,6 +77,7 @@ public:
     // alike; 0 when they are not the same gauge.
     std::optional<size_t> FirstDifference(const DrawInputs& other) const;
     size_t elementCount() const { return ends_.size(); }
+    // Reads as no gauge at all: the same as none that Read saw.
     void Clear();
 
 private:

@@ -63,7 +63,7 @@ void PanelPicture::Render(Canvas& canvas, TextRenderer& text, const std::vector<
     }
     if (!valid_) {
         picture_ = Canvas(canvas.width(), canvas.height(), panelColour);
-        for (Layer& layer : layers_) layer.shown = false;
+        for (Layer& layer : layers_) layer.drawn.Clear();
         valid_ = true;
     }
     for (Layer& layer : layers_) Refresh(layer, text);
@@ -73,7 +73,7 @@ void PanelPicture::Render(Canvas& canvas, TextRenderer& text, const std::vector<
 void PanelPicture::Refresh(Layer& layer, TextRenderer& text) {
     layer.now.Read(*layer.gauge);
     const size_t count = layer.now.elementCount();
-    if (!layer.shown || !layer.now.SameGauge(layer.drawn)) {
+    if (!layer.now.SameGauge(layer.drawn)) {
         // A gauge seen afresh: every element counts as standing still until it changes.
         layer.stableEnd = count;
         layer.hasBase = false;
@@ -99,5 +99,4 @@ void PanelPicture::Refresh(Layer& layer, TextRenderer& text) {
         layer.renderer.Draw(picture_, layer.x, layer.y, *layer.gauge, text, layer.baseEnd);
     }
     std::swap(layer.drawn, layer.now);
-    layer.shown = true;
 }

@@ -35,10 +35,9 @@ private:
         int32_t y = 0;
         PixelRect area{0, 0, 0, 0};  // on the panel, clipped to it
         GaugeRenderer renderer;
-        DrawInputs drawn;             // what the kept picture shows of this gauge
+        DrawInputs drawn;             // what the kept picture shows of this gauge; cleared: nothing
         DrawInputs now;
-        bool shown = false;           // the kept picture shows `drawn`
-        size_t stableEnd = 0;         // elements before this one never changed since shown
+        size_t stableEnd = 0;         // elements before this one never changed since drawn
         Canvas base;                  // the area with elements [0, baseEnd) on the panel colour
         size_t baseEnd = 0;
         bool hasBase = false;

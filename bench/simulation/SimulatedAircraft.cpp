@@ -7,11 +7,12 @@
 namespace aircraft {
 namespace {
 
-struct FlightVariable {
+// A scenario quantity and the host variable that carries it.
+struct QuantityVariable {
     Quantity quantity;
     uint32_t variable;
 };
-constexpr FlightVariable kFlightVariables[] = {
+constexpr QuantityVariable kFlightVariables[] = {
     {Quantity::Pitch, hostvar::kPitchDegrees},
     {Quantity::Bank, hostvar::kBankDegrees},
     {Quantity::Localizer, hostvar::kLocalizerDeviation},
@@ -38,11 +39,7 @@ constexpr RadioVariable kRadioVariables[] = {
     {Quantity::Transponder, hostvar::kTransponderCodeBcd, 0},
 };
 
-struct LampVariable {
-    Quantity quantity;
-    uint32_t variable;
-};
-constexpr LampVariable kLampVariables[] = {
+constexpr QuantityVariable kLampVariables[] = {
     {Quantity::Nav1Ident, hostvar::kNav1IdentLamp},
     {Quantity::Nav2Ident, hostvar::kNav2IdentLamp},
     {Quantity::AdfIdent, hostvar::kAdfIdentLamp},
@@ -76,7 +73,7 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables,
     variables.SetDouble(hostvar::kGroundElevation256thsMetre,
                         groundFeet / hostvar::kFeetPerMetre * hostvar::kGroundElevationUnitsPerMetre);
     variables.SetInt(hostvar::kNavSignal, static_cast<int32_t>(scenario_.ValueAt(Quantity::NavSignal, timeSeconds)));
-    for (const FlightVariable& flight : kFlightVariables) {
+    for (const QuantityVariable& flight : kFlightVariables) {
         variables.SetDouble(flight.variable, scenario_.ValueAt(flight.quantity, timeSeconds));
     }
 
@@ -86,7 +83,7 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables,
             variables.SetInt(radio.variable, static_cast<int32_t>(ToBcd(static_cast<uint32_t>(value) - radio.offset)));
         }
     }
-    for (const LampVariable& lamp : kLampVariables) {
+    for (const QuantityVariable& lamp : kLampVariables) {
         if (scenario_.SettingChangedIn(lamp.quantity, previousSeconds, timeSeconds, value)) {
             variables.SetDouble(lamp.variable, value);
         }
