@@ -2,24 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "base/EchoedText.h"
-
-namespace {
-
-std::string Shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-}  // namespace
+#include "base/NumberText.h"
 
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";
-    if (range.aboveMinimum) return number + "above " + Shown(range.minimum) + ", up to " + Shown(range.maximum);
-    return number + "from " + Shown(range.minimum) + " to " + Shown(range.maximum);
+    if (range.aboveMinimum) {
+        return number + "above " + ShownNumber(range.minimum) + ", up to " + ShownNumber(range.maximum);
+    }
+    return number + "from " + ShownNumber(range.minimum) + " to " + ShownNumber(range.maximum);
 }
 
 std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/EchoedText.h"
+#include "base/NumberText.h"
 
 namespace {
 
@@ -70,12 +71,6 @@ bool ParseWhole(const std::string& word, int64_t& value) {
     return error == std::errc() && stop == end;
 }
 
-std::string Shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 // The value as written in the quantity's form, or an error message.
 Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
     const std::string what = std::string(info.name) + " takes ";
@@ -124,7 +119,7 @@ std::string RangeText(const QuantityInfo& info) {
         std::snprintf(text, sizeof text, "%.2f to %.2f", info.minimum / 100, info.maximum / 100);
         return text;
     }
-    return Shown(info.minimum) + " to " + Shown(info.maximum);
+    return ShownNumber(info.minimum) + " to " + ShownNumber(info.maximum);
 }
 
 class Parser {
@@ -156,7 +151,7 @@ private:
         double seconds = 0;
         if (!ParseNumber(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
         if (seconds < 0 || seconds > kMaxScenarioSeconds) {
-            return Fail("time " + EchoedText(word) + " lies outside 0 to " + Shown(kMaxScenarioSeconds) + " seconds");
+            return Fail("time " + EchoedText(word) + " lies outside 0 to " + ShownNumber(kMaxScenarioSeconds) + " seconds");
         }
         return seconds;
     }
@@ -177,8 +172,8 @@ private:
         Result<double> time = Time(words[1]);
         if (!time) return time.error();
         if (*time < lastKeyframeSeconds_) {
-            return Fail("time " + EchoedText(words[1]) + " comes before the keyframe at " + Shown(lastKeyframeSeconds_) +
-                        " seconds; keyframes go in time order");
+            return Fail("time " + EchoedText(words[1]) + " comes before the keyframe at " +
+                        ShownNumber(lastKeyframeSeconds_) + " seconds; keyframes go in time order");
         }
         lastKeyframeSeconds_ = *time;
         for (size_t i = 2; i < words.size(); i += 2) {
@@ -252,9 +247,9 @@ private:
         // would never be made.
         for (const ScenarioClick& click : scenario_.clicks) {
             if (click.timeSeconds < scenario_.durationSeconds) continue;
-            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click at " + Shown(click.timeSeconds) +
-                         " seconds comes at or after the end of the flight at " + Shown(scenario_.durationSeconds) +
-                         " seconds" +
+            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click at " +
+                         ShownNumber(click.timeSeconds) + " seconds comes at or after the end of the flight at " +
+                         ShownNumber(scenario_.durationSeconds) + " seconds" +
                          (durationLine_ != 0 ? " (the duration on line " + std::to_string(durationLine_) + ")" : "")};
         }
         std::stable_sort(scenario_.clicks.begin(), scenario_.clicks.end(),
