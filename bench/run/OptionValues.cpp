@@ -1,7 +1,6 @@
 #include "bench/run/OptionValues.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "base/EchoedText.h"
 #include "base/NumberText.h"
@@ -15,10 +14,8 @@ std::string RangeText(const NumberRange& range) {
 }
 
 std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-    // NaN fails both comparisons, so no range holds it.
+    double value = 0;
+    if (!ParseDecimal(text, value)) return std::nullopt;
     const bool inRange = (range.aboveMinimum ? value > range.minimum : value >= range.minimum) && value <= range.maximum;
     if (!inRange || (range.whole && value != std::floor(value))) return std::nullopt;
     return value;

@@ -14,7 +14,8 @@ struct NumberRange {
 // "a number from 0 to 1000", "a number above 0, up to 1000",
 // "a whole number from 1 to 16".
 std::string RangeText(const NumberRange& range);
-// The number the whole text writes, when it lies in the range.
+// The number the whole text writes in decimal, as a scenario writes its
+// numbers, when it lies in the range.
 std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range);
 
 // "--fps takes a number from 0 to 1000, not '-5'": the value echoed safely,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <filesystem>
 #include <sstream>
@@ -59,12 +58,6 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseNumber(const std::string& word, double& value) {
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
-
 bool ParseWhole(const std::string& word, int64_t& value) {
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
@@ -77,7 +70,7 @@ Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
     switch (info.form) {
         case ValueForm::Number: {
             double value = 0;
-            if (!ParseNumber(word, value)) return Error{what + "a number (" + info.unit + "), not " + QuotedText(word)};
+            if (!ParseDecimal(word, value)) return Error{what + "a number (" + info.unit + "), not " + QuotedText(word)};
             return value;
         }
         case ValueForm::Switch:
@@ -149,7 +142,7 @@ private:
 
     Result<double> Time(const std::string& word) const {
         double seconds = 0;
-        if (!ParseNumber(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
+        if (!ParseDecimal(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
         if (seconds < 0 || seconds > kMaxScenarioSeconds) {
             return Fail("time " + EchoedText(word) + " lies outside 0 to " + ShownNumber(kMaxScenarioSeconds) + " seconds");
         }
