@@ -1,5 +1,6 @@
 #include "bench/run/OptionValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/EchoedText.h"
@@ -23,4 +24,26 @@ std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& 
 
 std::string RefusedValue(const std::string& option, const std::string& takes, const std::string& value) {
     return option + " takes " + takes + ", not " + (value.empty() ? "an empty text" : QuotedText(value));
+}
+
+ValueOption PathOption(const char* name, const char* takes, std::string& field) {
+    return {name, takes, [&field](const std::string& value) {
+                if (value.empty()) return false;
+                field = value;
+                return true;
+            }};
+}
+
+ValueOption WordOption(const char* name, const char* takes, bool (*allowed)(const std::string&), std::string& field) {
+    return {name, takes, [&field, allowed](const std::string& value) {
+                if (!allowed(value)) return false;
+                field = value;
+                return true;
+            }};
+}
+
+const ValueOption* FindOption(const std::vector<ValueOption>& options, const std::string& name) {
+    const auto found =
+        std::find_if(options.begin(), options.end(), [&](const ValueOption& option) { return name == option.name; });
+    return found == options.end() ? nullptr : &*found;
 }
