@@ -9,7 +9,6 @@
 
 #include "base/EchoedText.h"
 #include "bench/live/LiveMain.h"
-#include "bench/render/Panel.h"
 #include "bench/run/BenchRun.h"
 #include "bench/run/OptionValues.h"
 #include "bench/simulation/Scenario.h"
@@ -37,15 +36,8 @@ void Usage(FILE* out) {
                  "\n"
                  "options of run:\n"
                  "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
-                 "  --panel FILE         lay the panel out as this panel configuration file\n"
-                 "                       (panel.cfg) does: its windows side by side, each gauge\n"
-                 "                       where its line puts it; modules from --gauges, or from\n"
-                 "                       its --radio-skin folder (default: both gauges side by side)\n"
                  "  --out DIR            the output folder (default: gaugebench-out)\n"
-                 "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
-                 "                       (default: the gauges folder of this build)\n"
-                 "  --radio-skin SKIN    tan (default) or grey\n"
-                 "  --adi-skin SKIN      blue (default) or grey\n"
+                 "%s"
                  "  --radio FILE         load this radio module instead of the skin's\n"
                  "  --adi FILE           load this ADI module instead of the skin's\n"
                  "  --fps N              simulator frames per second, above 0 (default 18)\n"
@@ -55,7 +47,8 @@ void Usage(FILE* out) {
                  "  --quiet              no progress line\n"
                  "\n"
                  "scenario prints the built-in scenario, a start for flights of your own;\n"
-                 "docs/gaugebench.md describes the format.\n");
+                 "docs/gaugebench.md describes the format.\n",
+                 kPanelOptionsUsage);
 }
 
 // The build puts the modules in <build>/gauges and this program in <build>/bench.
@@ -90,20 +83,16 @@ int main(int argc, char** argv) {
     constexpr NumberRange kFrameRate{0, 1000, true, false};
     constexpr NumberRange kOutputRate{0, 1000, false, false};
     constexpr NumberRange kPreviewScale{1, 16, false, true};
-    const std::vector<ValueOption> valueOptions = {
-        PathOption("--scenario", "a file", options.scenarioPath),
-        PathOption("--panel", "a panel configuration file", options.panelPath),
+    std::vector<ValueOption> valueOptions = PanelOptions(options);
+    valueOptions.insert(valueOptions.end(), {
         PathOption("--out", "a folder", options.outputFolder),
-        PathOption("--gauges", "a folder", options.gaugesFolder),
-        WordOption("--radio-skin", "tan or grey", IsRadioSkin, options.radioSkin),
-        WordOption("--adi-skin", "blue or grey", IsAdiSkin, options.adiSkin),
         PathOption("--radio", "a module file", options.radioModule),
         PathOption("--adi", "a module file", options.adiModule),
         NumberOption("--fps", kFrameRate, options.frameRate),
         NumberOption("--png-rate", kOutputRate, options.pngRate),
         NumberOption("--preview-rate", kOutputRate, options.previewRate),
         NumberOption("--preview-scale", kPreviewScale, options.previewScale),
-    };
+    });
     for (int i = first; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/render/Panel.h"
+
 struct NumberRange {
     double minimum;
     double maximum;
@@ -49,3 +51,27 @@ ValueOption NumberOption(const char* name, const NumberRange& range, Field& fiel
 
 // The option of this name, or null.
 const ValueOption* FindOption(const std::vector<ValueOption>& options, const std::string& name);
+
+// The options with which both programs choose the flight and the panel,
+// storing into their options' fields of the same names.
+template <typename Options>
+std::vector<ValueOption> PanelOptions(Options& options) {
+    return {
+        PathOption("--scenario", "a file", options.scenarioPath),
+        PathOption("--panel", "a panel configuration file", options.panelPath),
+        PathOption("--gauges", "a folder", options.gaugesFolder),
+        WordOption("--radio-skin", "tan or grey", IsRadioSkin, options.radioSkin),
+        WordOption("--adi-skin", "blue or grey", IsAdiSkin, options.adiSkin),
+    };
+}
+// Their lines in a usage text, but for --scenario: each program says what
+// its flight is.
+inline constexpr const char* kPanelOptionsUsage =
+    "  --panel FILE         lay the panel out as this panel configuration file\n"
+    "                       (panel.cfg) does: its windows side by side, each gauge\n"
+    "                       where its line puts it; modules from --gauges, or from\n"
+    "                       its --radio-skin folder (default: both gauges side by side)\n"
+    "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
+    "                       (default: the gauges folder of this build)\n"
+    "  --radio-skin SKIN    tan (default) or grey\n"
+    "  --adi-skin SKIN      blue (default) or grey\n";
