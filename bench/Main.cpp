@@ -1,18 +1,14 @@
 // gaugebench: the panel bench. `run` (the default) flies a scenario on a
 // panel of both gauges, headless, and writes pictures, a preview, a
 // soundtrack and an event log; `scenario` prints the built-in flight.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <type_traits>
+#include <vector>
 
 #include "base/EchoedText.h"
 #include "bench/live/LiveMain.h"
-#include "bench/render/Panel.h"
 #include "bench/run/BenchRun.h"
 #include "bench/run/OptionValues.h"
 #include "bench/simulation/Scenario.h"
@@ -40,15 +36,8 @@ void Usage(FILE* out) {
                  "\n"
                  "options of run:\n"
                  "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
-                 "  --panel FILE         lay the panel out as this panel configuration file\n"
-                 "                       (panel.cfg) does: its windows side by side, each gauge\n"
-                 "                       where its line puts it; modules from --gauges, or from\n"
-                 "                       its --radio-skin folder (default: both gauges side by side)\n"
                  "  --out DIR            the output folder (default: gaugebench-out)\n"
-                 "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
-                 "                       (default: the gauges folder of this build)\n"
-                 "  --radio-skin SKIN    tan (default) or grey\n"
-                 "  --adi-skin SKIN      blue (default) or grey\n"
+                 "%s"
                  "  --radio FILE         load this radio module instead of the skin's\n"
                  "  --adi FILE           load this ADI module instead of the skin's\n"
                  "  --fps N              simulator frames per second, above 0 (default 18)\n"
@@ -58,7 +47,8 @@ void Usage(FILE* out) {
                  "  --quiet              no progress line\n"
                  "\n"
                  "scenario prints the built-in scenario, a start for flights of your own;\n"
-                 "docs/gaugebench.md describes the format.\n");
+                 "docs/gaugebench.md describes the format.\n",
+                 kPanelOptionsUsage);
 }
 
 // The build puts the modules in <build>/gauges and this program in <build>/bench.
@@ -68,13 +58,6 @@ std::string DefaultGaugesFolder() {
     if (error) return "gauges";
     return (self.parent_path().parent_path() / "gauges").string();
 }
-
-// An option that takes a value: what it takes, and how it stores it.
-struct ValueOption {
-    const char* name;
-    std::string takes;
-    std::function<bool(const std::string&)> take;
-};
 
 int BadOption(const std::string& message) {
     std::fprintf(stderr, "gaugebench: %s (see gaugebench --help)\n", message.c_str());
@@ -97,38 +80,19 @@ int main(int argc, char** argv) {
 
     RunOptions options;
     options.gaugesFolder = DefaultGaugesFolder();
-    // An empty path would name no file; some options' defaults would silently
-    // stand in for it, others would end in a file-system exception.
-    const auto text = [](std::string& field) {
-        return [&field](const std::string& value) { return !value.empty() && (field = value, true); };
-    };
-    const auto oneOf = [](std::string& field, bool (*allowed)(const std::string&)) {
-        return [&field, allowed](const std::string& value) { return allowed(value) && (field = value, true); };
-    };
-    const auto number = [](const NumberRange& range, auto& field) {
-        return [&field, range](const std::string& value) {
-            const std::optional<double> parsed = ParseNumberIn(value, range);
-            if (parsed) field = static_cast<std::remove_reference_t<decltype(field)>>(*parsed);
-            return parsed.has_value();
-        };
-    };
     constexpr NumberRange kFrameRate{0, 1000, true, false};
     constexpr NumberRange kOutputRate{0, 1000, false, false};
     constexpr NumberRange kPreviewScale{1, 16, false, true};
-    const ValueOption valueOptions[] = {
-        {"--scenario", "a file", text(options.scenarioPath)},
-        {"--panel", "a panel configuration file", text(options.panelPath)},
-        {"--out", "a folder", text(options.outputFolder)},
-        {"--gauges", "a folder", text(options.gaugesFolder)},
-        {"--radio-skin", "tan or grey", oneOf(options.radioSkin, IsRadioSkin)},
-        {"--adi-skin", "blue or grey", oneOf(options.adiSkin, IsAdiSkin)},
-        {"--radio", "a module file", text(options.radioModule)},
-        {"--adi", "a module file", text(options.adiModule)},
-        {"--fps", RangeText(kFrameRate), number(kFrameRate, options.frameRate)},
-        {"--png-rate", RangeText(kOutputRate), number(kOutputRate, options.pngRate)},
-        {"--preview-rate", RangeText(kOutputRate), number(kOutputRate, options.previewRate)},
-        {"--preview-scale", RangeText(kPreviewScale), number(kPreviewScale, options.previewScale)},
-    };
+    std::vector<ValueOption> valueOptions = PanelOptions(options);
+    valueOptions.insert(valueOptions.end(), {
+        PathOption("--out", "a folder", options.outputFolder),
+        PathOption("--radio", "a module file", options.radioModule),
+        PathOption("--adi", "a module file", options.adiModule),
+        NumberOption("--fps", kFrameRate, options.frameRate),
+        NumberOption("--png-rate", kOutputRate, options.pngRate),
+        NumberOption("--preview-rate", kOutputRate, options.previewRate),
+        NumberOption("--preview-scale", kPreviewScale, options.previewScale),
+    });
     for (int i = first; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -139,9 +103,8 @@ int main(int argc, char** argv) {
             options.progress = false;
             continue;
         }
-        const auto found = std::find_if(std::begin(valueOptions), std::end(valueOptions),
-                                        [&](const ValueOption& candidate) { return option == candidate.name; });
-        if (found == std::end(valueOptions)) return BadOption("unknown option " + QuotedText(option));
+        const ValueOption* found = FindOption(valueOptions, option);
+        if (!found) return BadOption("unknown option " + QuotedText(option));
         if (i + 1 >= argc) return BadOption(option + " takes a value");
         const std::string value = argv[++i];
         if (!found->take(value)) return BadOption(RefusedValue(option, found->takes, value));

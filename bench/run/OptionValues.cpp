@@ -1,32 +1,22 @@
 #include "bench/run/OptionValues.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
 #include "base/EchoedText.h"
-
-namespace {
-
-std::string Shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-}  // namespace
+#include "base/NumberText.h"
 
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";
-    if (range.aboveMinimum) return number + "above " + Shown(range.minimum) + ", up to " + Shown(range.maximum);
-    return number + "from " + Shown(range.minimum) + " to " + Shown(range.maximum);
+    if (range.aboveMinimum) {
+        return number + "above " + ShownNumber(range.minimum) + ", up to " + ShownNumber(range.maximum);
+    }
+    return number + "from " + ShownNumber(range.minimum) + " to " + ShownNumber(range.maximum);
 }
 
 std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-    // NaN fails both comparisons, so no range holds it.
+    double value = 0;
+    if (!ParseDecimal(text, value)) return std::nullopt;
     const bool inRange = (range.aboveMinimum ? value > range.minimum : value >= range.minimum) && value <= range.maximum;
     if (!inRange || (range.whole && value != std::floor(value))) return std::nullopt;
     return value;
@@ -34,4 +24,26 @@ std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& 
 
 std::string RefusedValue(const std::string& option, const std::string& takes, const std::string& value) {
     return option + " takes " + takes + ", not " + (value.empty() ? "an empty text" : QuotedText(value));
+}
+
+ValueOption PathOption(const char* name, const char* takes, std::string& field) {
+    return {name, takes, [&field](const std::string& value) {
+                if (value.empty()) return false;
+                field = value;
+                return true;
+            }};
+}
+
+ValueOption WordOption(const char* name, const char* takes, bool (*allowed)(const std::string&), std::string& field) {
+    return {name, takes, [&field, allowed](const std::string& value) {
+                if (!allowed(value)) return false;
+                field = value;
+                return true;
+            }};
+}
+
+const ValueOption* FindOption(const std::vector<ValueOption>& options, const std::string& name) {
+    const auto found =
+        std::find_if(options.begin(), options.end(), [&](const ValueOption& option) { return name == option.name; });
+    return found == options.end() ? nullptr : &*found;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The values that the options of `gaugebench run` and `gaugebench live`
-// take, and the one wording of a value they refuse.
+// take, the one wording of a value they refuse, and the options themselves.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "bench/render/Panel.h"
 
 struct NumberRange {
     double minimum;
@@ -14,9 +18,60 @@ struct NumberRange {
 // "a number from 0 to 1000", "a number above 0, up to 1000",
 // "a whole number from 1 to 16".
 std::string RangeText(const NumberRange& range);
-// The number the whole text writes, when it lies in the range.
+// The number the whole text writes in decimal, as a scenario writes its
+// numbers, when it lies in the range.
 std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range);
 
 // "--fps takes a number from 0 to 1000, not '-5'": the value echoed safely,
 // an empty one named as such.
 std::string RefusedValue(const std::string& option, const std::string& takes, const std::string& value);
+
+// An option that takes a value: what it takes, and how it stores it.
+struct ValueOption {
+    const char* name;
+    std::string takes;
+    std::function<bool(const std::string&)> take;
+};
+
+// A path, never empty: an empty one would name no file; some options'
+// defaults would silently stand in for it, others would end in a
+// file-system exception.
+ValueOption PathOption(const char* name, const char* takes, std::string& field);
+// One of the words that `allowed` knows.
+ValueOption WordOption(const char* name, const char* takes, bool (*allowed)(const std::string&), std::string& field);
+// A number in the range, stored as the field's type.
+template <typename Field>
+ValueOption NumberOption(const char* name, const NumberRange& range, Field& field) {
+    return {name, RangeText(range), [&field, range](const std::string& value) {
+                const std::optional<double> parsed = ParseNumberIn(value, range);
+                if (parsed) field = static_cast<Field>(*parsed);
+                return parsed.has_value();
+            }};
+}
+
+// The option of this name, or null.
+const ValueOption* FindOption(const std::vector<ValueOption>& options, const std::string& name);
+
+// The options with which both programs choose the flight and the panel,
+// storing into their options' fields of the same names.
+template <typename Options>
+std::vector<ValueOption> PanelOptions(Options& options) {
+    return {
+        PathOption("--scenario", "a file", options.scenarioPath),
+        PathOption("--panel", "a panel configuration file", options.panelPath),
+        PathOption("--gauges", "a folder", options.gaugesFolder),
+        WordOption("--radio-skin", "tan or grey", IsRadioSkin, options.radioSkin),
+        WordOption("--adi-skin", "blue or grey", IsAdiSkin, options.adiSkin),
+    };
+}
+// Their lines in a usage text, but for --scenario: each program says what
+// its flight is.
+inline constexpr const char* kPanelOptionsUsage =
+    "  --panel FILE         lay the panel out as this panel configuration file\n"
+    "                       (panel.cfg) does: its windows side by side, each gauge\n"
+    "                       where its line puts it; modules from --gauges, or from\n"
+    "                       its --radio-skin folder (default: both gauges side by side)\n"
+    "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
+    "                       (default: the gauges folder of this build)\n"
+    "  --radio-skin SKIN    tan (default) or grey\n"
+    "  --adi-skin SKIN      blue (default) or grey\n";

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
 
 #include "base/EchoedText.h"
+#include "base/NumberText.h"
 
 namespace {
 
@@ -58,22 +58,10 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseNumber(const std::string& word, double& value) {
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
-
 bool ParseWhole(const std::string& word, int64_t& value) {
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
     return error == std::errc() && stop == end;
-}
-
-std::string Shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 // The value as written in the quantity's form, or an error message.
@@ -82,7 +70,7 @@ Result<double> ParseValue(const QuantityInfo& info, const std::string& word) {
     switch (info.form) {
         case ValueForm::Number: {
             double value = 0;
-            if (!ParseNumber(word, value)) return Error{what + "a number (" + info.unit + "), not " + QuotedText(word)};
+            if (!ParseDecimal(word, value)) return Error{what + "a number (" + info.unit + "), not " + QuotedText(word)};
             return value;
         }
         case ValueForm::Switch:
@@ -124,7 +112,7 @@ std::string RangeText(const QuantityInfo& info) {
         std::snprintf(text, sizeof text, "%.2f to %.2f", info.minimum / 100, info.maximum / 100);
         return text;
     }
-    return Shown(info.minimum) + " to " + Shown(info.maximum);
+    return ShownNumber(info.minimum) + " to " + ShownNumber(info.maximum);
 }
 
 class Parser {
@@ -154,9 +142,9 @@ private:
 
     Result<double> Time(const std::string& word) const {
         double seconds = 0;
-        if (!ParseNumber(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
+        if (!ParseDecimal(word, seconds)) return Fail("a time in seconds, not " + QuotedText(word));
         if (seconds < 0 || seconds > kMaxScenarioSeconds) {
-            return Fail("time " + EchoedText(word) + " lies outside 0 to " + Shown(kMaxScenarioSeconds) + " seconds");
+            return Fail("time " + EchoedText(word) + " lies outside 0 to " + ShownNumber(kMaxScenarioSeconds) + " seconds");
         }
         return seconds;
     }
@@ -177,8 +165,8 @@ private:
         Result<double> time = Time(words[1]);
         if (!time) return time.error();
         if (*time < lastKeyframeSeconds_) {
-            return Fail("time " + EchoedText(words[1]) + " comes before the keyframe at " + Shown(lastKeyframeSeconds_) +
-                        " seconds; keyframes go in time order");
+            return Fail("time " + EchoedText(words[1]) + " comes before the keyframe at " +
+                        ShownNumber(lastKeyframeSeconds_) + " seconds; keyframes go in time order");
         }
         lastKeyframeSeconds_ = *time;
         for (size_t i = 2; i < words.size(); i += 2) {
@@ -252,9 +240,9 @@ private:
         // would never be made.
         for (const ScenarioClick& click : scenario_.clicks) {
             if (click.timeSeconds < scenario_.durationSeconds) continue;
-            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click at " + Shown(click.timeSeconds) +
-                         " seconds comes at or after the end of the flight at " + Shown(scenario_.durationSeconds) +
-                         " seconds" +
+            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click at " +
+                         ShownNumber(click.timeSeconds) + " seconds comes at or after the end of the flight at " +
+                         ShownNumber(scenario_.durationSeconds) + " seconds" +
                          (durationLine_ != 0 ? " (the duration on line " + std::to_string(durationLine_) + ")" : "")};
         }
         std::stable_sort(scenario_.clicks.begin(), scenario_.clicks.end(),

@@ -44,6 +44,7 @@ TEST(OptionValues, ReadANumberOnlyInItsRange) {
         {kRate, "-5", std::nullopt}, {kRate, "1000.01", std::nullopt}, {kRate, "nan", std::nullopt},
         {kRate, "inf", std::nullopt}, {kRate, "", std::nullopt},   {kRate, "5x", std::nullopt},
         {kRate, "5 ", std::nullopt},  {kCount, "0", 0},            {kScale, "16", 16},
+        {kRate, " 18", std::nullopt}, {kRate, "0x12", std::nullopt}, {kRate, "+5", std::nullopt}, {kCount, "1e3", 1000},
         {kScale, "2.5", std::nullopt}, {kScale, "0", std::nullopt}, {kScale, "17", std::nullopt},
     };
     for (const auto& row : rows) EXPECT_EQ(ParseNumberIn(row.text, row.range), row.number) << QuotedText(row.text);

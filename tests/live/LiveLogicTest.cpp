@@ -360,6 +360,7 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
         {{"--audio", "loud"}, "--audio takes sdl, recorder or none, not 'loud'"},
         {{"--radio-skin", "blue"}, "--radio-skin takes tan or grey, not 'blue'"},
         {{"--scenario", ""}, "--scenario takes a file, not an empty text"},
+        {{"--panel", ""}, "--panel takes a panel configuration file, not an empty text"},
         {{"--gauges", ""}, "--gauges takes a folder, not an empty text"},
         {{"--log", ""}, "--log takes a file, not an empty text"},
         {{"--screenshots", ""}, "--screenshots takes a folder, not an empty text"},
