@@ -73,10 +73,7 @@ LiveSession::~LiveSession() {
 }
 
 Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& options) {
-    Result<std::string> text = options.scenarioPath.empty() ? Result<std::string>(BuiltInScenarioText())
-                                                            : ReadTextFile(options.scenarioPath);
-    if (!text) return text.error();
-    Result<Scenario> scenario = ParseScenario(*text, options.scenarioPath.empty() ? "built-in" : options.scenarioPath);
+    Result<LoadedScenario> scenario = LoadScenario(options.scenarioPath);
     if (!scenario) return scenario.error();
 
     LiveOptions resolved = options;
@@ -88,7 +85,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     if (!panel->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", panel->note.c_str());
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
-    std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(*scenario)));
+    std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
     std::string audio = "recorder";
     switch (options.audio) {

@@ -134,16 +134,10 @@ private:
 };
 
 Status PanelRun::Prepare() {
-    if (options_.scenarioPath.empty()) {
-        scenarioText_ = BuiltInScenarioText();
-    } else {
-        Result<std::string> read = ReadTextFile(options_.scenarioPath);
-        if (!read) return read.error();
-        scenarioText_ = std::move(read.value());
-    }
-    Result<Scenario> parsed = ParseScenario(scenarioText_, options_.scenarioPath.empty() ? "built-in" : options_.scenarioPath);
-    if (!parsed) return parsed.error();
-    scenario_ = std::move(parsed.value());
+    Result<LoadedScenario> read = LoadScenario(options_.scenarioPath);
+    if (!read) return read.error();
+    scenarioText_ = std::move(read->text);
+    scenario_ = std::move(read->scenario);
     Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
     if (!font) return font.error();
     text_ = std::move(font.value());
