@@ -13,23 +13,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real sound card when it can be had; the log names the choice.
-std::string ChooseSdlOutput() {
-    if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return "sdl";
-    platform::SetAudioOutput(platform::AudioOutputKind::None);
-    return "none (no SDL2 in this build)";
+// Sets the output the options choose; false when that is SDL's and this
+// build has none, which leaves the bench silent.
+bool SetSoundOutput(LiveAudio chosen) {
+    switch (chosen) {
+        case LiveAudio::Sdl:
+            if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return true;
+            platform::SetAudioOutput(platform::AudioOutputKind::None);
+            return false;
+        case LiveAudio::Recorder: platform::SetAudioOutput(platform::AudioOutputKind::Recorder); return true;
+        case LiveAudio::None: platform::SetAudioOutput(platform::AudioOutputKind::None); return true;
+    }
+    return true;
+}
+
+// The output set, as the log names it.
+std::string OutputName(LiveAudio chosen, bool set) {
+    switch (chosen) {
+        case LiveAudio::Sdl: return set ? "sdl" : "none (no SDL2 in this build)";
+        case LiveAudio::Recorder: return "recorder";
+        case LiveAudio::None: return "none";
+    }
+    return "";
 }
 
 // The one line that tells the user whether the bench is heard, once the
 // gauges have loaded their sounds (or failed to, without a device).
-std::string SoundOutputLine(LiveAudio chosen, const std::string& output) {
+std::string SoundOutputLine(LiveAudio chosen, bool set) {
     constexpr const char* kLogged = "the event log still lists every sound";
     switch (chosen) {
         case LiveAudio::Recorder: return "sound is recorded, not played (--audio recorder); " + std::string(kLogged);
         case LiveAudio::None: return "no sound device (--audio none); the bench is silent";
         case LiveAudio::Sdl: break;
     }
-    if (output != "sdl") return "this build has no SDL2 sound output; the bench is silent";
+    if (!set) return "this build has no SDL2 sound output; the bench is silent";
     const char* driver = SDL_GetCurrentAudioDriver();
     if (platform::LiveAudioObjects() == 0 || driver == nullptr) {
         return "no sound device; the bench is silent (" + std::string(kLogged) + ")";
@@ -65,15 +82,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
-    std::string audio = "recorder";
-    switch (options.audio) {
-        case LiveAudio::Sdl: audio = ChooseSdlOutput(); break;
-        case LiveAudio::Recorder: platform::SetAudioOutput(platform::AudioOutputKind::Recorder); break;
-        case LiveAudio::None:
-            platform::SetAudioOutput(platform::AudioOutputKind::None);
-            audio = "none";
-            break;
-    }
+    const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
     live.log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
@@ -83,8 +92,8 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     // The scenario's clicks must land on this panel's gauges, as a headless run's must.
     Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.gauges_->panel());
     if (!placed) return placed.error();
-    live.Note("audio", audio, AudioState());
-    live.soundOutput_ = SoundOutputLine(options.audio, audio);
+    live.Note("audio", OutputName(options.audio, outputSet), AudioState());
+    live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
     if (options.flyScenario) {
         if (Status flying = live.Command(LiveCommand::StartScenario); !flying) return flying.error();
     }
