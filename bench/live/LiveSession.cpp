@@ -92,6 +92,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     // The scenario's clicks must land on this panel's gauges, as a headless run's must.
     Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.gauges_->panel());
     if (!placed) return placed.error();
+    live.clickPixels_ = std::move(*placed);
     live.Note("audio", OutputName(options.audio, outputSet), AudioState());
     live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
     if (options.flyScenario) {
@@ -121,10 +122,10 @@ Status LiveSession::Step() {
     platform::SetAudioClock(log_.clockSeconds);
     Result<LiveFlight::Frame> flown = flight_.Advance(gauges_->host().variables(), 1.0 / options_.frameRate);
     if (!flown) return flown.error();
-    for (const ScenarioClick& click : flown->clicks) {
+    for (size_t i = 0; i < flown->clicks.size(); ++i) {
         // Each was placed when the session started.
-        Result<Point> pixel = ClickPixel(click, flight_.scenario().source, gauges_->panel());
-        if (pixel) Click(pixel->x, pixel->y, kMouseLeftClick);
+        const Point pixel = clickPixels_[flown->firstClick + i];
+        Click(pixel.x, pixel.y, kMouseLeftClick);
     }
     if (flown->publishedDecisionHeightFeet) {
         Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");

@@ -75,4 +75,5 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::unique_ptr<PanelGauges> gauges_;
     std::string soundOutput_;
+    std::vector<Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
 };
