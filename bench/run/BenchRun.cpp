@@ -86,6 +86,8 @@ private:
     std::unique_ptr<TextRenderer> text_;
     PanelLog log_;  // its frame is the one flown
     std::optional<PanelPlatform> platform_;
+    // A run that ends early still kills its gauges, before the platform's
+    // hook into the log goes.
     PanelGauges gauges_{log_};
     std::optional<aircraft::SimulatedAircraft> aircraft_;
 
