@@ -101,6 +101,7 @@ Result<LiveFlight::Frame> LiveFlight::Advance(VariableStore& variables, double f
     Result<std::optional<uint32_t>> flown = std::optional<uint32_t>();
     if (flyingScenario_) {
         const double now = scenarioSeconds();
+        frame.firstClick = nextClick_;
         for (; nextClick_ < scenario_.clicks.size() && scenario_.clicks[nextClick_].timeSeconds <= now; ++nextClick_) {
             frame.clicks.push_back(scenario_.clicks[nextClick_]);
         }

@@ -31,6 +31,7 @@ public:
     // aircraft and the scenario stand still and nothing is due.
     struct Frame {
         std::vector<ScenarioClick> clicks;  // scenario clicks that fall due
+        size_t firstClick = 0;              // the scenario's index of the first of them
         std::optional<uint32_t> publishedDecisionHeightFeet;
     };
     Result<Frame> Advance(VariableStore& variables, double frameSeconds);

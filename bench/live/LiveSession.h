@@ -14,17 +14,14 @@
 #include "bench/live/MouseAreas.h"
 #include "bench/output/EventLog.h"
 #include "bench/render/Panel.h"
+#include "bench/run/PanelGauges.h"
 #include "bench/run/PanelSetup.h"
-#include "bench/run/GaugeWatcher.h"
-#include "bench/run/SoundWatcher.h"
-#include "host/PanelHost.h"
 
 class LiveSession {
 public:
     // Reads the scenario, chooses the sound output, works in the gauges
     // folder (the gauges open .\Sound\ against it) and starts both gauges.
     static Result<std::unique_ptr<LiveSession>> Start(const LiveOptions& options);
-    ~LiveSession();
     LiveSession(const LiveSession&) = delete;
     LiveSession& operator=(const LiveSession&) = delete;
 
@@ -45,11 +42,11 @@ public:
     };
     Hover HoverAt(int32_t x, int32_t y) const;
 
-    void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel.Render(canvas, text); }
-    Size panelSize() const { return gauges_->panel.size(); }
+    void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel().Render(canvas, text); }
+    Size panelSize() const { return gauges_->panel().size(); }
     const LiveFlight& flight() const { return flight_; }
-    const VariableStore& variables() const { return gauges_->host.variables(); }
-    const EventLog& log() const { return log_; }
+    const VariableStore& variables() const { return gauges_->host().variables(); }
+    const EventLog& log() const { return log_.events; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }
     // A row of the panel's own in the log, at the current frame.
@@ -68,25 +65,15 @@ private:
     // at the radio defaults.
     Status StartGauges();
     Status RestartGauges();
-    Status KillGauges();
-    void LookAtSounds();
-
-    // What a replay starts afresh.
-    struct Gauges {
-        PanelHost host;
-        Panel panel{host};
-        std::vector<GaugeWatcher> watchers;
-    };
 
     LiveOptions options_;
     PanelSetup setup_;  // the gauges and the panel file's windows, as every start lays them out
-    std::unique_ptr<Gauges> gauges_;
     LiveFlight flight_;
-    EventLog log_;
-    std::optional<SoundWatcher> sounds_;  // set at the start
+    PanelLog log_;  // its frame is the session's, counted from its start
+    std::optional<PanelPlatform> platform_;
+    // What a replay starts afresh. A session that ends early still kills its
+    // gauges, before the platform's hook into the log goes.
+    std::unique_ptr<PanelGauges> gauges_;
     std::string soundOutput_;
-    std::string calling_;  // the gauge whose call is running, for the log
-    double clockSeconds_ = 0;
-    uint64_t frame_ = 0;
-    bool gaugesFresh_ = false;  // started and not yet run
+    std::vector<Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
 };

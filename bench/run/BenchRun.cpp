@@ -1,7 +1,5 @@
 #include "bench/run/BenchRun.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,34 +11,24 @@
 
 #include "bench/output/ContactSheet.h"
 #include "bench/output/Downscale.h"
-#include "bench/output/EventLog.h"
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
 #include "bench/output/PngSequence.h"
 #include "bench/render/Panel.h"
-#include "bench/run/FirstPlot.h"
-#include "bench/run/GaugeWatcher.h"
+#include "bench/run/PanelGauges.h"
 #include "bench/run/PanelSetup.h"
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
 #include "bench/run/ScenarioClicks.h"
-#include "bench/run/SoundWatcher.h"
+#include "bench/run/SoundCatalogue.h"
 #include "bench/run/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
-#include "frame/HostWindow.h"
-#include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Hex(uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", value);
-    return text;
-}
 
 std::string Seconds(double seconds) {
     char text[32];
@@ -62,20 +50,11 @@ bool Due(double rate, uint64_t frame, double frameRate) {
     return std::floor(frame * rate / frameRate) > std::floor((frame - 1) * rate / frameRate);
 }
 
-// The window that the gauges' sound calls receive; the recorder uses none.
-int mainWindow;
-
 // One run: the panel, the aircraft and everything that watches them.
 class PanelRun {
 public:
     explicit PanelRun(const RunOptions& options)
-        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0, options.pngRate > 0), panel_(host_) {}
-    // A run that stops early still kills its gauges, so that they free their
-    // sounds and the ADI closes (and so removes) its shared block.
-    ~PanelRun() {
-        (void)panel_.Kill();
-        platform::SetMessageBoxHook({});
-    }
+        : options_(options), outputs_(fs::absolute(options.outputFolder), options.previewRate > 0, options.pngRate > 0) {}
 
     // Reads the scenario and starts the gauges; writes nothing.
     Status Prepare();
@@ -93,17 +72,11 @@ public:
     void Stop(int signal);
 
 private:
-    Result<std::vector<GaugePlacement>> Placements(const fs::path& gaugesFolder);
+    Result<PanelSetup> ChosenPanel(const fs::path& gaugesFolder);
     Status CheckClickTimes() const;
     Status Click(size_t click);
     Status Frame();
     Status Picture();
-    Status KillGauges() {
-        return panel_.Kill([this](const Panel::Gauge& gauge) { sounds_->Look(gauge.placement.label, frame_, log_); });
-    }
-    void Log(const std::string& kind, const std::string& what, const std::string& detail) {
-        log_.Add(LogRow{clockSeconds_, frame_, calling_, kind, what, detail});
-    }
 
     const RunOptions& options_;
     RunOutputs outputs_;
@@ -111,12 +84,12 @@ private:
     std::optional<Scenario> scenario_;
     std::vector<Point> clickPixels_;  // each scenario click's panel pixel
     std::unique_ptr<TextRenderer> text_;
-    std::optional<SoundWatcher> sounds_;
-    PanelHost host_;
-    Panel panel_;
-    std::vector<GaugeWatcher> watchers_;
+    PanelLog log_;  // its frame is the one flown
+    std::optional<PanelPlatform> platform_;
+    // A run that ends early still kills its gauges, before the platform's
+    // hook into the log goes.
+    PanelGauges gauges_{log_};
     std::optional<aircraft::SimulatedAircraft> aircraft_;
-    EventLog log_;
 
     Canvas canvas_;
     std::unique_ptr<GifWriter> preview_;
@@ -124,9 +97,6 @@ private:
     std::optional<ContactSheet> contactSheet_;
 
     uint64_t frames_ = 0;
-    uint64_t frame_ = 0;
-    double clockSeconds_ = 0;
-    std::string calling_ = "panel";  // the gauge whose call is running
     size_t nextClick_ = 0;
     uint64_t pngFrames_ = 0;
     uint64_t previewFrames_ = 0;
@@ -134,54 +104,29 @@ private:
 };
 
 Status PanelRun::Prepare() {
-    if (options_.scenarioPath.empty()) {
-        scenarioText_ = BuiltInScenarioText();
-    } else {
-        Result<std::string> read = ReadTextFile(options_.scenarioPath);
-        if (!read) return read.error();
-        scenarioText_ = std::move(read.value());
-    }
-    Result<Scenario> parsed = ParseScenario(scenarioText_, options_.scenarioPath.empty() ? "built-in" : options_.scenarioPath);
-    if (!parsed) return parsed.error();
-    scenario_ = std::move(parsed.value());
+    Result<LoadedScenario> read = LoadScenario(options_.scenarioPath);
+    if (!read) return read.error();
+    scenarioText_ = std::move(read->text);
+    scenario_ = std::move(read->scenario);
     Result<std::unique_ptr<TextRenderer>> font = TextRenderer::Open(DefaultFontPaths());
     if (!font) return font.error();
     text_ = std::move(font.value());
 
     const fs::path gaugesFolder = fs::absolute(options_.gaugesFolder);
-    Result<std::vector<GaugePlacement>> placements = Placements(gaugesFolder);
-    if (!placements) return placements.error();
+    Result<PanelSetup> setup = ChosenPanel(gaugesFolder);
+    if (!setup) return setup.error();
 
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
 
-    // The panel's platform: a shared block of its own, windows for the sound
-    // calls, the recorder as the sound card, message boxes into the log.
-    platform::SetSharedMemoryNamespace("gaugebench-" + std::to_string(getpid()) + "-");
-    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
-    platform::SetActiveWindow(&mainWindow);
-    platform::SetMessageBoxHook([this](platform::WindowHandle, const std::string& message, const std::string& caption, uint32_t) {
-        Log("message", caption, message);
-        return 1;
-    });
+    // The panel's platform, with the recorder as the sound card.
+    platform_.emplace("gaugebench-", log_);
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
-    sounds_.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
-
-    simulated::SetRadioDefaults(host_.variables());
-    host_.SetEventHook([this](uint32_t id, uint32_t parameter) {
-        simulated::ApplyEvent(host_.variables(), id, parameter);
-        Log("event", Hex(id), "parameter " + Hex(parameter));
-    });
-    if (Status loaded = panel_.Load(*placements); !loaded) return loaded;
-    for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-        calling_ = panel_.gauges()[i].placement.label;
-        if (Status started = panel_.Start(i); !started) return started;
-        watchers_.emplace_back(calling_, host_.gauge(panel_.gauges()[i].id));
-        sounds_->Look(calling_, 0, log_);
-    }
+    log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+    if (Status started = gauges_.Start(*setup); !started) return started;
     aircraft_.emplace(*scenario_);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // Every click must land on a gauge: a scenario fault, found before flying.
-    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, panel_);
+    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, gauges_.panel());
     if (!pixels) return pixels.error();
     clickPixels_ = std::move(pixels.value());
     return CheckClickTimes();
@@ -205,8 +150,9 @@ Status PanelRun::CheckClickTimes() const {
     return Ok();
 }
 
-// The standard panel, or the one the panel file lays out.
-Result<std::vector<GaugePlacement>> PanelRun::Placements(const fs::path& gaugesFolder) {
+// The standard panel, or the one the panel file lays out; the modules --radio
+// and --adi name replace the standard panel's.
+Result<PanelSetup> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
     const bool replaced = !options_.radioModule.empty() || !options_.adiModule.empty();
     if (!options_.panelPath.empty() && replaced) {
         return Error{"--radio and --adi replace modules of the standard panel; with --panel the file names the modules"};
@@ -214,7 +160,6 @@ Result<std::vector<GaugePlacement>> PanelRun::Placements(const fs::path& gaugesF
     Result<PanelSetup> setup = SetUpPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
     if (!setup) return setup.error();
     if (!setup->note.empty()) std::fprintf(stderr, "gaugebench: note: %s\n", setup->note.c_str());
-    panel_.Reserve(setup->windows);
     std::vector<GaugePlacement>& placements = setup->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
@@ -229,12 +174,12 @@ Result<std::vector<GaugePlacement>> PanelRun::Placements(const fs::path& gaugesF
             }
         }
     }
-    return std::move(placements);
+    return setup;
 }
 
 Status PanelRun::Open() {
     if (Status created = outputs_.Create(); !created) return created;
-    const Size size = panel_.size();
+    const Size size = gauges_.panel().size();
     canvas_ = Canvas(size.width, size.height, kPanelColour);
     if (outputs_.preview) {
         Result<std::unique_ptr<GifWriter>> preview = GifWriter::Create(
@@ -243,72 +188,65 @@ Status PanelRun::Open() {
         preview_ = std::move(preview.value());
     }
     contactSheet_.emplace(size, kPanelColour, frames_);
-    return log_.Open(outputs_.log.temporary.string());
+    return log_.events.Open(outputs_.log.temporary.string());
 }
 
 Status PanelRun::Fly() {
     ProgressLine progress(options_.progress, scenario_->durationSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (frame_ = 0; frame_ < frames_ && StopSignals::Received() == 0; ++frame_) {
-        if (Status flown = Frame(); !flown) return Error{"at " + Seconds(clockSeconds_) + ": " + flown.message()};
-        progress.Show(clockSeconds_);
+    for (log_.frame = 0; log_.frame < frames_ && StopSignals::Received() == 0; ++log_.frame) {
+        if (Status flown = Frame(); !flown) return Error{"at " + Seconds(log_.clockSeconds) + ": " + flown.message()};
+        progress.Show(log_.clockSeconds);
     }
     progress.Done();
     if (StopSignals::Received() != 0) return Ok();
-    if (Status killed = KillGauges(); !killed) return killed;
+    if (Status killed = gauges_.Kill(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
 }
 
 Status PanelRun::Frame() {
-    const double previousSeconds = frame_ == 0 ? -1.0 : (frame_ - 1) / options_.frameRate;
-    clockSeconds_ = frame_ / options_.frameRate;
-    platform::SetAudioClock(clockSeconds_);
-    for (; nextClick_ < scenario_->clicks.size() && scenario_->clicks[nextClick_].timeSeconds <= clockSeconds_; ++nextClick_) {
+    const double previousSeconds = log_.frame == 0 ? -1.0 : (log_.frame - 1) / options_.frameRate;
+    log_.clockSeconds = log_.frame / options_.frameRate;
+    platform::SetAudioClock(log_.clockSeconds);
+    const std::vector<ScenarioClick>& clicks = scenario_->clicks;
+    for (; nextClick_ < clicks.size() && clicks[nextClick_].timeSeconds <= log_.clockSeconds; ++nextClick_) {
         if (Status clicked = Click(nextClick_); !clicked) return clicked;
     }
-    calling_ = "panel";
-    Result<std::optional<uint32_t>> published = aircraft_->Fly(host_.variables(), previousSeconds, clockSeconds_);
+    log_.calling = "panel";
+    Result<std::optional<uint32_t>> published =
+        aircraft_->Fly(gauges_.host().variables(), previousSeconds, log_.clockSeconds);
     if (!published) return published.error();
-    if (*published) Log("decision-height", "published", std::to_string(**published) + " ft");
-    const auto gauges = [this]() -> Status {
-        for (size_t i = 0; i < panel_.gauges().size(); ++i) {
-            calling_ = panel_.gauges()[i].placement.label;
-            if (Status ran = host_.Frame(panel_.gauges()[i].id); !ran) return ran;
-            watchers_[i].Look(clockSeconds_, frame_, log_);
-            sounds_->Look(calling_, frame_, log_);
-        }
-        return Ok();
-    };
-    if (Status ran = frame_ == 0 ? RunUntilEveryGaugePlotted(panel_, host_, gauges) : gauges(); !ran) return ran;
-    if (Status flushed = log_.Flush(); !flushed) return flushed;
+    if (*published) log_.Add("decision-height", "published", std::to_string(**published) + " ft");
+    if (Status ran = gauges_.Frame(); !ran) return ran;
+    if (Status flushed = log_.events.Flush(); !flushed) return flushed;
     return Picture();
 }
 
 Status PanelRun::Click(size_t click) {
     const Point pixel = clickPixels_[click];
-    const std::optional<Panel::Hit> hit = panel_.GaugeAt(pixel.x, pixel.y);  // checked before the flight
-    const Panel::Gauge& gauge = panel_.gauges()[hit->gauge];
-    calling_ = gauge.placement.label;
+    const Panel& panel = gauges_.panel();
+    const std::optional<Panel::Hit> hit = panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
+    const Panel::Gauge& gauge = panel.gauges()[hit->gauge];
+    log_.calling = gauge.placement.label;
     // The click comes first in the log, what it set off after it.
-    const size_t row = log_.Add(LogRow{clockSeconds_, frame_, calling_, "click",
-                                       std::to_string(pixel.x) + "," + std::to_string(pixel.y), ""});
-    const ClickResult result = host_.Click(gauge.id, hit->x, hit->y);
-    log_.SetDetail(row, !result.hit            ? "no area reacts"
-                        : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
-                                               : "area event " + Hex(result.area->eventId));
-    sounds_->Look(calling_, frame_, log_);
+    const size_t row = log_.Add("click", std::to_string(pixel.x) + "," + std::to_string(pixel.y), "");
+    const ClickResult result = gauges_.host().Click(gauge.id, hit->x, hit->y);
+    log_.events.SetDetail(row, !result.hit            ? "no area reacts"
+                               : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
+                                                      : "area event " + Hex(result.area->eventId));
+    log_.LookAtSounds();
     return Ok();
 }
 
 // Draws the panel when a frame, the preview or the contact sheet wants it.
 Status PanelRun::Picture() {
-    const bool png = outputs_.frames && Due(options_.pngRate, frame_, options_.frameRate);
-    const bool preview = preview_ && Due(options_.previewRate, frame_, options_.frameRate);
-    if (!png && !preview && !contactSheet_->Wants(frame_)) return Ok();
-    panel_.Render(canvas_, *text_);
+    const bool png = outputs_.frames && Due(options_.pngRate, log_.frame, options_.frameRate);
+    const bool preview = preview_ && Due(options_.previewRate, log_.frame, options_.frameRate);
+    if (!png && !preview && !contactSheet_->Wants(log_.frame)) return Ok();
+    gauges_.panel().Render(canvas_, *text_);
     if (png) {
-        const fs::path path = outputs_.frames->temporary / FrameFileName(frame_);
+        const fs::path path = outputs_.frames->temporary / FrameFileName(log_.frame);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
@@ -319,7 +257,7 @@ Status PanelRun::Picture() {
         if (Status added = preview_->Add(Downscale(canvas_, options_.previewScale), delay); !added) return added;
         ++previewFrames_;
     }
-    contactSheet_->Add(frame_, clockSeconds_, canvas_, *text_);
+    contactSheet_->Add(log_.frame, log_.clockSeconds, canvas_, *text_);
     return Ok();
 }
 
@@ -327,11 +265,12 @@ Status PanelRun::Write() {
     if (preview_) {
         if (Status finished = preview_->Finish(); !finished) return finished;
     }
-    if (Status written = sounds_->soundtrack().Write(outputs_.soundtrack.temporary.string(), scenario_->durationSeconds);
+    if (Status written =
+            log_.sounds->soundtrack().Write(outputs_.soundtrack.temporary.string(), scenario_->durationSeconds);
         !written) {
         return written;
     }
-    if (Status closed = log_.Close(); !closed) return closed;
+    if (Status closed = log_.events.Close(); !closed) return closed;
     if (Status written = WritePng(outputs_.contactSheet.temporary.string(), contactSheet_->sheet(), PngCompression::Fast);
         !written) {
         return written;
@@ -355,8 +294,8 @@ void PanelRun::Report() const {
         std::printf("  preview        none (--preview-rate 0)\n");
     }
     std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.final.c_str(),
-                sounds_->starts(), log_.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.size());
+                log_.sounds->starts(), log_.events.Count("callout"));
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.events.size());
     std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.c_str());
     if (outputs_.frames) {
         std::printf("  frames         %s (%llu PNG)\n", outputs_.frames->final.c_str(),
@@ -364,19 +303,19 @@ void PanelRun::Report() const {
     } else {
         std::printf("  frames         none (--png-rate 0)\n");
     }
-    if (log_.Count("message") > 0) {
-        std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.Count("message"));
+    if (log_.events.Count("message") > 0) {
+        std::printf("  the gauges showed %zu message boxes; see the event log\n", log_.events.Count("message"));
     }
 }
 
 void PanelRun::Stop(int signal) {
-    (void)KillGauges();
+    (void)gauges_.Kill();
     outputs_.Discard();
     std::fprintf(stderr,
                  "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "
                  "and %s holds what it held before\n",
-                 StopSignals::Name(signal), Seconds(clockSeconds_).c_str(), Seconds(scenario_->durationSeconds).c_str(),
-                 outputs_.folder.c_str());
+                 StopSignals::Name(signal), Seconds(log_.clockSeconds).c_str(),
+                 Seconds(scenario_->durationSeconds).c_str(), outputs_.folder.c_str());
 }
 
 }  // namespace

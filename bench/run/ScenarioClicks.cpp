@@ -12,8 +12,7 @@ std::string GaugeList(const Panel& panel) {
     return gauges;
 }
 
-}  // namespace
-
+// The click's panel pixel, or SOURCE:LINE: message.
 Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, const Panel& panel) {
     const std::string where = source + ":" + std::to_string(click.line) + ": ";
     const std::string pixel = std::to_string(click.x) + "," + std::to_string(click.y);
@@ -41,6 +40,8 @@ Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, 
     }
     return onPanel;
 }
+
+}  // namespace
 
 Result<std::vector<Point>> PlaceClicks(const Scenario& scenario, const Panel& panel) {
     std::vector<Point> pixels;

@@ -8,8 +8,7 @@
 #include "bench/render/Panel.h"
 #include "bench/simulation/Scenario.h"
 
-// The click's panel pixel, or SOURCE:LINE: message when it names a gauge
-// the panel does not hold or lands on no gauge.
-Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, const Panel& panel);
-// Every click's panel pixel, in the scenario's order; the first fault ends it.
+// Every click's panel pixel, in the scenario's order, or SOURCE:LINE:
+// message for the first that names a gauge the panel does not hold or lands
+// on no gauge.
 Result<std::vector<Point>> PlaceClicks(const Scenario& scenario, const Panel& panel);

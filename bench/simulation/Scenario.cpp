@@ -307,3 +307,11 @@ Result<std::string> ReadTextFile(const std::string& path) {
     if (file.bad()) return Error{path + ": cannot read the file"};
     return text;
 }
+
+Result<LoadedScenario> LoadScenario(const std::string& path) {
+    Result<std::string> text = path.empty() ? Result<std::string>(BuiltInScenarioText()) : ReadTextFile(path);
+    if (!text) return text.error();
+    Result<Scenario> scenario = ParseScenario(*text, path.empty() ? "built-in" : path);
+    if (!scenario) return scenario.error();
+    return LoadedScenario{std::move(*text), std::move(*scenario)};
+}

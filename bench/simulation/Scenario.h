@@ -94,6 +94,14 @@ Result<Scenario> ParseScenario(const std::string& text, const std::string& sourc
 constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
 Result<std::string> ReadTextFile(const std::string& path);
 
+// A scenario file's text and the scenario it holds, its source the path.
+struct LoadedScenario {
+    std::string text;
+    Scenario scenario;
+};
+// With an empty path, the built-in approach, its source "built-in".
+Result<LoadedScenario> LoadScenario(const std::string& path);
+
 // The flight the bench flies when given none: an ILS approach from 3000 feet
 // to touchdown with a decision height of 200 feet (bench/simulation/scenarios/).
 const std::string& BuiltInScenarioText();

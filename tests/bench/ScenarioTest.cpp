@@ -2,6 +2,7 @@
 // file and line for each kind of fault.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "bench/simulation/Scenario.h"
@@ -153,6 +154,34 @@ TEST(ReadTextFile, NamesWhatStandsInPlaceOfAFile) {
         ASSERT_FALSE(read.ok()) << row.path;
         EXPECT_EQ(read.message(), row.message);
     }
+}
+
+TEST(LoadScenario, GivesTheTextFlownAndItsScenarioNamedAfterTheFile) {
+    Result<LoadedScenario> builtIn = LoadScenario("");
+    ASSERT_TRUE(builtIn) << builtIn.message();
+    EXPECT_EQ(builtIn->text, BuiltInScenarioText());
+    EXPECT_EQ(builtIn->scenario.source, "built-in");
+    EXPECT_FALSE(builtIn->scenario.clicks.empty());
+
+    const std::string path = ::testing::TempDir() + "/load-scenario.txt";
+    const std::string text = "duration 2\nat 0 altitude 3000\nclick 1 radio 86 376\n";
+    std::ofstream(path, std::ios::binary) << text;
+    Result<LoadedScenario> file = LoadScenario(path);
+    ASSERT_TRUE(file) << file.message();
+    EXPECT_EQ(file->text, text);
+    EXPECT_EQ(file->scenario.source, path);
+    EXPECT_EQ(file->scenario.durationSeconds, 2);
+    ASSERT_EQ(file->scenario.clicks.size(), 1u);
+    EXPECT_EQ(file->scenario.clicks[0].gauge, "radio");
+
+    std::ofstream(path, std::ios::binary) << "duration 2\nat 0 altitude\n";
+    Result<LoadedScenario> faulty = LoadScenario(path);
+    ASSERT_FALSE(faulty);
+    EXPECT_EQ(faulty.message().rfind(path + ":2: ", 0), 0u) << faulty.message();
+
+    Result<LoadedScenario> missing = LoadScenario(::testing::TempDir() + "/no-such-scenario.txt");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.message(), ::testing::TempDir() + "/no-such-scenario.txt: cannot open the file");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "bench/live/LiveFlight.h"
 #include "bench/live/LiveKeys.h"
@@ -223,6 +224,24 @@ TEST_F(LiveFlightTest, TheScenarioPlaysItsClicksAndHandsBackToTheKeysAtItsEnd) {
     EXPECT_FALSE(flight.flyingScenario());
     EXPECT_NEAR(flight.manual().altitudeFeet, 2900, 1e-9);
     EXPECT_NEAR(flight.manual().verticalSpeedFeetPerMinute, -6000, 1e-9);
+}
+
+TEST_F(LiveFlightTest, AFramesClicksSayWhereTheyStandInTheScenarioOnEveryPlay) {
+    LiveFlight flight(Parsed("duration 2\nat 0 altitude 3000\nclick 0.5 10 10\nclick 1.0 20 20\nclick 1.0 30 30\n"));
+    // Each frame that brings clicks, as its first click's index and how many.
+    const auto play = [&] {
+        flight.StartScenario();
+        std::vector<std::pair<size_t, size_t>> due;
+        for (int i = 0; i < 36; ++i) {
+            Result<LiveFlight::Frame> frame = flight.Advance(variables, 1.0 / 18);
+            EXPECT_TRUE(frame);
+            if (frame && !frame->clicks.empty()) due.emplace_back(frame->firstClick, frame->clicks.size());
+        }
+        return due;
+    };
+    const std::vector<std::pair<size_t, size_t>> expected{{0, 1}, {1, 2}};
+    EXPECT_EQ(play(), expected);
+    EXPECT_EQ(play(), expected);
 }
 
 TEST_F(LiveFlightTest, AKeyTakesOverFromTheScenarioWhereItStands) {

@@ -253,6 +253,18 @@ TEST_P(LiveSoundTest, TheSwitchThrowIsLoggedWhenItSounds) {
     EXPECT_EQ(platform::LiveAudioObjects(), 0u) << "the kill frees every sound";
 }
 
+TEST_P(LiveSoundTest, TheLogNamesTheOutputAtTheStart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<LiveSession> session = StartSession(GetParam().audio);
+    ASSERT_NE(session, nullptr);
+    const std::vector<LogRow>& rows = session->log().rows();
+    const auto audio = std::find_if(rows.begin(), rows.end(), [](const LogRow& row) { return row.kind == "audio"; });
+    ASSERT_NE(audio, rows.end());
+    EXPECT_EQ(audio->what, GetParam().name);
+    EXPECT_EQ(audio->gauge, "panel");
+    EXPECT_EQ(audio->frame, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, LiveSoundTest,
                          ::testing::Values(SoundRow{"recorder", LiveAudio::Recorder, true,
                                                     "sound is recorded, not played (--audio recorder); the event log "
