@@ -14,7 +14,8 @@ namespace {
 class PanelFileLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gauges = fs::path(RUN_TEST_DIR) / "layout-gauges";
+        // A folder of each test's own: CTest runs the tests side by side.
+        gauges = fs::path(RUN_TEST_DIR) / "layout-gauges" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(gauges);
         for (const char* module : {"Vrex_Blue_ADI.so", "Vrex_Grey_ADI.so", "tan/qv737_Radio.so", "grey/qv737_Radio.so"}) {
             fs::create_directories((gauges / module).parent_path());
