@@ -1,7 +1,7 @@
 #include "bench/run/PanelSetup.h"
 
 #include "bench/render/PanelFileLayout.h"
-#include "bench/simulation/Scenario.h"
+#include "bench/text/TextFile.h"
 
 Result<PanelSetup> SetUpPanel(const std::string& panelPath, const std::string& gaugesFolder, const std::string& radioSkin,
                               const std::string& adiSkin) {
