@@ -21,7 +21,7 @@
 #include "bench/run/RunOutputs.h"
 #include "bench/run/ScenarioClicks.h"
 #include "bench/run/SoundCatalogue.h"
-#include "bench/run/StopSignals.h"
+#include "bench/command/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "platform/posix/PlatformControl.h"
