@@ -1,6 +1,6 @@
 #include "bench/command/PanelOptions.h"
 
-#include "bench/render/Panel.h"
+#include "bench/panel/GaugesFolder.h"
 
 std::vector<ValueOption> PanelValueOptions(PanelOptions& options) {
     return {
