@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/EchoedText.h"
+#include "bench/command/PanelOptions.h"
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
-#include "bench/run/OptionValues.h"
 #include "bench/simulation/Scenario.h"
 
 namespace {
@@ -83,7 +82,7 @@ int main(int argc, char** argv) {
     constexpr NumberRange kFrameRate{0, 1000, true, false};
     constexpr NumberRange kOutputRate{0, 1000, false, false};
     constexpr NumberRange kPreviewScale{1, 16, false, true};
-    std::vector<ValueOption> valueOptions = PanelOptions(options);
+    std::vector<ValueOption> valueOptions = PanelValueOptions(options);
     valueOptions.insert(valueOptions.end(), {
         PathOption("--out", "a folder", options.outputFolder),
         PathOption("--radio", "a module file", options.radioModule),
@@ -93,21 +92,12 @@ int main(int argc, char** argv) {
         NumberOption("--preview-rate", kOutputRate, options.previewRate),
         NumberOption("--preview-scale", kPreviewScale, options.previewScale),
     });
-    for (int i = first; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            Usage(stdout);
-            return 0;
-        }
-        if (option == "--quiet") {
-            options.progress = false;
-            continue;
-        }
-        const ValueOption* found = FindOption(valueOptions, option);
-        if (!found) return BadOption("unknown option " + QuotedText(option));
-        if (i + 1 >= argc) return BadOption(option + " takes a value");
-        const std::string value = argv[++i];
-        if (!found->take(value)) return BadOption(RefusedValue(option, found->takes, value));
+    const Status read = ReadArguments(std::vector<std::string>(argv + first, argv + argc),
+                                      {FlagOption{"--quiet", options.progress, false}}, valueOptions, options.help);
+    if (!read) return BadOption(read.message());
+    if (options.help) {
+        Usage(stdout);
+        return 0;
     }
     return RunBench(options);
 }

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/panel/Panel.h"
 #include "bench/render/GaugeRenderer.h"
-#include "bench/render/Panel.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"

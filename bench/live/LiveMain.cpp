@@ -11,8 +11,7 @@
 #include "bench/live/LiveWindow.h"
 #include "bench/live/StateOverlay.h"
 #include "bench/output/PngFile.h"
-#include "bench/run/BenchRun.h"
-#include "bench/run/StopSignals.h"
+#include "bench/command/StopSignals.h"
 
 namespace fs = std::filesystem;
 
@@ -227,7 +226,6 @@ private:
 int RunLive(const std::vector<std::string>& arguments, const std::string& defaultGaugesFolder) {
     LiveOptions defaults;
     defaults.gaugesFolder = defaultGaugesFolder;
-    defaults.frameRate = RunOptions{}.frameRate;
     Result<LiveOptions> options = ParseLiveOptions(arguments, defaults);
     if (!options) {
         std::fprintf(stderr, "gaugebench live: %s (see gaugebench live --help)\n", options.message().c_str());

@@ -1,9 +1,7 @@
 #include "bench/live/LiveOptions.h"
 
-#include "base/EchoedText.h"
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
-#include "bench/run/OptionValues.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ constexpr NumberRange kFrameRateRange{1, 1000, false, false};
 
 Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, const LiveOptions& defaults) {
     LiveOptions options = defaults;
-    std::vector<ValueOption> valueOptions = PanelOptions(options);
+    std::vector<ValueOption> valueOptions = PanelValueOptions(options);
     valueOptions.insert(valueOptions.end(), {
         NumberOption("--scale", kScaleRange, options.scale),
         NumberOption("--fps", kFrameRateRange, options.frameRate),
@@ -34,23 +32,9 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
         PathOption("--log", "a file", options.logPath),
         PathOption("--screenshots", "a folder", options.screenshotFolder),
     });
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (option == "--fly") {
-            options.flyScenario = true;
-            continue;
-        }
-        if (option.rfind("--", 0) != 0) return Error{"unknown argument " + QuotedText(option)};
-        if (i + 1 >= arguments.size()) return Error{EchoedText(option) + " takes a value"};
-        const std::string& value = arguments[++i];
-        const ValueOption* found = FindOption(valueOptions, option);
-        if (!found) return Error{"unknown option " + QuotedText(option)};
-        if (!found->take(value)) return Error{RefusedValue(option, found->takes, value)};
-    }
+    const Status read =
+        ReadArguments(arguments, {FlagOption{"--fly", options.flyScenario, true}}, valueOptions, options.help);
+    if (!read) return read.error();
     return options;
 }
 

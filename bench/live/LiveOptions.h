@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/command/PanelOptions.h"
 #include "host/Result.h"
 
 enum class LiveAudio : uint8_t {
@@ -13,14 +14,9 @@ enum class LiveAudio : uint8_t {
     None,      // no sound card: the gauges' sounds fail to load, as on such a machine
 };
 
-struct LiveOptions {
-    std::string scenarioPath;     // empty: the built-in approach
-    std::string panelPath;        // a panel configuration file; empty: the standard panel
-    std::string gaugesFolder;     // the modules and Sound/, laid out as <build>/gauges
-    std::string radioSkin = "tan";
-    std::string adiSkin = "blue";
+struct LiveOptions : PanelOptions {
     std::optional<double> scale;  // none: 1:1, or smaller to fit the screen
-    double frameRate;             // simulator frames per second, as the headless bench flies
+    double frameRate = kDefaultFrameRate;  // simulator frames per second
     LiveAudio audio = LiveAudio::Sdl;
     std::string logPath;          // the event log, written on quitting; empty for none
     std::string screenshotFolder = ".";
@@ -28,8 +24,7 @@ struct LiveOptions {
     bool help = false;
 };
 
-// Reads the options that follow `live`; `defaults` gives the gauges folder
-// and the frame rate.
+// Reads the options that follow `live`; `defaults` gives the gauges folder.
 Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, const LiveOptions& defaults);
 
 void PrintLiveUsage(FILE* out);

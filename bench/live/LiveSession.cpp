@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench/run/ScenarioClicks.h"
+#include "bench/panel/GaugesFolder.h"
+#include "bench/panel/ScenarioClicks.h"
 #include "bench/simulation/Scenario.h"
+#include "bench/watch/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;
@@ -75,9 +77,9 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     const fs::path gaugesFolder = fs::absolute(options.gaugesFolder);
     if (!resolved.logPath.empty()) resolved.logPath = fs::absolute(resolved.logPath).string();
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
-    Result<PanelSetup> panel = SetUpPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
-    if (!panel) return panel.error();
-    if (!panel->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", panel->note.c_str());
+    Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
+    if (!layout) return layout.error();
+    if (!layout->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", layout->note.c_str());
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
@@ -87,8 +89,8 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     live.platform_.emplace("gaugebench-live-", live.log_);
-    live.setup_ = std::move(*panel);
-    if (Status started = live.StartGauges(); !started) return started.error();
+    live.gauges_.emplace(std::move(*layout), live.log_);
+    if (Status started = live.gauges_->Start(); !started) return started.error();
     // The scenario's clicks must land on this panel's gauges, as a headless run's must.
     Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.gauges_->panel());
     if (!placed) return placed.error();
@@ -99,23 +101,6 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
         if (Status flying = live.Command(LiveCommand::StartScenario); !flying) return flying.error();
     }
     return session;
-}
-
-Status LiveSession::StartGauges() {
-    gauges_ = std::make_unique<PanelGauges>(log_);
-    return gauges_->Start(setup_);
-}
-
-// The simulator starts a new flight with its gauges killed and started; the
-// bench goes further and loads the modules anew, since a module keeps its
-// own state (the radio's active sides and tuned frequencies) from load to
-// unload, and a replay must meet the gauges as the scenario's start does.
-Status LiveSession::RestartGauges() {
-    if (gauges_->fresh()) return Ok();
-    const Status killed = gauges_->Kill();
-    gauges_.reset();
-    const Status started = StartGauges();
-    return !killed ? killed : started;
 }
 
 Status LiveSession::Step() {
@@ -140,13 +125,10 @@ Status LiveSession::Step() {
 ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
     const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
     if (!hit) return ClickResult{};
-    const Panel::Gauge& gauge = gauges_->panel().gauges()[hit->gauge];
-    log_.calling = gauge.placement.label;
-    const ClickResult result = gauges_->host().Click(gauge.id, hit->x, hit->y, action);
+    const ClickResult result = gauges_->Click(*hit, action);
     if (result.hit) {
         log_.Add(action == kMouseLeftClick ? "click" : "repeat", std::to_string(x) + "," + std::to_string(y),
-                 result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
-                                      : "area event " + Hex(result.area->eventId));
+                 ClickDetail(result));
     }
     log_.LookAtSounds();
     return result;
@@ -155,7 +137,7 @@ ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
 Status LiveSession::Command(LiveCommand command) {
     switch (command) {
         case LiveCommand::StartScenario:
-            if (Status restarted = RestartGauges(); !restarted) {
+            if (Status restarted = gauges_->Restart(); !restarted) {
                 return Error{"cannot start the gauges again: " + restarted.message()};
             }
             flight_.StartScenario();

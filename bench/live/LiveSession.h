@@ -13,9 +13,10 @@
 #include "bench/live/LiveOptions.h"
 #include "bench/live/MouseAreas.h"
 #include "bench/output/EventLog.h"
-#include "bench/render/Panel.h"
-#include "bench/run/PanelGauges.h"
-#include "bench/run/PanelSetup.h"
+#include "bench/panel/Panel.h"
+#include "bench/panel/PanelPlatform.h"
+#include "bench/panel/PanelSession.h"
+#include "bench/watch/PanelLog.h"
 
 class LiveSession {
 public:
@@ -61,19 +62,14 @@ public:
 
 private:
     LiveSession(const LiveOptions& options, Scenario scenario);
-    // Loads and starts the modules into a host of their own, its variables
-    // at the radio defaults.
-    Status StartGauges();
-    Status RestartGauges();
 
     LiveOptions options_;
-    PanelSetup setup_;  // the gauges and the panel file's windows, as every start lays them out
     LiveFlight flight_;
     PanelLog log_;  // its frame is the session's, counted from its start
     std::optional<PanelPlatform> platform_;
     // What a replay starts afresh. A session that ends early still kills its
     // gauges, before the platform's hook into the log goes.
-    std::unique_ptr<PanelGauges> gauges_;
+    std::optional<PanelSession> gauges_;
     std::string soundOutput_;
     std::vector<Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
 };

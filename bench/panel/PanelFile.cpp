@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/EchoedText.h"
+#include "bench/text/TextFile.h"
 
 namespace {
 
@@ -60,16 +61,14 @@ class Parser {
 public:
     explicit Parser(std::string source) { file_.source = std::move(source); }
 
-    Result<PanelFile> Parse(std::string text) {
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-        std::istringstream lines(text);
-        std::string line;
-        for (lineNumber_ = 1; std::getline(lines, line); ++lineNumber_) {
-            if (line.find('\0') != std::string::npos) return Fail("the line holds a NUL byte; is this a text file?");
+    Result<PanelFile> Parse(const std::string& text) {
+        Status read = ForEachLine(text, file_.source, [this](int number, std::string& line) {
+            lineNumber_ = number;
             line = Trim(line.substr(0, std::min(line.find("//"), line.find(';'))));
-            if (line.empty()) continue;
-            if (Status read = line.front() == '[' ? Section(line) : KeyValue(line); !read) return read.error();
-        }
+            if (line.empty()) return Ok();
+            return line.front() == '[' ? Section(line) : KeyValue(line);
+        });
+        if (!read) return read.error();
         return Finish();
     }
 

@@ -9,21 +9,24 @@
 #include <memory>
 #include <optional>
 
+#include "bench/command/StopSignals.h"
 #include "bench/output/ContactSheet.h"
 #include "bench/output/Downscale.h"
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
 #include "bench/output/PngSequence.h"
-#include "bench/render/Panel.h"
-#include "bench/run/PanelGauges.h"
-#include "bench/run/PanelSetup.h"
+#include "bench/panel/GaugesFolder.h"
+#include "bench/panel/Panel.h"
+#include "bench/panel/PanelLayout.h"
+#include "bench/panel/PanelPlatform.h"
+#include "bench/panel/PanelSession.h"
+#include "bench/panel/ScenarioClicks.h"
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
-#include "bench/run/ScenarioClicks.h"
-#include "bench/run/SoundCatalogue.h"
-#include "bench/run/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
+#include "bench/watch/PanelLog.h"
+#include "bench/watch/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +75,7 @@ public:
     void Stop(int signal);
 
 private:
-    Result<PanelSetup> ChosenPanel(const fs::path& gaugesFolder);
+    Result<PanelLayout> ChosenPanel(const fs::path& gaugesFolder);
     Status CheckClickTimes() const;
     Status Click(size_t click);
     Status Frame();
@@ -88,7 +91,7 @@ private:
     std::optional<PanelPlatform> platform_;
     // A run that ends early still kills its gauges, before the platform's
     // hook into the log goes.
-    PanelGauges gauges_{log_};
+    std::optional<PanelSession> gauges_;
     std::optional<aircraft::SimulatedAircraft> aircraft_;
 
     Canvas canvas_;
@@ -113,8 +116,8 @@ Status PanelRun::Prepare() {
     text_ = std::move(font.value());
 
     const fs::path gaugesFolder = fs::absolute(options_.gaugesFolder);
-    Result<PanelSetup> setup = ChosenPanel(gaugesFolder);
-    if (!setup) return setup.error();
+    Result<PanelLayout> layout = ChosenPanel(gaugesFolder);
+    if (!layout) return layout.error();
 
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
 
@@ -122,11 +125,12 @@ Status PanelRun::Prepare() {
     platform_.emplace("gaugebench-", log_);
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
-    if (Status started = gauges_.Start(*setup); !started) return started;
+    gauges_.emplace(std::move(*layout), log_);
+    if (Status started = gauges_->Start(); !started) return started;
     aircraft_.emplace(*scenario_);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // Every click must land on a gauge: a scenario fault, found before flying.
-    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, gauges_.panel());
+    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, gauges_->panel());
     if (!pixels) return pixels.error();
     clickPixels_ = std::move(pixels.value());
     return CheckClickTimes();
@@ -152,15 +156,15 @@ Status PanelRun::CheckClickTimes() const {
 
 // The standard panel, or the one the panel file lays out; the modules --radio
 // and --adi name replace the standard panel's.
-Result<PanelSetup> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
+Result<PanelLayout> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
     const bool replaced = !options_.radioModule.empty() || !options_.adiModule.empty();
     if (!options_.panelPath.empty() && replaced) {
         return Error{"--radio and --adi replace modules of the standard panel; with --panel the file names the modules"};
     }
-    Result<PanelSetup> setup = SetUpPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
-    if (!setup) return setup.error();
-    if (!setup->note.empty()) std::fprintf(stderr, "gaugebench: note: %s\n", setup->note.c_str());
-    std::vector<GaugePlacement>& placements = setup->gauges;
+    Result<PanelLayout> layout = LayOutPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
+    if (!layout) return layout.error();
+    if (!layout->note.empty()) std::fprintf(stderr, "gaugebench: note: %s\n", layout->note.c_str());
+    std::vector<GaugePlacement>& placements = layout->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
     // The system loads a module file once per process: a second gauge from it
@@ -174,12 +178,12 @@ Result<PanelSetup> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
             }
         }
     }
-    return setup;
+    return layout;
 }
 
 Status PanelRun::Open() {
     if (Status created = outputs_.Create(); !created) return created;
-    const Size size = gauges_.panel().size();
+    const Size size = gauges_->panel().size();
     canvas_ = Canvas(size.width, size.height, kPanelColour);
     if (outputs_.preview) {
         Result<std::unique_ptr<GifWriter>> preview = GifWriter::Create(
@@ -200,7 +204,7 @@ Status PanelRun::Fly() {
     }
     progress.Done();
     if (StopSignals::Received() != 0) return Ok();
-    if (Status killed = gauges_.Kill(); !killed) return killed;
+    if (Status killed = gauges_->Kill(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
 }
@@ -215,26 +219,23 @@ Status PanelRun::Frame() {
     }
     log_.calling = "panel";
     Result<std::optional<uint32_t>> published =
-        aircraft_->Fly(gauges_.host().variables(), previousSeconds, log_.clockSeconds);
+        aircraft_->Fly(gauges_->host().variables(), previousSeconds, log_.clockSeconds);
     if (!published) return published.error();
     if (*published) log_.Add("decision-height", "published", std::to_string(**published) + " ft");
-    if (Status ran = gauges_.Frame(); !ran) return ran;
+    if (Status ran = gauges_->Frame(); !ran) return ran;
     if (Status flushed = log_.events.Flush(); !flushed) return flushed;
     return Picture();
 }
 
 Status PanelRun::Click(size_t click) {
     const Point pixel = clickPixels_[click];
-    const Panel& panel = gauges_.panel();
-    const std::optional<Panel::Hit> hit = panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
-    const Panel::Gauge& gauge = panel.gauges()[hit->gauge];
-    log_.calling = gauge.placement.label;
+    const Panel& panel = gauges_->panel();
+    const Panel::Hit hit = *panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
+    log_.calling = panel.gauges()[hit.gauge].placement.label;
     // The click comes first in the log, what it set off after it.
     const size_t row = log_.Add("click", std::to_string(pixel.x) + "," + std::to_string(pixel.y), "");
-    const ClickResult result = gauges_.host().Click(gauge.id, hit->x, hit->y);
-    log_.events.SetDetail(row, !result.hit            ? "no area reacts"
-                               : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
-                                                      : "area event " + Hex(result.area->eventId));
+    const ClickResult result = gauges_->Click(hit, kMouseLeftClick);
+    log_.events.SetDetail(row, result.hit ? ClickDetail(result) : "no area reacts");
     log_.LookAtSounds();
     return Ok();
 }
@@ -244,7 +245,7 @@ Status PanelRun::Picture() {
     const bool png = outputs_.frames && Due(options_.pngRate, log_.frame, options_.frameRate);
     const bool preview = preview_ && Due(options_.previewRate, log_.frame, options_.frameRate);
     if (!png && !preview && !contactSheet_->Wants(log_.frame)) return Ok();
-    gauges_.panel().Render(canvas_, *text_);
+    gauges_->panel().Render(canvas_, *text_);
     if (png) {
         const fs::path path = outputs_.frames->temporary / FrameFileName(log_.frame);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
@@ -309,7 +310,7 @@ void PanelRun::Report() const {
 }
 
 void PanelRun::Stop(int signal) {
-    (void)gauges_.Kill();
+    if (gauges_) (void)gauges_->Kill();
     outputs_.Discard();
     std::fprintf(stderr,
                  "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "

@@ -4,22 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/command/PanelOptions.h"
+
 // The command line checks every value: the skins are known ones, the rates
 // and the scale lie in their ranges.
-struct RunOptions {
-    std::string scenarioPath;  // empty: the built-in approach
-    std::string panelPath;     // a panel configuration file; empty: the standard panel
+struct RunOptions : PanelOptions {
     std::string outputFolder = "gaugebench-out";
-    std::string gaugesFolder;  // the modules and Sound/, laid out as <build>/gauges
-    std::string radioSkin = "tan";
-    std::string adiSkin = "blue";
     std::string radioModule;   // overrides the skin's module file
     std::string adiModule;
-    double frameRate = 18;     // simulator frames per second
+    double frameRate = kDefaultFrameRate;  // simulator frames per second
     double pngRate = 1;        // PNG frames per second of flight; 0 writes none
     double previewRate = 6;    // frames per second of the animated preview
     int32_t previewScale = 2;  // the preview is this many times smaller than the panel
     bool progress = true;
+    bool help = false;
 };
 
 // The frames a flight of this length is flown in: one at each whole frame

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <filesystem>
 #include <sstream>
-#include <string_view>
 
 #include "base/EchoedText.h"
 #include "base/NumberText.h"
+#include "bench/text/TextFile.h"
 
 namespace {
 
@@ -120,18 +118,12 @@ public:
     explicit Parser(std::string source) { scenario_.source = std::move(source); }
 
     Result<Scenario> Parse(const std::string& text) {
-        // Some editors start a UTF-8 file with a byte-order mark; it is no word.
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
-        std::string line;
-        for (lineNumber_ = 1; std::getline(lines, line); ++lineNumber_) {
-            if (line.find('\0') != std::string::npos) return Fail("the line holds a NUL byte; is this a text file?");
-            line = line.substr(0, line.find('#'));
-            const std::vector<std::string> words = Words(line);
-            if (words.empty()) continue;
-            Status parsed = Line(words);
-            if (!parsed) return parsed.error();
-        }
+        Status read = ForEachLine(text, scenario_.source, [this](int number, std::string& line) {
+            lineNumber_ = number;
+            const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+            return words.empty() ? Ok() : Line(words);
+        });
+        if (!read) return read.error();
         return Finish();
     }
 
@@ -286,27 +278,6 @@ bool Scenario::SettingChangedIn(Quantity quantity, double fromSeconds, double to
 }
 
 Result<Scenario> ParseScenario(const std::string& text, const std::string& source) { return Parser(source).Parse(text); }
-
-Result<std::string> ReadTextFile(const std::string& path) {
-    // A directory opens as a stream that reads nothing, which would pass for
-    // an empty file.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return Error{path + ": is a directory"};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Error{path + ": cannot open the file"};
-    // Read in pieces up to a bound, so that a device such as /dev/zero ends
-    // in a message rather than in all of memory.
-    std::string text;
-    char piece[65536];
-    while (file.read(piece, sizeof piece) || file.gcount() > 0) {
-        if (text.size() + static_cast<size_t>(file.gcount()) > kMaxTextFileBytes) {
-            return Error{path + ": is larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MiB; is this a text file?"};
-        }
-        text.append(piece, static_cast<size_t>(file.gcount()));
-    }
-    if (file.bad()) return Error{path + ": cannot read the file"};
-    return text;
-}
 
 Result<LoadedScenario> LoadScenario(const std::string& path) {
     Result<std::string> text = path.empty() ? Result<std::string>(BuiltInScenarioText()) : ReadTextFile(path);

@@ -89,10 +89,6 @@ struct Scenario {
 constexpr double kMaxScenarioSeconds = 3600;
 
 Result<Scenario> ParseScenario(const std::string& text, const std::string& source);
-// The whole of a text file: a directory, or a file larger than
-// kMaxTextFileBytes, is an error that says so.
-constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
-Result<std::string> ReadTextFile(const std::string& path);
 
 // A scenario file's text and the scenario it holds, its source the path.
 struct LoadedScenario {

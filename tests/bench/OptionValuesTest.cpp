@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/EchoedText.h"
-#include "bench/run/OptionValues.h"
+#include "bench/command/OptionValues.h"
 
 namespace {
 
@@ -54,6 +55,35 @@ TEST(OptionValues, ReadANumberOnlyInItsRange) {
     EXPECT_EQ(RangeText(kScale), "a whole number from 1 to 16");
     EXPECT_EQ(RefusedValue("--fps", RangeText(kRate), "0"), "--fps takes a number above 0, up to 1000, not '0'");
     EXPECT_EQ(RefusedValue("--out", "a folder", ""), "--out takes a folder, not an empty text");
+}
+
+TEST(OptionValues, ACommandLineIsReadUpToItsFirstFaultOrItsHelp) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string outcome;  // the fault, or the options read
+    } rows[] = {
+        {{}, "quiet 0 help 0 out ''"},
+        {{"--quiet", "--out", "o"}, "quiet 1 help 0 out 'o'"},
+        {{"--out", "o", "--help", "--bogus"}, "quiet 0 help 1 out 'o'"},
+        {{"-h", "--out"}, "quiet 0 help 1 out ''"},
+        {{"--bogus", "--out"}, "unknown option '--bogus'"},
+        {{"--out", "--quiet"}, "quiet 0 help 0 out '--quiet'"},
+        {{"--out"}, "--out takes a value"},
+        {{"--\x1b"}, "--\\x1B takes a value"},
+        {{"quiet"}, "unknown argument 'quiet'"},
+        {{"--out", ""}, "--out takes a folder, not an empty text"},
+    };
+    for (const auto& row : rows) {
+        bool quiet = false;
+        bool help = false;
+        std::string out;
+        const Status read = ReadArguments(row.arguments, {FlagOption{"--quiet", quiet, true}},
+                                          {PathOption("--out", "a folder", out)}, help);
+        const std::string outcome = !read ? read.message()
+                                          : "quiet " + std::to_string(quiet) + " help " + std::to_string(help) + " out " +
+                                                QuotedText(out);
+        EXPECT_EQ(outcome, row.outcome) << ::testing::PrintToString(row.arguments);
+    }
 }
 
 }  // namespace

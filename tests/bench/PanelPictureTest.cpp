@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/panel/Panel.h"
 #include "bench/render/GaugeRenderer.h"
-#include "bench/render/Panel.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"

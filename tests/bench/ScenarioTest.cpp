@@ -139,23 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "flight.txt:1: unknown word '\\uFEFFduration' (a line starts with at, click or duration)"}),
     [](const ::testing::TestParamInfo<FaultCase>& test) { return "Fault" + std::to_string(test.index); });
 
-TEST(ReadTextFile, NamesWhatStandsInPlaceOfAFile) {
-    const std::string folder = ::testing::TempDir();
-    const struct {
-        std::string path;
-        std::string message;
-    } rows[] = {
-        {folder, folder + ": is a directory"},
-        {folder + "/no-such-scenario.txt", folder + "/no-such-scenario.txt: cannot open the file"},
-        {"/dev/zero", "/dev/zero: is larger than 16 MiB; is this a text file?"},
-    };
-    for (const auto& row : rows) {
-        Result<std::string> read = ReadTextFile(row.path);
-        ASSERT_FALSE(read.ok()) << row.path;
-        EXPECT_EQ(read.message(), row.message);
-    }
-}
-
 TEST(LoadScenario, GivesTheTextFlownAndItsScenarioNamedAfterTheFile) {
     Result<LoadedScenario> builtIn = LoadScenario("");
     ASSERT_TRUE(builtIn) << builtIn.message();

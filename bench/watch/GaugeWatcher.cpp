@@ -1,4 +1,4 @@
-#include "bench/run/GaugeWatcher.h"
+#include "bench/watch/GaugeWatcher.h"
 
 #include <cstring>
 

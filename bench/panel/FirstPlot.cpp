@@ -1,4 +1,4 @@
-#include "bench/run/FirstPlot.h"
+#include "bench/panel/FirstPlot.h"
 
 #include <algorithm>
 

@@ -1,14 +1,11 @@
-#include "bench/render/Panel.h"
+#include "bench/panel/Panel.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 
 namespace {
-constexpr int32_t kAdiLeft = 470;
 
 std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
@@ -28,29 +25,6 @@ Status CheckFit(const PlacementCheck& check, int32_t x, int32_t y, Size size) {
     return Ok();
 }
 }  // namespace
-
-Status WorkInGaugesFolder(const std::string& gaugesFolder) {
-    std::error_code error;
-    std::filesystem::current_path(gaugesFolder, error);
-    if (error) return Error{gaugesFolder + ": cannot work in the gauges folder (" + error.message() + ")"};
-    if (!std::filesystem::is_directory(std::filesystem::path(gaugesFolder) / "Sound")) {
-        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
-                     gaugesFolder.c_str());
-    }
-    return Ok();
-}
-
-bool IsRadioSkin(const std::string& skin) { return skin == "tan" || skin == "grey"; }
-bool IsAdiSkin(const std::string& skin) { return skin == "blue" || skin == "grey"; }
-
-std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
-                                          const std::string& adiSkin) {
-    const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
-    return {
-        GaugePlacement{"radio", gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix, 0, 0, std::nullopt},
-        GaugePlacement{"adi", gaugesFolder + "/" + adiModule + kModuleSuffix, kAdiLeft, 0, std::nullopt},
-    };
-}
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {

@@ -1,4 +1,4 @@
-#include "bench/run/SoundCatalogue.h"
+#include "bench/watch/SoundCatalogue.h"
 
 #include <algorithm>
 #include <cctype>

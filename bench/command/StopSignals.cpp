@@ -1,4 +1,4 @@
-#include "bench/run/StopSignals.h"
+#include "bench/command/StopSignals.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bench/render/PanelFileLayout.h"
+#include "bench/panel/PanelLayout.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PanelFileLayoutTest : public ::testing::Test {
+class PanelLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A folder of each test's own: CTest runs the tests side by side.
@@ -23,7 +23,7 @@ protected:
         }
     }
 
-    Result<PanelFileLayout> LayOut(const std::string& text, const std::string& skin = "tan") {
+    Result<PanelLayout> LayOut(const std::string& text, const std::string& skin = "tan") {
         Result<PanelFile> file = ParsePanelFile(text, "panel.cfg");
         if (!file) return file.error();
         return LayOutPanelFile(*file, gauges.string(), skin);
@@ -37,8 +37,8 @@ constexpr const char* kTwoWindows =
     "[Window01]\nsize_mm=458,1225\ngauge00=qv737_Radio!qv737_Radio, 0, 0, 458, 1225\n"
     "[Window02]\nsize_mm=300,300\ngauge00=Vrex_Grey_ADI!Vrex_ADI, 20, 30\n";
 
-TEST_F(PanelFileLayoutTest, WindowsLieSideBySideInFileOrder) {
-    Result<PanelFileLayout> layout = LayOut(kTwoWindows);
+TEST_F(PanelLayoutTest, WindowsLieSideBySideInFileOrder) {
+    Result<PanelLayout> layout = LayOut(kTwoWindows);
     ASSERT_TRUE(layout.ok()) << layout.message();
     struct Expected {
         const char* label;
@@ -70,11 +70,11 @@ TEST_F(PanelFileLayoutTest, WindowsLieSideBySideInFileOrder) {
     EXPECT_FALSE(layout->gauges[0].check->size);
     ASSERT_TRUE(layout->gauges[1].check->size);
     EXPECT_EQ(layout->gauges[1].check->size->height, 1225);
-    EXPECT_EQ(layout->size.width, 758 + 300);
-    EXPECT_EQ(layout->size.height, 1225);
+    EXPECT_EQ(layout->windows.width, 758 + 300);
+    EXPECT_EQ(layout->windows.height, 1225);
 }
 
-TEST_F(PanelFileLayoutTest, ModulesResolveInTheGaugesFolderThenTheRadioSkinsInAnyCase) {
+TEST_F(PanelLayoutTest, ModulesResolveInTheGaugesFolderThenTheRadioSkinsInAnyCase) {
     struct Case {
         const char* line;
         const char* skin;
@@ -87,13 +87,13 @@ TEST_F(PanelFileLayoutTest, ModulesResolveInTheGaugesFolderThenTheRadioSkinsInAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        Result<PanelFileLayout> layout = LayOut(std::string("[Window00]\nsize_mm=9,9\ngauge00=") + c.line + "\n", c.skin);
+        Result<PanelLayout> layout = LayOut(std::string("[Window00]\nsize_mm=9,9\ngauge00=") + c.line + "\n", c.skin);
         ASSERT_TRUE(layout.ok()) << layout.message();
         EXPECT_EQ(layout->gauges.at(0).modulePath, (gauges / c.module).string());
     }
 }
 
-TEST_F(PanelFileLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
+TEST_F(PanelLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
     struct Case {
         const char* text;
         std::string message;
@@ -107,7 +107,7 @@ TEST_F(PanelFileLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
          "panel.cfg:6: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
     };
     for (const Case& c : cases) {
-        Result<PanelFileLayout> layout = LayOut(c.text);
+        Result<PanelLayout> layout = LayOut(c.text);
         ASSERT_FALSE(layout.ok()) << c.text;
         EXPECT_EQ(layout.message(), c.message);
     }

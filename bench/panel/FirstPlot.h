@@ -6,7 +6,7 @@
 // and the first picture shows them as they plot.
 #include <functional>
 
-#include "bench/render/Panel.h"
+#include "bench/panel/Panel.h"
 #include "host/PanelHost.h"
 
 // Rounds the first frame may take; the gauges here plot every third.

@@ -1,12 +1,13 @@
 #pragma once
 // The values that the options of `gaugebench run` and `gaugebench live`
-// take, the one wording of a value they refuse, and the options themselves.
+// take, the one wording of a value they refuse, the options themselves and
+// the one reading of a command line.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/render/Panel.h"
+#include "host/Result.h"
 
 struct NumberRange {
     double minimum;
@@ -52,26 +53,17 @@ ValueOption NumberOption(const char* name, const NumberRange& range, Field& fiel
 // The option of this name, or null.
 const ValueOption* FindOption(const std::vector<ValueOption>& options, const std::string& name);
 
-// The options with which both programs choose the flight and the panel,
-// storing into their options' fields of the same names.
-template <typename Options>
-std::vector<ValueOption> PanelOptions(Options& options) {
-    return {
-        PathOption("--scenario", "a file", options.scenarioPath),
-        PathOption("--panel", "a panel configuration file", options.panelPath),
-        PathOption("--gauges", "a folder", options.gaugesFolder),
-        WordOption("--radio-skin", "tan or grey", IsRadioSkin, options.radioSkin),
-        WordOption("--adi-skin", "blue or grey", IsAdiSkin, options.adiSkin),
-    };
-}
-// Their lines in a usage text, but for --scenario: each program says what
-// its flight is.
-inline constexpr const char* kPanelOptionsUsage =
-    "  --panel FILE         lay the panel out as this panel configuration file\n"
-    "                       (panel.cfg) does: its windows side by side, each gauge\n"
-    "                       where its line puts it; modules from --gauges, or from\n"
-    "                       its --radio-skin folder (default: both gauges side by side)\n"
-    "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
-    "                       (default: the gauges folder of this build)\n"
-    "  --radio-skin SKIN    tan (default) or grey\n"
-    "  --adi-skin SKIN      blue (default) or grey\n";
+// An option without a value: the field it sets, and to what.
+struct FlagOption {
+    const char* name;
+    bool& field;
+    bool value;
+};
+
+// Reads the arguments into the options they name: a flag alone, a value
+// option with its value after it. "--help" or "-h" ends the reading with
+// `help` set, whatever follows. The first fault ends it: an argument that is
+// no option, an option without its value, an unknown option, a value the
+// option refuses.
+Status ReadArguments(const std::vector<std::string>& arguments, const std::vector<FlagOption>& flags,
+                     const std::vector<ValueOption>& values, bool& help);

@@ -1,4 +1,4 @@
-#include "bench/run/OptionValues.h"
+#include "bench/command/OptionValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,4 +46,27 @@ const ValueOption* FindOption(const std::vector<ValueOption>& options, const std
     const auto found =
         std::find_if(options.begin(), options.end(), [&](const ValueOption& option) { return name == option.name; });
     return found == options.end() ? nullptr : &*found;
+}
+
+Status ReadArguments(const std::vector<std::string>& arguments, const std::vector<FlagOption>& flags,
+                     const std::vector<ValueOption>& values, bool& help) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            help = true;
+            return Ok();
+        }
+        const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FlagOption& f) { return option == f.name; });
+        if (flag != flags.end()) {
+            flag->field = flag->value;
+            continue;
+        }
+        if (option.rfind("--", 0) != 0) return Error{"unknown argument " + QuotedText(option)};
+        if (i + 1 >= arguments.size()) return Error{EchoedText(option) + " takes a value"};
+        const std::string& value = arguments[++i];
+        const ValueOption* found = FindOption(values, option);
+        if (!found) return Error{"unknown option " + QuotedText(option)};
+        if (!found->take(value)) return Error{RefusedValue(option, found->takes, value)};
+    }
+    return Ok();
 }

@@ -5,7 +5,7 @@
 // where it says.
 #include <vector>
 
-#include "bench/render/Panel.h"
+#include "bench/panel/Panel.h"
 #include "bench/simulation/Scenario.h"
 
 // Every click's panel pixel, in the scenario's order, or SOURCE:LINE:

@@ -1,4 +1,4 @@
-#include "bench/run/ScenarioClicks.h"
+#include "bench/panel/ScenarioClicks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bench/run/SoundWatcher.h"
+#include "bench/watch/SoundWatcher.h"
 
 #include "platform/posix/PlatformControl.h"
 

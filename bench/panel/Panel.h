@@ -1,47 +1,18 @@
 #pragma once
 // The bench's cockpit panel: gauges loaded into one host, each placed at a
-// panel pixel, drawn together and clicked in panel pixels.
+// panel pixel, drawn together (by render/PanelPicture) and clicked in panel
+// pixels.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/panel/PanelLayout.h"
 #include "bench/render/Canvas.h"
 #include "bench/render/PanelPicture.h"
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
-
-constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
-
-// What a panel file's gauge line asks of the gauge it places; the panel
-// checks it once the module is loaded and the gauge started.
-struct PlacementCheck {
-    std::string origin;        // "panel.cfg:23", which the messages start with
-    std::string gaugeName;     // the name the module's gauge must declare
-    std::optional<Size> size;  // the size the line gives, which must be the gauge's own
-    PixelRect window;          // the window, in panel pixels, that the gauge must lie inside
-};
-
-struct GaugePlacement {
-    std::string label;       // how the log, messages and scenario clicks name it: "radio", "adi"
-    std::string modulePath;
-    int32_t x;
-    int32_t y;
-    std::optional<PlacementCheck> check;  // none for the standard panel
-};
-
-// Both gauges side by side, the radio stack at (0, 0) and the ADI right of
-// it at (470, 0), from a folder laid out as the build lays out <build>/gauges.
-std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
-                                          const std::string& adiSkin);
-// Makes the gauges folder the working directory, as the simulator works in
-// its own: the gauges open their sounds as .\Sound\<name>.wav against it.
-// Warns when the folder has no Sound folder.
-Status WorkInGaugesFolder(const std::string& gaugesFolder);
-// "tan" or "grey"; "blue" or "grey".
-bool IsRadioSkin(const std::string& skin);
-bool IsAdiSkin(const std::string& skin);
 
 constexpr Rgba kPanelColour{38, 40, 42, 255};
 

@@ -1,0 +1,50 @@
+#include "bench/panel/GaugesFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "base/EchoedText.h"
+#include "bench/panel/PanelFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file in the folder whose name is `name` in any case; the exact name first.
+std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (fs::is_regular_file(folder / name, error)) return folder / name;
+    const std::string wanted = LowerCase(name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && LowerCase(entry.path().filename().string()) == wanted) return entry.path();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsRadioSkin(const std::string& skin) { return skin == "tan" || skin == "grey"; }
+bool IsAdiSkin(const std::string& skin) { return skin == "blue" || skin == "grey"; }
+
+Result<std::string> FindModule(const std::string& gaugesFolder, const std::string& radioSkin, const std::string& name) {
+    const std::string fileName = name + kModuleSuffix;
+    std::optional<fs::path> module = FindFile(gaugesFolder, fileName);
+    if (!module) module = FindFile(fs::path(gaugesFolder) / radioSkin, fileName);
+    if (!module) {
+        return Error{"no module " + QuotedText(name) + " in the gauges folder (looked for " + fileName + " in " +
+                     gaugesFolder + " and in its " + radioSkin + " folder)"};
+    }
+    return module->string();
+}
+
+Status WorkInGaugesFolder(const std::string& gaugesFolder) {
+    std::error_code error;
+    fs::current_path(gaugesFolder, error);
+    if (error) return Error{gaugesFolder + ": cannot work in the gauges folder (" + error.message() + ")"};
+    if (!fs::is_directory(fs::path(gaugesFolder) / "Sound")) {
+        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
+                     gaugesFolder.c_str());
+    }
+    return Ok();
+}

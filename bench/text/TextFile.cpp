@@ -1,0 +1,41 @@
+#include "bench/text/TextFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+Result<std::string> ReadTextFile(const std::string& path) {
+    // A directory opens as a stream that reads nothing, which would pass for
+    // an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return Error{path + ": is a directory"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Error{path + ": cannot open the file"};
+    // Read in pieces up to a bound, so that a device such as /dev/zero ends
+    // in a message rather than in all of memory.
+    std::string text;
+    char piece[65536];
+    while (file.read(piece, sizeof piece) || file.gcount() > 0) {
+        if (text.size() + static_cast<size_t>(file.gcount()) > kMaxTextFileBytes) {
+            return Error{path + ": is larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MiB; is this a text file?"};
+        }
+        text.append(piece, static_cast<size_t>(file.gcount()));
+    }
+    if (file.bad()) return Error{path + ": cannot read the file"};
+    return text;
+}
+
+Status ForEachLine(const std::string& text, const std::string& source,
+                   const std::function<Status(int number, std::string& line)>& line) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
+    std::string read;
+    for (int number = 1; std::getline(lines, read); ++number) {
+        if (read.find('\0') != std::string::npos) {
+            return Error{source + ":" + std::to_string(number) + ": the line holds a NUL byte; is this a text file?"};
+        }
+        if (Status taken = line(number, read); !taken) return taken;
+    }
+    return Ok();
+}

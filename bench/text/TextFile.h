@@ -1,0 +1,22 @@
+#pragma once
+// Text files as the bench reads them, scenarios and panel files alike: the
+// whole file within a size bound, then its lines one by one, without the
+// byte-order mark some editors write first, and no line that holds a NUL
+// byte, which only a file that is not text holds.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "host/Result.h"
+
+// The whole of a text file: a directory, or a file larger than
+// kMaxTextFileBytes, is an error that says so.
+constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
+Result<std::string> ReadTextFile(const std::string& path);
+
+// Hands every line of `text` to `line` in order, with its number from 1 and
+// without its '\n'; a byte-order mark before the first line is no part of
+// it. The first fault ends the walk and is returned: the callback's, or a
+// line that holds a NUL byte, as SOURCE:LINE: message.
+Status ForEachLine(const std::string& text, const std::string& source,
+                   const std::function<Status(int number, std::string& line)>& line);

@@ -1,0 +1,61 @@
+// Text files as the bench reads them: what stands in place of a file, and
+// the lines a text is walked in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/text/TextFile.h"
+
+namespace {
+
+TEST(ReadTextFile, NamesWhatStandsInPlaceOfAFile) {
+    const std::string folder = ::testing::TempDir();
+    const struct {
+        std::string path;
+        std::string message;
+    } rows[] = {
+        {folder, folder + ": is a directory"},
+        {folder + "/no-such-scenario.txt", folder + "/no-such-scenario.txt: cannot open the file"},
+        {"/dev/zero", "/dev/zero: is larger than 16 MiB; is this a text file?"},
+    };
+    for (const auto& row : rows) {
+        Result<std::string> read = ReadTextFile(row.path);
+        ASSERT_FALSE(read.ok()) << row.path;
+        EXPECT_EQ(read.message(), row.message);
+    }
+}
+
+// Every line the walk hands over, as "NUMBER:TEXT", or the fault that ended it.
+std::vector<std::string> Walk(const std::string& text) {
+    std::vector<std::string> seen;
+    Status walked = ForEachLine(text, "t.txt", [&seen](int number, std::string& line) -> Status {
+        if (line == "stop") return Error{"stopped at " + std::to_string(number)};
+        seen.push_back(std::to_string(number) + ":" + line);
+        return Ok();
+    });
+    if (!walked) seen.push_back(walked.message());
+    return seen;
+}
+
+TEST(ForEachLine, HandsOverEveryLineNumberedUpToTheFirstFault) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> seen;
+    } rows[] = {
+        {"an empty text has no line", "", {}},
+        {"the last line needs no line end", "a\nb", {"1:a", "2:b"}},
+        {"a last line end starts no line", "a\n\n", {"1:a", "2:"}},
+        {"a carriage return stays the line's", "a\r\nb\r\n", {"1:a\r", "2:b\r"}},
+        {"one byte-order mark is taken off", "\xEF\xBB\xBF" "a\n", {"1:a"}},
+        {"a second one stays", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\n", {"1:\xEF\xBB\xBF" "a"}},
+        {"a mark after the start stays", "a\n\xEF\xBB\xBF" "b\n", {"1:a", "2:\xEF\xBB\xBF" "b"}},
+        {"a NUL byte ends the walk at its line", std::string("a\nb\0c\nd\n", 8),
+         {"1:a", "t.txt:2: the line holds a NUL byte; is this a text file?"}},
+        {"the callback's fault ends it", "a\nstop\nc\n", {"1:a", "stopped at 2"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(Walk(row.text), row.seen) << row.what;
+}
+
+}  // namespace
