@@ -11,8 +11,9 @@ std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std:
 
 // The faults a gauge line can hold that only the started gauge shows.
 Status CheckFit(const PlacementCheck& check, int32_t x, int32_t y, Size size) {
-    if (check.size && (check.size->width != size.width || check.size->height != size.height)) {
-        return Error{check.origin + ": the line asks for " + SizeText(*check.size) + ", but the bench draws gauges at " +
+    const Size asked = ResolveGaugeSize(check.size, size);
+    if (asked.width != size.width || asked.height != size.height) {
+        return Error{check.origin + ": the line asks for " + SizeText(asked) + ", but the bench draws gauges at " +
                      "their own size, here " + SizeText(size) + "; leave width and height out or give " +
                      std::to_string(size.width) + ", " + std::to_string(size.height)};
     }
@@ -32,7 +33,8 @@ Status Panel::Load(const std::vector<GaugePlacement>& placements) {
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
         const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
-        if (placement.check && LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
+        if (placement.check && !placement.check->gaugeName.empty() &&
+            LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
             return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
                          "', not '" + placement.check->gaugeName + "'"};
         }

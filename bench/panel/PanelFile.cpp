@@ -29,6 +29,7 @@ std::vector<std::string> Fields(const std::string& text) {
     return fields;
 }
 
+// A whole number from `minimum` to kLargestPixel, and nothing else.
 bool ParseWhole(const std::string& word, int64_t minimum, int32_t& value) {
     int64_t parsed = 0;
     const char* end = word.data() + word.size();
@@ -38,23 +39,29 @@ bool ParseWhole(const std::string& word, int64_t minimum, int32_t& value) {
     return true;
 }
 
-// "window" and digits, in any case: the sections that place gauges.
-bool IsWindowSection(const std::string& name) {
-    const std::string lower = LowerCase(name);
-    return lower.size() > 6 && lower.compare(0, 6, "window") == 0 &&
-           std::all_of(lower.begin() + 6, lower.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-bool IsGaugeKey(const std::string& lowerKey) {
-    return lowerKey.size() > 5 && lowerKey.compare(0, 5, "gauge") == 0 &&
-           std::all_of(lowerKey.begin() + 5, lowerKey.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-// A module is a file in the gauges folder: a name from the panel file must
-// not lead out of it.
+// A module is a file in the gauges folder, a bitmap one in the panel folder:
+// a name from the panel file must not lead out of either.
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name.front() != '.' &&
            std::none_of(name.begin(), name.end(), [](unsigned char c) { return c == '/' || c == '\\' || c == ':' || c < ' '; });
+}
+
+// The digits after a prefix ("window", "gauge"), in any case: "Window07" is 7.
+std::optional<int32_t> NumberAfter(const std::string& prefix, const std::string& name) {
+    const std::string lower = LowerCase(name);
+    if (lower.size() <= prefix.size() || lower.size() > prefix.size() + 9 || lower.compare(0, prefix.size(), prefix) != 0) {
+        return std::nullopt;
+    }
+    int32_t number = 0;
+    for (size_t i = prefix.size(); i < lower.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(lower[i]))) return std::nullopt;
+        number = number * 10 + (lower[i] - '0');
+    }
+    return number;
+}
+
+bool EndsWithGau(const std::string& name) {
+    return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".gau";
 }
 
 class Parser {
@@ -73,9 +80,10 @@ public:
     }
 
 private:
-    Error Fail(const std::string& message) const {
-        return Error{file_.source + ":" + std::to_string(lineNumber_) + ": " + message};
-    }
+    enum class SectionKind { None, Window, Titles, Other };
+
+    std::string Where() const { return file_.source + ":" + std::to_string(lineNumber_) + ": "; }
+    Error Fail(const std::string& message) const { return Error{Where() + message}; }
 
     void Ignore(const std::string& what) {
         if (std::find(file_.ignored.begin(), file_.ignored.end(), what) == file_.ignored.end()) file_.ignored.push_back(what);
@@ -89,10 +97,13 @@ private:
         if (!added) return Fail("the section [" + EchoedText(name) + "] appears twice (first on line " + std::to_string(first->second) + ")");
         section_ = name;
         keyLines_.clear();
-        inWindow_ = IsWindowSection(name);
-        if (inWindow_) {
-            file_.windows.push_back(PanelWindow{name, std::nullopt, {}, lineNumber_});
+        if (const std::optional<int32_t> number = NumberAfter("window", name)) {
+            kind_ = SectionKind::Window;
+            file_.windows.push_back(PanelWindow{name, *number, std::nullopt, {}, {}, std::nullopt, {}, lineNumber_});
+        } else if (LowerCase(name) == "window titles") {
+            kind_ = SectionKind::Titles;
         } else {
+            kind_ = SectionKind::Other;
             Ignore("[" + name + "]");
         }
         return Ok();
@@ -101,68 +112,119 @@ private:
     Status KeyValue(const std::string& line) {
         const size_t equals = line.find('=');
         if (equals == std::string::npos) return Fail("expected [section] or key=value, not " + QuotedText(line));
-        if (section_.empty()) return Fail(QuotedText(line) + " comes before the first [section]");
+        if (kind_ == SectionKind::None) return Fail(QuotedText(line) + " comes before the first [section]");
         const std::string key = Trim(line.substr(0, equals));
         const std::string value = Trim(line.substr(equals + 1));
         if (key.empty()) return Fail("a key=value line names no key: " + QuotedText(line));
+        if (kind_ == SectionKind::Other) return Ok();  // the whole section is noted as left alone
         const std::string lowerKey = LowerCase(key);
         const auto [first, added] = keyLines_.emplace(lowerKey, lineNumber_);
         if (!added) {
-            return Fail(EchoedText(key) + " appears twice in [" + EchoedText(section_) + "] (first on line " + std::to_string(first->second) + ")");
+            file_.notes.push_back(Where() + EchoedText(key) + " appears again in [" + EchoedText(section_) + "] (before on line " +
+                                  std::to_string(first->second) + "); the last one counts");
+            first->second = lineNumber_;
         }
-        if (!inWindow_) return Ok();  // the whole section is noted as left alone
+        if (kind_ == SectionKind::Titles) {
+            if (const std::optional<int32_t> number = NumberAfter("window", key)) titles_[*number] = value;
+            return Ok();
+        }
         if (lowerKey == "size_mm") return WindowSize(value);
-        if (IsGaugeKey(lowerKey)) return GaugeLine(key, value);
+        if (lowerKey == "file") return Background(value);
+        if (lowerKey == "position") return Position(value);
+        if (NumberAfter("gauge", key)) return GaugeLine(key, value);
         Ignore(lowerKey);
         return Ok();
     }
 
-    // size_mm=WIDTH,HEIGHT
+    // size_mm=WIDTH[,HEIGHT]
     Status WindowSize(const std::string& value) {
         const std::vector<std::string> fields = Fields(value);
-        Size size{0, 0};
-        if (fields.size() != 2 || !ParseWhole(fields[0], 1, size.width) || !ParseWhole(fields[1], 1, size.height)) {
-            return Fail("size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not " + QuotedText(value));
+        WindowSizeMm size{0, std::nullopt};
+        int32_t height = 0;
+        if (fields.empty() || fields.size() > 2 || !ParseWhole(fields[0], 1, size.width) ||
+            (fields.size() == 2 && !ParseWhole(fields[1], 1, height))) {
+            return Fail("size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or 276,258; not " +
+                        QuotedText(value));
         }
+        if (fields.size() == 2) size.height = height;
         file_.windows.back().sizeMm = size;
         return Ok();
     }
 
-    // gaugeNN=<module>!<gauge name>, x, y[, width, height]
+    // file=<bitmap>: a file in the panel folder. A window shows without a
+    // bitmap it cannot have, so a name that leads elsewhere is a note.
+    Status Background(const std::string& value) {
+        PanelWindow& window = file_.windows.back();
+        if (!IsPlainFileName(value)) {
+            window.background.clear();
+            file_.notes.push_back(Where() + "file= names " + QuotedText(value) + ", not a file in the panel folder; [" +
+                                  EchoedText(window.section) + "] goes without a bitmap");
+            return Ok();
+        }
+        window.background = value;
+        return Ok();
+    }
+
+    Status Position(const std::string& value) {
+        int32_t position = 0;
+        if (!ParseWhole(value, 0, position) || position > 8) {
+            return Fail("position takes a whole number from 0 (upper left) to 8 (lower right), not " + QuotedText(value));
+        }
+        file_.windows.back().position = position;
+        return Ok();
+    }
+
+    // gaugeNN=<module>[!<gauge name>], x, y[, w[, h]]
     Status GaugeLine(const std::string& key, const std::string& value) {
         const std::vector<std::string> fields = Fields(value);
-        const std::string form = key + " takes <module>!<gauge name>, x, y[, width, height]";
-        if (fields.empty() || fields[0].find('!') == std::string::npos) {
-            return Fail(form + "; " + QuotedText(value) + " has no '!' between module and gauge name");
-        }
-        if (fields.size() != 3 && fields.size() != 5) {
-            return Fail(form + "; " + QuotedText(value) + " has " + std::to_string(fields.size()) + " fields");
+        if (fields.size() < 3 || fields.size() > 5) {
+            return Fail(key + " takes <module>[!<gauge name>], x, y[, width[, height]]; " + QuotedText(value) + " has " +
+                        std::to_string(fields.size()) + " field" + (fields.size() == 1 ? "" : "s"));
         }
         const size_t bang = fields[0].find('!');
-        PanelGaugeLine gauge{key, Trim(fields[0].substr(0, bang)), Trim(fields[0].substr(bang + 1)), Point{0, 0},
-                             std::nullopt, lineNumber_};
+        PanelGaugeLine gauge{key, Trim(fields[0].substr(0, bang)), {}, Point{0, 0}, std::nullopt, lineNumber_};
+        if (bang != std::string::npos) {
+            gauge.gaugeName = Trim(fields[0].substr(bang + 1));
+            if (gauge.gaugeName.empty()) return Fail(key + " names no gauge after '!'");
+        }
         if (!IsPlainFileName(gauge.module)) {
             return Fail("the module " + QuotedText(gauge.module) +
                         " must be a file name in the gauges folder: not empty, no folders, no '..', no drive");
         }
-        if (gauge.gaugeName.empty()) return Fail(key + " names no gauge after '!'");
-        if (!ParseWhole(fields[1], 0, gauge.position.x) || !ParseWhole(fields[2], 0, gauge.position.y)) {
-            return Fail(key + "'s position is two whole numbers from 0 to 32767, not " + QuotedText(fields[1] + ", " + fields[2]));
+        // The simulator adds .gau to the name itself: this line would have it
+        // look for <name>.gau.gau and show nothing.
+        if (EndsWithGau(gauge.module)) {
+            const std::string bare = gauge.module.substr(0, gauge.module.size() - 4);
+            return Fail(key + " names the module " + QuotedText(gauge.module) + " with its extension; the simulator adds .gau "
+                        "itself and would look for " + EchoedText(gauge.module) + ".gau. Write " + EchoedText(bare) +
+                        (bang == std::string::npos ? "" : "!" + EchoedText(gauge.gaugeName)));
         }
-        if (fields.size() == 5) {
-            Size size{0, 0};
-            if (!ParseWhole(fields[3], 1, size.width) || !ParseWhole(fields[4], 1, size.height)) {
-                return Fail(key + "'s size is two whole numbers from 1 to 32767, not " + QuotedText(fields[3] + ", " + fields[4]));
+        if (!ParseWhole(fields[1], -kLargestPixel, gauge.position.x) || !ParseWhole(fields[2], -kLargestPixel, gauge.position.y)) {
+            return Fail(key + "'s position is two whole numbers from -32767 to 32767, not " + QuotedText(fields[1] + ", " + fields[2]));
+        }
+        if (fields.size() >= 4) {
+            GaugeLineSize size{0, std::nullopt};
+            int32_t height = 0;
+            if (!ParseWhole(fields[3], 1, size.width) || (fields.size() == 5 && !ParseWhole(fields[4], 1, height))) {
+                const std::string given = fields[3] + (fields.size() == 5 ? ", " + fields[4] : "");
+                return Fail(key + "'s size is a width and perhaps a height, whole numbers from 1 to 32767, not " + QuotedText(given));
             }
+            if (fields.size() == 5) size.height = height;
             gauge.size = size;
         }
-        file_.windows.back().gauges.push_back(std::move(gauge));
+        // A key given again replaces its earlier line, as if that were not there.
+        std::vector<PanelGaugeLine>& gauges = file_.windows.back().gauges;
+        gauges.erase(std::remove_if(gauges.begin(), gauges.end(),
+                                    [&](const PanelGaugeLine& earlier) { return LowerCase(earlier.key) == LowerCase(key); }),
+                     gauges.end());
+        gauges.push_back(std::move(gauge));
         return Ok();
     }
 
     Result<PanelFile> Finish() {
         bool anyGauge = false;
-        for (const PanelWindow& window : file_.windows) {
+        for (PanelWindow& window : file_.windows) {
+            if (const auto title = titles_.find(window.number); title != titles_.end()) window.title = title->second;
             if (window.gauges.empty()) continue;
             anyGauge = true;
             if (!window.sizeMm) {
@@ -177,9 +239,10 @@ private:
     PanelFile file_;
     int lineNumber_ = 0;
     std::string section_;                // as written; empty before the first
-    bool inWindow_ = false;
+    SectionKind kind_ = SectionKind::None;
     std::map<std::string, int> sectionLines_;  // lower-case name: its header's line
-    std::map<std::string, int> keyLines_;      // the current section's keys
+    std::map<std::string, int> keyLines_;      // the current section's keys: the line of the last
+    std::map<int32_t, std::string> titles_;    // [Window Titles]: window number, title
 };
 
 }  // namespace
@@ -189,6 +252,15 @@ Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& sou
 std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own) {
+    if (!asked) return own;
+    if (asked->height) return Size{asked->width, *asked->height};
+    if (own.width <= 0) return Size{asked->width, own.height};
+    // Rounded to the nearest, in 64 bits: both factors reach 32767.
+    const int64_t height = (int64_t{own.height} * asked->width * 2 + own.width) / (int64_t{own.width} * 2);
+    return Size{asked->width, static_cast<int32_t>(std::clamp<int64_t>(height, 1, INT32_MAX))};
 }
 
 std::string IgnoredNote(const PanelFile& file) {

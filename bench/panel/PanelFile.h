@@ -1,9 +1,9 @@
 #pragma once
 // The simulator's panel configuration file as the bench reads it: the
-// windows that hold gauges and the gauge lines in them. INI-style sections,
-// key=value lines, `//` and `;` comments, CR LF or LF, section names and
-// keys in any case. Pure: text in, a record out, or the first fault as
-// FILE:LINE: message.
+// windows that hold gauges, their keys and the gauge lines in them.
+// INI-style sections, key=value lines, `//` and `;` comments, CR LF, LF or
+// CR line ends, section names and keys in any case. Pure: text in, a record
+// out, or the first fault as FILE:LINE: message.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,30 +12,57 @@
 #include "frame/Elements.h"
 #include "host/Result.h"
 
-// gaugeNN=<module>!<gauge name>, x, y[, width, height]
+// The size a gauge line asks for, in its window's size_mm units: width and
+// height, or the width alone, the height then keeping the gauge's aspect.
+struct GaugeLineSize {
+    int32_t width;
+    std::optional<int32_t> height;
+};
+
+// gaugeNN=<module>!<gauge name>, x, y[, w[, h]]   (the later simulators' form)
+// gaugeNN=<module>, x, y[, w[, h]]                (FS98's form: the module holds one gauge)
 struct PanelGaugeLine {
-    std::string key;            // "gauge00", as written
-    std::string module;         // the module's file name without its extension
-    std::string gaugeName;      // the gauge the module must hold
-    Point position;             // pixels from the window's top left corner
-    std::optional<Size> size;   // the size the line asks the gauge to be drawn at
+    std::string key;                     // "gauge00", as written
+    std::string module;                  // the module's file name without its extension
+    std::string gaugeName;               // the gauge the module must hold; empty in the one-name form
+    Point position;                      // from the window's top left corner; may be negative
+    std::optional<GaugeLineSize> size;   // none: the gauge keeps its own size
     int line;
+};
+
+// The gauge's size on its window: the line's width and height, the line's
+// width with the height that keeps `own`'s aspect (rounded, at least 1), or
+// `own` when the line gives no size.
+Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own);
+
+// size_mm=W,H, or size_mm=W with the height following the window's
+// background bitmap (or, without one, the extent of its gauges).
+struct WindowSizeMm {
+    int32_t width;
+    std::optional<int32_t> height;
 };
 
 // A [WindowNN] section.
 struct PanelWindow {
-    std::string section;        // "Window00", as written
-    std::optional<Size> sizeMm; // size_mm, which the bench takes as pixels
-    std::vector<PanelGaugeLine> gauges;  // in file order
-    int line;                   // the section's header
+    std::string section;                  // "Window00", as written
+    int32_t number;                       // NN
+    std::optional<WindowSizeMm> sizeMm;
+    std::string background;               // file=, the bitmap's name in the panel folder; empty without
+    std::string title;                    // from [Window Titles] windowNN=; empty without
+    std::optional<int32_t> position;      // position=, 0 (upper left) to 8 (lower right)
+    std::vector<PanelGaugeLine> gauges;   // in file order
+    int line;                             // the section's header
 };
 
 struct PanelFile {
     std::string source;                 // the file's name, for messages
     std::vector<PanelWindow> windows;   // in file order
     // Sections and keys the bench does not use, each once, in the order
-    // first met: "[Window Titles]", "position", "ident".
+    // first met: "[Views]", "visible", "ident".
     std::vector<std::string> ignored;
+    // What the reader took in a way the writer may not have meant, each a
+    // FILE:LINE: message: a key given twice, of which the last counts.
+    std::vector<std::string> notes;
 };
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source);

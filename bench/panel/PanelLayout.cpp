@@ -11,10 +11,18 @@ namespace {
 constexpr int32_t kAdiLeft = 470;
 
 // How the log, messages and scenario clicks name a placed gauge: by its kind
-// for the first of each, else by its module.
+// for the first of each, else by its module. A one-name line names the
+// module only, so the module names of our gauges tell the kind too.
 std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>& placed) {
-    const std::string name = LowerCase(line.gaugeName);
-    const std::string kind = name == "qv737_radio" ? "radio" : name == "vrex_adi" ? "adi" : line.module;
+    struct Kind {
+        const char* name;  // a gauge's or a module's, lower case
+        const char* kind;
+    };
+    static constexpr Kind kKinds[] = {
+        {"qv737_radio", "radio"}, {"vrex_adi", "adi"}, {"vrex_blue_adi", "adi"}, {"vrex_grey_adi", "adi"}};
+    const std::string name = LowerCase(line.gaugeName.empty() ? line.module : line.gaugeName);
+    const auto known = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return name == k.name; });
+    const std::string kind = known == std::end(kKinds) ? line.module : known->kind;
     const bool taken = std::any_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.label == kind; });
     return taken ? line.module : kind;
 }
@@ -36,9 +44,19 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
     int32_t left = 0;
     for (const PanelWindow& window : file.windows) {
         if (!window.sizeMm) continue;  // the reader lets only windows without gauges go without one
-        const PixelRect area{left, 0, window.sizeMm->width, window.sizeMm->height};
+        if (!window.sizeMm->height) {
+            return Error{file.source + ":" + std::to_string(window.line) + ": [" + window.section +
+                         "] gives size_mm its width alone, and the bench does not yet take the height from the "
+                         "window's bitmap or gauges; give size_mm a width and a height"};
+        }
+        const PixelRect area{left, 0, window.sizeMm->width, *window.sizeMm->height};
         for (const PanelGaugeLine& line : window.gauges) {
             const std::string origin = file.source + ":" + std::to_string(line.line);
+            if (line.position.x < 0 || line.position.y < 0) {
+                return Error{origin + ": " + line.key + " lies at " + std::to_string(line.position.x) + "," +
+                             std::to_string(line.position.y) + ", left of or above its window, and the bench does not "
+                             "yet draw gauges clipped by their window"};
+            }
             Result<std::string> module = FindModule(gaugesFolder, radioSkin, line.module);
             if (!module) return Error{origin + ": " + module.message()};
             // One module holds one gauge's state: the same module twice would share it.

@@ -25,8 +25,8 @@
 // checks it once the module is loaded and the gauge started.
 struct PlacementCheck {
     std::string origin;        // "panel.cfg:23", which the messages start with
-    std::string gaugeName;     // the name the module's gauge must declare
-    std::optional<Size> size;  // the size the line gives, which must be the gauge's own
+    std::string gaugeName;     // the name the module's gauge must declare; empty: whatever its one gauge is
+    std::optional<GaugeLineSize> size;  // the size the line gives, which must come to the gauge's own
     PixelRect window;          // the window, in panel pixels, that the gauge must lie inside
 };
 

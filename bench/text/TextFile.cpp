@@ -1,8 +1,8 @@
 #include "bench/text/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 Result<std::string> ReadTextFile(const std::string& path) {
@@ -29,9 +29,13 @@ Result<std::string> ReadTextFile(const std::string& path) {
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
-    std::string read;
-    for (int number = 1; std::getline(lines, read); ++number) {
+    size_t start = text.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
+    // A line ends at CR LF, LF or a lone CR: files pass through editors of
+    // every convention, and one saved with CR alone is not one long line.
+    for (int number = 1; start < text.size(); ++number) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        std::string read = text.substr(start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         if (read.find('\0') != std::string::npos) {
             return Error{source + ":" + std::to_string(number) + ": the line holds a NUL byte; is this a text file?"};
         }

@@ -1,7 +1,9 @@
 // Panel configuration files fed as bytes: the reader accepts or refuses each
 // with a message naming the file, and what it accepts holds what the bench
-// relies on: module names that stay inside the gauges folder, positions and
-// sizes from 0 and 1 on.
+// relies on: module and bitmap names that stay inside their folders, no
+// module written with its .gau, positions within +-32767 and sizes from 1
+// on, every note naming the file.
+#include <cstdlib>
 #include <string>
 
 #include "bench/panel/PanelFile.h"
@@ -13,14 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (panel.message().rfind("fuzz.cfg", 0) != 0) __builtin_trap();  // every error names the file
         return 0;
     }
+    const auto leavesFolder = [](const std::string& name) {
+        return name.empty() || name.find_first_of("/\\:") != std::string::npos || name[0] == '.';
+    };
+    for (const std::string& note : panel->notes) {
+        if (note.rfind("fuzz.cfg:", 0) != 0) __builtin_trap();
+    }
     for (const PanelWindow& window : panel->windows) {
+        if (!window.background.empty() && leavesFolder(window.background)) __builtin_trap();
+        if (window.sizeMm && (window.sizeMm->width < 1 || window.sizeMm->height.value_or(1) < 1)) __builtin_trap();
+        if (window.position && (*window.position < 0 || *window.position > 8)) __builtin_trap();
         for (const PanelGaugeLine& gauge : window.gauges) {
-            if (gauge.module.empty() || gauge.module.find_first_of("/\\:") != std::string::npos ||
-                gauge.module[0] == '.') {
-                __builtin_trap();  // a module name that could leave the gauges folder
+            if (leavesFolder(gauge.module)) __builtin_trap();  // a module name that could leave the gauges folder
+            const std::string lower = LowerCase(gauge.module);
+            if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".gau") == 0) {
+                __builtin_trap();  // a name the simulator would look for as <name>.gau.gau
             }
-            if (gauge.position.x < 0 || gauge.position.y < 0) __builtin_trap();
-            if (gauge.size && (gauge.size->width < 1 || gauge.size->height < 1)) __builtin_trap();
+            if (std::abs(gauge.position.x) > 32767 || std::abs(gauge.position.y) > 32767) __builtin_trap();
+            if (gauge.size && (gauge.size->width < 1 || gauge.size->height.value_or(1) < 1)) __builtin_trap();
         }
     }
     (void)IgnoredNote(*panel);

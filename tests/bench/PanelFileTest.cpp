@@ -30,6 +30,7 @@ TEST(PanelFile, ReadsWindowsAndGaugeLinesInFileOrder) {
     ASSERT_TRUE(adi.sizeMm);
     EXPECT_EQ(adi.sizeMm->width, 276);
     EXPECT_EQ(adi.sizeMm->height, 258);
+    EXPECT_EQ(adi.title, "ADI") << "from [Window Titles]";
     ASSERT_EQ(adi.gauges.size(), 1u);
     EXPECT_EQ(adi.gauges[0].module, "Vrex_Blue_ADI");
     EXPECT_EQ(adi.gauges[0].gaugeName, "Vrex_ADI");
@@ -39,6 +40,7 @@ TEST(PanelFile, ReadsWindowsAndGaugeLinesInFileOrder) {
 
     const PanelGaugeLine& radio = file.windows[1].gauges.at(0);
     EXPECT_EQ(file.windows[1].sizeMm->height, 1225);
+    EXPECT_EQ(file.windows[1].title, "") << "no title for Window01";
     EXPECT_EQ(radio.key, "gauge00");
     EXPECT_EQ(radio.module, "qv737_Radio");
     EXPECT_EQ(radio.position.x, 5);
@@ -53,10 +55,13 @@ TEST(PanelFile, TakesTheSimulatorsSpellings) {
     };
     const Case cases[] = {
         {"CR LF line ends", "[Window00]\r\nsize_mm=10,10\r\ngauge00=a!b, 1, 2\r\n"},
+        {"CR line ends", "[Window00]\rsize_mm=10,10\rgauge00=a!b, 1, 2\r"},
+        {"line ends mixed", "[Window00]\nsize_mm=10,10\r\ngauge00=a!b, 1, 2\r"},
         {"a byte order mark", "\xEF\xBB\xBF[Window00]\nsize_mm=10,10\ngauge00=a!b, 1, 2\n"},
         {"any case in sections and keys", "[WINDOW00]\nSize_MM=10,10\nGAUGE00=a!b, 1, 2\n"},
         {"; comments and blank lines", "[Window00]  ; trailing\nsize_mm=10,10\ngauge00=a!b, 1, 2 ; x\n; a comment\n\n"},
         {"// comments after a value", "[Window00]\nsize_mm=10,10 // pixels\ngauge00=a!b, 1, 2// here\n"},
+        {"a key given again", "[Window00]\nsize_mm=10,10\ngauge00=a!b, 1, 2\nsize_mm=10,10\n"},
     };
     for (const Case& c : cases) {
         Result<PanelFile> file = ParsePanelFile(c.text, "panel.cfg");
@@ -78,8 +83,7 @@ TEST(PanelFile, NamesWhatItLeavesAloneInOneLine) {
         "[Window01]\nsize_mm=10,10\nPosition=2\n"
         "[Views]\nview_forward_windows=0\n");
     EXPECT_EQ(IgnoredNote(file),
-              "panel.cfg: the bench uses the windows' size_mm and gauge lines; it leaves alone [Window Titles], position, "
-              "visible, ident, [Views]");
+              "panel.cfg: the bench uses the windows' size_mm and gauge lines; it leaves alone visible, ident, [Views]");
     EXPECT_EQ(IgnoredNote(Parsed("[Window00]\nsize_mm=1,1\ngauge00=a!b,0,0\n")), "") << "nothing to note";
 }
 
@@ -90,19 +94,29 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"no '!'", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_ADI, 0, 0\n",
-         "panel.cfg:3: gauge00 takes <module>!<gauge name>, x, y[, width, height]; 'Vrex_ADI, 0, 0' has no '!' between "
-         "module and gauge name"},
-        {"four fields", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5\n",
-         "panel.cfg:3: gauge00 takes <module>!<gauge name>, x, y[, width, height]; 'a!b, 0, 0, 5' has 4 fields"},
+        {"one field", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_ADI\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'Vrex_ADI' has 1 field"},
+        {"six fields", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 5, 5\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'a!b, 0, 0, 5, 5, 5' has 6 fields"},
         {"a word for x", "[Window00]\nsize_mm=9,9\ngauge01=a!b, left, 0\n",
-         "panel.cfg:3: gauge01's position is two whole numbers from 0 to 32767, not 'left, 0'"},
-        {"a negative position", "[Window00]\nsize_mm=9,9\ngauge00=a!b, -1, 0\n",
-         "panel.cfg:3: gauge00's position is two whole numbers from 0 to 32767, not '-1, 0'"},
+         "panel.cfg:3: gauge01's position is two whole numbers from -32767 to 32767, not 'left, 0'"},
+        {"a position off any screen", "[Window00]\nsize_mm=9,9\ngauge01=a, 0, -32768\n",
+         "panel.cfg:3: gauge01's position is two whole numbers from -32767 to 32767, not '0, -32768'"},
         {"a negative size", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, -5, 5\n",
-         "panel.cfg:3: gauge00's size is two whole numbers from 1 to 32767, not '-5, 5'"},
-        {"a zero size", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 0\n",
-         "panel.cfg:3: gauge00's size is two whole numbers from 1 to 32767, not '5, 0'"},
+         "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '-5, 5'"},
+        {"a zero height", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 0\n",
+         "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '5, 0'"},
+        {"a zero width alone", "[Window00]\nsize_mm=9,9\ngauge00=a, 0, 0, 0\n",
+         "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0'"},
+        {"a one-name module with .gau", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI.gau, 0, 0\n",
+         "panel.cfg:3: gauge00 names the module 'Vrex_Blue_ADI.gau' with its extension; the simulator adds .gau itself "
+         "and would look for Vrex_Blue_ADI.gau.gau. Write Vrex_Blue_ADI"},
+        {"a module with .GAU before '!'", "[Window00]\nsize_mm=9,9\ngauge00=737-400.GAU!Airspeed, 0, 64\n",
+         "panel.cfg:3: gauge00 names the module '737-400.GAU' with its extension; the simulator adds .gau itself "
+         "and would look for 737-400.GAU.gau. Write 737-400!Airspeed"},
+        {"a one-name module in a folder", "[Window00]\nsize_mm=9,9\ngauge00=..\\Vrex_Blue_ADI, 0, 0\n",
+         "panel.cfg:3: the module '..\\Vrex_Blue_ADI' must be a file name in the gauges folder: not empty, no folders, "
+         "no '..', no drive"},
         {"no gauge name", "[Window00]\nsize_mm=9,9\ngauge00=a! , 0, 0\n", "panel.cfg:3: gauge00 names no gauge after '!'"},
         {"a module up a folder", "[Window00]\nsize_mm=9,9\ngauge00=..!b, 0, 0\n",
          "panel.cfg:3: the module '..' must be a file name in the gauges folder: not empty, no folders, no '..', no drive"},
@@ -116,20 +130,26 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
          "panel.cfg:3: the module 'C:x' must be a file name in the gauges folder: not empty, no folders, no '..', no drive"},
         {"no module", "[Window00]\nsize_mm=9,9\ngauge00=!b, 0, 0\n",
          "panel.cfg:3: the module '' must be a file name in the gauges folder: not empty, no folders, no '..', no drive"},
-        {"a gauge key twice", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0\nGauge00=c!d, 0, 0\n",
-         "panel.cfg:4: Gauge00 appears twice in [Window00] (first on line 3)"},
         {"a section twice", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0\n[window00]\n",
          "panel.cfg:4: the section [window00] appears twice (first on line 1)"},
-        {"a bad size_mm", "[Window00]\nsize_mm=276\ngauge00=a!b, 0, 0\n",
-         "panel.cfg:2: size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not '276'"},
+        {"three values in size_mm", "[Window00]\nsize_mm=276,258,1\ngauge00=a!b, 0, 0\n",
+         "panel.cfg:2: size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or "
+         "276,258; not '276,258,1'"},
+        {"a zero size_mm", "[Window00]\nsize_mm=0\ngauge00=a!b, 0, 0\n",
+         "panel.cfg:2: size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or "
+         "276,258; not '0'"},
+        {"a position past the lower right", "[Window00]\nsize_mm=9\nposition=9\ngauge00=a, 0, 0\n",
+         "panel.cfg:3: position takes a whole number from 0 (upper left) to 8 (lower right), not '9'"},
+        {"a position in words", "[Window00]\nposition=centre\n",
+         "panel.cfg:2: position takes a whole number from 0 (upper left) to 8 (lower right), not 'centre'"},
         {"no size_mm", "\n[Window00]\ngauge00=a!b, 0, 0\n",
          "panel.cfg:2: [Window00] places gauges but has no size_mm, which the bench lays its windows out by"},
         {"a key before any section", "gauge00=a!b, 0, 0\n", "panel.cfg:1: 'gauge00=a!b, 0, 0' comes before the first [section]"},
         {"a line without '='", "[Window00]\nsize_mm 9,9\n", "panel.cfg:2: expected [section] or key=value, not 'size_mm 9,9'"},
         {"an open section header", "[Window00\n", "panel.cfg:1: a section header ends with ']': '[Window00'"},
         {"a terminal escape, echoed escaped", "[Window00]\nsize_mm=\x1B[2J\n",
-         "panel.cfg:2: size_mm takes a width and a height, whole numbers from 1 to 32767, such as 276,258; not "
-         "'\\x1B[2J'"},
+         "panel.cfg:2: size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or "
+         "276,258; not '\\x1B[2J'"},
         {"a long line, echoed shortened", "[Window00]\nsize_mm 1111111111222222222233333333334444444444\n",
          "panel.cfg:2: expected [section] or key=value, not 'size_mm 11111111112222222222333333333344…'"},
         {"no gauge at all", "[Window00]\nsize_mm=9,9\n[Vcockpit01]\ngauge00=a!b, 0, 0\n",
@@ -145,6 +165,153 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
     Result<PanelFile> binary = ParsePanelFile(std::string("[Window00]\nsize_mm=9,9\0\n", 23), "panel.cfg");
     ASSERT_FALSE(binary.ok());
     EXPECT_EQ(binary.message(), "panel.cfg:2: the line holds a NUL byte; is this a text file?");
+}
+
+// The gauge line's forms: what each row's line gives the record.
+TEST(PanelFile, ReadsBothGaugeLineFormsAndEveryLengthOfLine) {
+    struct Case {
+        const char* what;
+        const char* value;  // after "gauge00="
+        const char* module;
+        const char* gaugeName;
+        Point position;
+        std::optional<int32_t> width;
+        std::optional<int32_t> height;
+    };
+    const Case cases[] = {
+        {"FS98's one name", "Vrex_Blue_ADI, 0, 0", "Vrex_Blue_ADI", "", {0, 0}, {}, {}},
+        {"one name, dotted as in FS98's sample", "Schweizer.Compass,0,165", "Schweizer.Compass", "", {0, 165}, {}, {}},
+        {"module and gauge", "737-400!Airspeed, 0, 64", "737-400", "Airspeed", {0, 64}, {}, {}},
+        {"one name and a width alone", "HW_DME, 101, 787, 127", "HW_DME", "", {101, 787}, 127, {}},
+        {"module, gauge, width and height", "qv737_Radio!qv737_Radio, 0, 0, 229, 612", "qv737_Radio", "qv737_Radio",
+         {0, 0}, 229, 612},
+        {"a negative offset hiding a border", "gps!gps, -8,1,275,255", "gps", "gps", {-8, 1}, 275, 255},
+        {"both offsets negative", "a, -1, -32767", "a", "", {-1, -32767}, {}, {}},
+        {"spaces around the '!'", "a ! b , 1 , 2", "a", "b", {1, 2}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanelFile file = Parsed(std::string("[Window00]\nsize_mm=515\ngauge00=") + c.value + "\n");
+        ASSERT_EQ(file.windows.size(), 1u);
+        ASSERT_EQ(file.windows[0].gauges.size(), 1u);
+        const PanelGaugeLine& gauge = file.windows[0].gauges[0];
+        EXPECT_EQ(gauge.module, c.module);
+        EXPECT_EQ(gauge.gaugeName, c.gaugeName);
+        EXPECT_EQ(gauge.position.x, c.position.x);
+        EXPECT_EQ(gauge.position.y, c.position.y);
+        ASSERT_EQ(gauge.size.has_value(), c.width.has_value());
+        if (gauge.size) {
+            EXPECT_EQ(gauge.size->width, *c.width);
+            EXPECT_EQ(gauge.size->height, c.height);
+        }
+    }
+}
+
+TEST(PanelFile, ReadsTheWindowKeysAPreviewNeeds) {
+    const PanelFile file = Parsed(
+        "[Window00]\r\n"
+        "file=Panel.BMP\r\n"
+        "size_mm=515\r\n"
+        "position=7\r\n"
+        "gauge00=a, 0, 0\r\n"
+        "[Window01]\r\n"
+        "size_mm=229,612\r\n"
+        "gauge00=b, 0, 0\r\n"
+        "[WINDOW TITLES]\r\n"  // after the windows it names, in capitals
+        "Window00=Main Panel\r\n"
+        "window01=Radio Stack\r\n"
+        "window07=No such window\r\n");
+    ASSERT_EQ(file.windows.size(), 2u);
+    const PanelWindow& main = file.windows[0];
+    EXPECT_EQ(main.number, 0);
+    EXPECT_EQ(main.background, "Panel.BMP");
+    EXPECT_EQ(main.title, "Main Panel");
+    EXPECT_EQ(main.position, 7);
+    ASSERT_TRUE(main.sizeMm);
+    EXPECT_EQ(main.sizeMm->width, 515);
+    EXPECT_FALSE(main.sizeMm->height) << "one value: the height is left to the bitmap";
+    const PanelWindow& radio = file.windows[1];
+    EXPECT_EQ(radio.number, 1);
+    EXPECT_EQ(radio.background, "");
+    EXPECT_EQ(radio.title, "Radio Stack");
+    EXPECT_FALSE(radio.position);
+    EXPECT_EQ(radio.sizeMm->height, 612);
+    EXPECT_EQ(IgnoredNote(file), "") << "titles, file and position are read, not left alone";
+}
+
+TEST(PanelFile, AKeyGivenAgainCountsLastWithANote) {
+    const PanelFile file = Parsed(
+        "[Window00]\n"
+        "size_mm=100,100\n"
+        "visible=1\n"
+        "gauge00=a, 1, 1\n"
+        "gauge01=b, 2, 2\n"
+        "VISIBLE=0\n"
+        "Gauge00=c, 3, 3\n"
+        "size_mm=200,50\n"
+        "file=one.bmp\n"
+        "file=two.bmp\n"
+        "[Window01]\n"
+        "visible=1\n"  // another section: no note
+        "[Views]\n"
+        "view_forward_windows=0\n"
+        "view_forward_windows=1\n");  // a section left alone: no note either
+    const std::vector<std::string> notes = {
+        "panel.cfg:6: VISIBLE appears again in [Window00] (before on line 3); the last one counts",
+        "panel.cfg:7: Gauge00 appears again in [Window00] (before on line 4); the last one counts",
+        "panel.cfg:8: size_mm appears again in [Window00] (before on line 2); the last one counts",
+        "panel.cfg:10: file appears again in [Window00] (before on line 9); the last one counts",
+    };
+    EXPECT_EQ(file.notes, notes);
+    const PanelWindow& window = file.windows.at(0);
+    EXPECT_EQ(window.sizeMm->width, 200);
+    EXPECT_EQ(window.sizeMm->height, 50);
+    EXPECT_EQ(window.background, "two.bmp");
+    ASSERT_EQ(window.gauges.size(), 2u) << "the second gauge00 replaces the first";
+    EXPECT_EQ(window.gauges[0].module, "b");
+    EXPECT_EQ(window.gauges[1].module, "c");
+    EXPECT_EQ(window.gauges[1].line, 7);
+
+    const PanelFile thrice = Parsed("[Window00]\nsize_mm=9,9\ngauge00=a,0,0\ngauge00=b,0,0\ngauge00=c,0,0\n");
+    ASSERT_EQ(thrice.notes.size(), 2u);
+    EXPECT_EQ(thrice.notes[1], "panel.cfg:5: gauge00 appears again in [Window00] (before on line 4); the last one counts")
+        << "each note names the line before it";
+}
+
+TEST(PanelFile, ABackgroundOutsideThePanelFolderIsANote) {
+    const PanelFile file = Parsed("[Window00]\nfile=..\\..\\secret.bmp\nsize_mm=9,9\ngauge00=a, 0, 0\n");
+    EXPECT_EQ(file.windows.at(0).background, "");
+    EXPECT_EQ(file.notes, std::vector<std::string>{"panel.cfg:2: file= names '..\\..\\secret.bmp', not a file in the "
+                                                   "panel folder; [Window00] goes without a bitmap"});
+}
+
+TEST(PanelFile, LinesAreCountedByEveryLineEnd) {
+    // Two blank lines (CR LF, then CR alone), a line ended by LF, then the fault.
+    Result<PanelFile> file = ParsePanelFile("\r\n\r[Window00]\nsize_mm=oops\r\n", "panel.cfg");
+    ASSERT_FALSE(file.ok());
+    EXPECT_EQ(file.message().substr(0, 12), "panel.cfg:4:");
+}
+
+TEST(PanelFile, AWidthAloneKeepsTheGaugesAspect) {
+    struct Case {
+        const char* what;
+        std::optional<GaugeLineSize> asked;
+        Size own;
+        Size resolved;
+    };
+    const Case cases[] = {
+        {"no size: the gauge's own", std::nullopt, {458, 1225}, {458, 1225}},
+        {"width and height as given", GaugeLineSize{229, 612}, {458, 1225}, {229, 612}},
+        {"half the width, half the height rounded to nearest", GaugeLineSize{229, std::nullopt}, {458, 1225}, {229, 613}},
+        {"twice the width", GaugeLineSize{552, std::nullopt}, {276, 258}, {552, 516}},
+        {"a thin gauge never vanishes", GaugeLineSize{1, std::nullopt}, {1000, 10}, {1, 1}},
+        {"the largest sizes do not overflow", GaugeLineSize{32767, std::nullopt}, {1, 32767}, {32767, 32767 * 32767}},
+    };
+    for (const Case& c : cases) {
+        const Size resolved = ResolveGaugeSize(c.asked, c.own);
+        EXPECT_EQ(resolved.width, c.resolved.width) << c.what;
+        EXPECT_EQ(resolved.height, c.resolved.height) << c.what;
+    }
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST_F(PanelLayoutTest, ModulesResolveInTheGaugesFolderThenTheRadioSkinsInAnyCas
         {"qv737_Radio!qv737_Radio, 0, 0", "grey", "grey/qv737_Radio.so"},
         {"QV737_RADIO!qv737_Radio, 0, 0", "tan", "tan/qv737_Radio.so"},
         {"vrex_blue_adi!Vrex_ADI, 0, 0", "tan", "Vrex_Blue_ADI.so"},
+        {"Vrex_Grey_ADI, 0, 0", "tan", "Vrex_Grey_ADI.so"},
+        {"qv737_radio, 0, 0, 458", "grey", "grey/qv737_Radio.so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -91,6 +93,20 @@ TEST_F(PanelLayoutTest, ModulesResolveInTheGaugesFolderThenTheRadioSkinsInAnyCas
         ASSERT_TRUE(layout.ok()) << layout.message();
         EXPECT_EQ(layout->gauges.at(0).modulePath, (gauges / c.module).string());
     }
+}
+
+// A one-name line names the module alone: the module's one gauge is taken,
+// whatever it declares, and our modules' names give their kind.
+TEST_F(PanelLayoutTest, AOneNameLineTakesTheModulesGaugeAndItsKind) {
+    Result<PanelLayout> layout = LayOut(
+        "[Window00]\nsize_mm=800,1300\ngauge00=QV737_Radio, 0, 0\ngauge01=Vrex_Blue_ADI, 470, 0\n"
+        "gauge02=vrex_grey_adi, 470, 300\n");
+    ASSERT_TRUE(layout.ok()) << layout.message();
+    ASSERT_EQ(layout->gauges.size(), 3u);
+    EXPECT_EQ(layout->gauges[0].label, "radio");
+    EXPECT_EQ(layout->gauges[1].label, "adi");
+    EXPECT_EQ(layout->gauges[2].label, "vrex_grey_adi") << "the second ADI is named by its module";
+    for (const GaugePlacement& placed : layout->gauges) EXPECT_EQ(placed.check->gaugeName, "") << placed.label;
 }
 
 TEST_F(PanelLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
@@ -105,6 +121,14 @@ TEST_F(PanelLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n[Window01]\nsize_mm=9,9\n"
          "gauge00=vrex_blue_adi!Vrex_ADI, 0, 0\n",
          "panel.cfg:6: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
+        {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI, 0, 0\ngauge01=vrex_blue_adi!Vrex_ADI, 0, 0\n",
+         "panel.cfg:4: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
+        {"[Window00]\nsize_mm=515\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+         "panel.cfg:1: [Window00] gives size_mm its width alone, and the bench does not yet take the height from the "
+         "window's bitmap or gauges; give size_mm a width and a height"},
+        {"[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, -8, 0\n",
+         "panel.cfg:3: gauge00 lies at -8,0, left of or above its window, and the bench does not yet draw gauges "
+         "clipped by their window"},
     };
     for (const Case& c : cases) {
         Result<PanelLayout> layout = LayOut(c.text);

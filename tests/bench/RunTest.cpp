@@ -278,7 +278,9 @@ TEST_F(Run, ThePackagedPanelFileFliesWithClicksOnTheGaugesOwnPixels) {
     const fs::path scenario = Scenario(kGaugeClicks);
     Bench("--panel " + std::string(PACKAGED_PANEL) + " --scenario " + scenario.string() + " --out " + out.string());
     ASSERT_EQ(exitStatus, 0) << standardError;
-    EXPECT_NE(standardError.find("leaves alone [Window Titles], position, visible, ident"), std::string::npos)
+    EXPECT_NE(standardError.find("packaging/panel.cfg: the bench uses the windows' size_mm and gauge lines; it leaves alone "
+                                 "visible, ident\n"),
+              std::string::npos)
         << standardError;
     const std::string log = ReadFile(out / "events.csv");
     // The ADI's window comes first at (0, 0); the radio stack's 276 + 12 pixels right of it.

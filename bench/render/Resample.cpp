@@ -1,0 +1,166 @@
+#include "bench/render/Resample.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Everything stays within 16 bits, which the vectoriser handles eight to a
+// register: weights are in 1/128 (kOne); the pass down sums bytes times
+// weights (at most 255 x 128); the pass across takes those sums in halves
+// of a level (at most 510), sums them times weights again (at most 65280)
+// and rounds to a level. Halving takes no rounding until the last
+// step, so each 2 x 2 block's mean comes out exact.
+constexpr uint16_t kOne = Resampler::kOne;
+constexpr int kDownShift = 6;    // 1/128 of a level down to halves
+constexpr int kAcrossShift = 8;  // halves times 1/128 down to levels
+constexpr uint64_t kLaneMask = 0x03FF03FF03FF03FF;         // a lane's sum down, shifted to halves
+constexpr uint64_t kAcrossHalfLanes = 0x0080008000800080;  // a half level in each lane, for rounding
+
+// A pixel's four channel sums as the 16-bit lanes of one word, the first lowest.
+uint64_t Lanes(const uint16_t* channels) {
+    return channels[0] | uint64_t{channels[1]} << 16 | uint64_t{channels[2]} << 32 | uint64_t{channels[3]} << 48;
+}
+
+uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
+
+uint8_t Unpremultiply(uint32_t colour, uint32_t alpha) {
+    return static_cast<uint8_t>(std::min<uint32_t>(255, (colour * 255 + alpha / 2) / alpha));
+}
+
+}  // namespace
+
+Resampler::Axis Resampler::Taps(int32_t sourceSize, int32_t targetSize) {
+    Axis axis;
+    axis.sourceSize = sourceSize;
+    axis.targetSize = targetSize;
+    const double scale = static_cast<double>(sourceSize) / targetSize;  // source pixels per target pixel
+    std::vector<double> weights;
+    std::vector<std::vector<int32_t>> pixels;  // each target pixel's whole weights
+    for (int32_t out = 0; out < targetSize; ++out) {
+        weights.clear();
+        int32_t first = out;
+        if (targetSize == sourceSize) {
+            weights.push_back(1);
+        } else if (targetSize < sourceSize) {
+            // The target pixel covers [low, high) of the source.
+            const double low = out * scale;
+            const double high = (out + 1) * scale;
+            first = static_cast<int32_t>(low);
+            const int32_t end = std::min(sourceSize, static_cast<int32_t>(std::ceil(high)));
+            for (int32_t i = first; i < end; ++i) weights.push_back((std::min<double>(high, i + 1) - std::max<double>(low, i)) / scale);
+        } else {
+            // The target pixel's centre in source pixels, held at the edge pixels' centres.
+            const double centre = std::clamp((out + 0.5) * scale - 0.5, 0.0, static_cast<double>(sourceSize - 1));
+            first = static_cast<int32_t>(centre);
+            const double fraction = centre - first;
+            weights.push_back(1 - fraction);
+            if (first + 1 < sourceSize) weights.push_back(fraction);
+        }
+        // Rounded to whole weights, the largest taking what rounding left over,
+        // so that each target pixel's weights sum to one exactly: a flat
+        // picture stays flat and the mean is kept.
+        std::vector<int32_t> whole(weights.size());
+        int32_t sum = 0;
+        for (size_t i = 0; i < weights.size(); ++i) sum += whole[i] = static_cast<int32_t>(std::lround(weights[i] * kOne));
+        *std::max_element(whole.begin(), whole.end()) += kOne - sum;
+        // Taps that rounded to nothing at either end are left out.
+        while (whole.back() == 0) whole.pop_back();
+        while (whole.front() == 0) whole.erase(whole.begin()), ++first;
+        axis.taps = std::max(axis.taps, static_cast<int32_t>(whole.size()));
+        axis.first.push_back(first);
+        pixels.push_back(std::move(whole));
+    }
+    // Every target pixel gets as many taps as the most needs, the extra ones
+    // weighing nothing; those at the far end move back to stay inside the source.
+    for (int32_t out = 0; out < targetSize; ++out) {
+        std::vector<int32_t>& whole = pixels[out];
+        int32_t& first = axis.first[out];
+        const int32_t pastEnd = first + axis.taps - sourceSize;
+        if (pastEnd > 0) {
+            whole.insert(whole.begin(), static_cast<size_t>(pastEnd), 0);
+            first -= pastEnd;
+        }
+        whole.resize(static_cast<size_t>(axis.taps), 0);
+        for (int32_t weight : whole) axis.weights.push_back(static_cast<uint16_t>(weight));
+    }
+    return axis;
+}
+
+void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canvas& target) {
+    if (width <= 0 || height <= 0 || source.bounds().empty()) {
+        target = Canvas();
+        return;
+    }
+    if (width == source.width() && height == source.height()) {
+        target = source;
+        return;
+    }
+    if (columns_.sourceSize != source.width() || columns_.targetSize != width) columns_ = Taps(source.width(), width);
+    if (rows_.sourceSize != source.height() || rows_.targetSize != height) rows_ = Taps(source.height(), height);
+    if (target.width() != width || target.height() != height) target = Canvas(width, height);
+
+    const std::vector<Rgba>& pixels = source.pixels();
+    uint8_t alphas = 255;  // every alpha and-ed: a loop without an exit, which the compiler vectorises
+    for (const Rgba& p : pixels) alphas &= p.a;
+    const bool opaque = alphas == 255;
+    const Rgba* input = pixels.data();
+    if (!opaque) {
+        premultiplied_.resize(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), premultiplied_.begin(), [](const Rgba& p) {
+            return Rgba{Premultiply(p.r, p.a), Premultiply(p.g, p.a), Premultiply(p.b, p.a), p.a};
+        });
+        input = premultiplied_.data();
+    }
+
+    const size_t rowBytes = static_cast<size_t>(source.width()) * sizeof(Rgba);
+    sums_.resize(rowBytes);
+    uint16_t* sums = sums_.data();
+    for (int32_t y = 0; y < height; ++y) {
+        // Down: each byte of the row summed over the row's taps, plain loops
+        // the compiler vectorises.
+        const uint16_t* weights = &rows_.weights[static_cast<size_t>(y) * rows_.taps];
+        bool summing = false;
+        for (int32_t tap = 0; tap < rows_.taps; ++tap) {
+            const uint16_t weight = weights[tap];
+            if (weight == 0) continue;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(input + static_cast<size_t>(rows_.first[y] + tap) * source.width());
+            if (summing) {
+                for (size_t i = 0; i < rowBytes; ++i) sums[i] = static_cast<uint16_t>(sums[i] + bytes[i] * weight);
+            } else {
+                for (size_t i = 0; i < rowBytes; ++i) sums[i] = static_cast<uint16_t>(bytes[i] * weight);
+                summing = true;
+            }
+        }
+        // Across: each target pixel from its columns' sums, the four
+        // channels as 16-bit lanes of one 64-bit word. No lane can carry into
+        // the next: each product and each sum stays below 2^16.
+        auto* out = reinterpret_cast<uint8_t*>(target.row(y));
+        const uint16_t* columnWeights = columns_.weights.data();
+        for (int32_t x = 0; x < width; ++x, out += 4) {
+            uint64_t lanes = kAcrossHalfLanes;
+            const uint16_t* column = sums + static_cast<size_t>(columns_.first[x]) * 4;
+            for (int32_t tap = 0; tap < columns_.taps; ++tap, column += 4) {
+                lanes += (Lanes(column) >> kDownShift & kLaneMask) * *columnWeights++;
+            }
+            // Each lane's high byte, the four gathered into one word.
+            uint64_t levels = lanes >> kAcrossShift & 0x00FF00FF00FF00FF;
+            levels = (levels | levels >> 8) & 0x0000FFFF0000FFFF;
+            levels = levels | levels >> 16;
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(levels >> (8 * c));
+        }
+        if (!opaque) {
+            for (int32_t x = 0; x < width; ++x) {
+                Rgba& p = target.row(y)[x];
+                p = p.a == 0 ? Rgba{0, 0, 0, 0} : Rgba{Unpremultiply(p.r, p.a), Unpremultiply(p.g, p.a), Unpremultiply(p.b, p.a), p.a};
+            }
+        }
+    }
+}
+
+Canvas Resample(const Canvas& source, int32_t width, int32_t height) {
+    Resampler resampler;
+    Canvas target;
+    resampler.Scale(source, width, height, target);
+    return target;
+}

@@ -1,0 +1,54 @@
+// The radio stack drawn at half size, as a panel file's `229, 612` asks:
+// its 458 x 1225 picture resampled each frame. Beside it, a picture with
+// translucent pixels (filtered premultiplied), and a plain copy of the
+// stack's canvas as the limit.
+#include <benchmark/benchmark.h>
+
+#include "bench/render/Resample.h"
+
+namespace {
+
+constexpr int32_t kRadioWidth = 458;
+constexpr int32_t kRadioHeight = 1225;
+
+Canvas RadioSizedPicture(uint8_t alpha) {
+    Canvas canvas(kRadioWidth, kRadioHeight);
+    for (int32_t y = 0; y < kRadioHeight; ++y) {
+        for (int32_t x = 0; x < kRadioWidth; ++x) {
+            canvas.at(x, y) = Rgba{static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(y * 3), alpha};
+        }
+    }
+    return canvas;
+}
+
+void ScaleToHalf(benchmark::State& state, uint8_t alpha) {
+    const Canvas source = RadioSizedPicture(alpha);
+    Resampler resampler;
+    Canvas target;
+    for (auto _ : state) {
+        resampler.Scale(source, kRadioWidth / 2, kRadioHeight / 2, target);
+        benchmark::DoNotOptimize(target.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ResampleRadioStackHalf(benchmark::State& state) { ScaleToHalf(state, 255); }
+BENCHMARK(BM_ResampleRadioStackHalf)->Unit(benchmark::kMicrosecond);
+
+void BM_ResampleRadioStackHalfTranslucent(benchmark::State& state) { ScaleToHalf(state, 200); }
+BENCHMARK(BM_ResampleRadioStackHalfTranslucent)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasCopyRadioStack(benchmark::State& state) {
+    const Canvas source = RadioSizedPicture(255);
+    Canvas target(kRadioWidth, kRadioHeight);
+    for (auto _ : state) {
+        target.Paste(source, 0, 0);
+        benchmark::DoNotOptimize(target.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CanvasCopyRadioStack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
