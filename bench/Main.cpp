@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "base/EchoedText.h"
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
 #include "bench/run/OptionValues.h"
 #include "bench/simulation/Scenario.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

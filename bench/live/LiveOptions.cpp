@@ -1,9 +1,9 @@
 #include "bench/live/LiveOptions.h"
 
-#include "base/EchoedText.h"
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
 #include "bench/run/OptionValues.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 enum class LiveAudio : uint8_t {
     Sdl,       // the sound card, through SDL2

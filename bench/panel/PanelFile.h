@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
 
 // gaugeNN=<module>!<gauge name>, x, y[, width, height]
 struct PanelGaugeLine {

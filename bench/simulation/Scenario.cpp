@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "base/EchoedText.h"
-#include "base/NumberText.h"
+#include "bench/text/EchoedText.h"
+#include "bench/text/NumberText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "bench/simulation/Scenario.h"
-#include "host/Result.h"
 #include "host/VariableStore.h"
 #include "platform/Platform.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "base/EchoedText.h"
 #include "bench/run/OptionValues.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

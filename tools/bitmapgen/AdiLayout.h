@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/Paint.h"
 
 struct Spot {

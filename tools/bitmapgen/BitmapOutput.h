@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/CairoCanvas.h"
 
 // A sprite texture's floor: no pixel of it is darker.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "host/Bitmap.h"
-#include "host/Result.h"
 
 constexpr uint32_t kBmpFileHeaderBytes = 14;
 constexpr uint32_t kBmpInfoHeaderBytes = 40;

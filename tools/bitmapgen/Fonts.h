@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 enum class Typeface { kSans, kSansBold, kMonoBold };
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 
 class ManifestPlans {

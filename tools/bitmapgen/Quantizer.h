@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Result.h"
 #include "host/Bitmap.h"
-#include "host/Result.h"
 
 // A picture in full colour, top row first, before it gets its colour table.
 struct TrueColourPicture {
