@@ -7,8 +7,5 @@
 #include "tools/bitmapgen/BitmapOutput.h"
 #include "tools/bitmapgen/RadioLayout.h"
 
-// The icons' bitmaps: a lever pointing left, then right; a lamp lit, then dark.
-constexpr RadioIconBitmaps kRadioIcons = {0x1000, 0x1200};
-
 // A plan for every row of the radio stack's manifest.
 Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest);

@@ -36,12 +36,6 @@ struct RadioLayout {
     std::vector<KnobSite> knobs;
 };
 
-// Which icons are the levers and which the lamps, by their first bitmap.
-struct RadioIconBitmaps {
-    int32_t lever;
-    int32_t lamp;
-};
-
+// The levers and lamps are the icons of the radio's lever and lamp bitmaps.
 // The sizes of the bitmaps, which the records do not carry, are the manifest's.
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps,
-                                    RadioIconBitmaps icons);
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);
