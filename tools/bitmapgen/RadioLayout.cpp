@@ -50,7 +50,7 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     const Size background = bitmaps.SizeOf(root->bitmapId);
     layout.width = background.width;
     layout.height = background.height;
-    if (layout.width != kRadioWidth || layout.height != kRadioHeight) {
+    if (layout.width != radio::kRadioWidth || layout.height != radio::kRadioHeight) {
         return Error{bitmaps.source + ": the radio's background is not the gauge's size"};
     }
 
