@@ -4,6 +4,8 @@
 
 #include "base/LittleEndian.h"
 
+namespace bitmapgen {
+
 using base::AppendU16;
 using base::AppendU32;
 
@@ -62,3 +64,5 @@ Status WriteBmpFile(const IndexedBitmap& bitmap, const std::string& path) {
     if (!file) return Error{"cannot write " + path};
     return Ok();
 }
+
+}  // namespace bitmapgen

@@ -11,6 +11,8 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 
+namespace bitmapgen {
+
 class ManifestPlans {
 public:
     using Painter = std::function<void(CairoCanvas&)>;
@@ -33,3 +35,5 @@ private:
     std::vector<BitmapPlan> plans_;
     std::vector<std::string> faults_;
 };
+
+}  // namespace bitmapgen

@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "tools/bitmapgen/ManifestPlans.h"
 
+namespace bitmapgen {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -194,3 +196,5 @@ Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, cons
     plans.Add(IconStateBitmap(radio::kLampBitmap, 1), [](CairoCanvas& canvas) { PaintLamp(canvas, false); });
     return plans.Plans();
 }
+
+}  // namespace bitmapgen

@@ -7,5 +7,9 @@
 #include "tools/bitmapgen/BitmapOutput.h"
 #include "tools/bitmapgen/RadioLayout.h"
 
+namespace bitmapgen {
+
 // A plan for every row of the radio stack's manifest.
 Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest);
+
+}  // namespace bitmapgen

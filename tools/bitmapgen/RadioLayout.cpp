@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "radio/RadioHeads.h"
 
+namespace bitmapgen {
+
 namespace {
 
 Box BoxAt(Point position, Size size) {
@@ -126,3 +128,5 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     }
     return layout;
 }
+
+}  // namespace bitmapgen

@@ -12,6 +12,8 @@
 #include "frame/MouseArea.h"
 #include "tools/bitmapgen/Paint.h"
 
+namespace bitmapgen {
+
 // The mouse area of a tuning or transponder knob. Its children form a grid;
 // the knob drawn under it depends on how many columns the grid has.
 struct KnobSite {
@@ -39,3 +41,5 @@ struct RadioLayout {
 // The levers and lamps are the icons of the radio's lever and lamp bitmaps.
 // The sizes of the bitmaps, which the records do not carry, are the manifest's.
 Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);
+
+}  // namespace bitmapgen

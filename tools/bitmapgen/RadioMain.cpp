@@ -6,6 +6,7 @@
 #include "tools/bitmapgen/RadioArt.h"
 
 int main(int argc, char** argv) {
+    using namespace bitmapgen;
     RadioLayout layout;
     return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
         Result<RadioLayout> read =
