@@ -11,6 +11,7 @@
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
 #include "bench/simulation/Scenario.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
 
 enum class BitmapRole { kBackground, kPicture, kTexture, kMask };
 

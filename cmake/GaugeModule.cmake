@@ -37,21 +37,31 @@ function(add_gauge_module target)
     message(FATAL_ERROR "add_gauge_module(${target}): BITMAPS takes <id> <file> pairs")
   endif()
 
+  # Every bitmap by its absolute path, which the build depends on: on Windows
+  # a line of the resource script (the id in decimal), on Linux an argument
+  # pair of embed-resources.
+  set(bitmap_files "")
+  set(rc_bitmaps "")
+  set(embed_args "")
+  while(bitmap_args)
+    list(POP_FRONT bitmap_args bitmap_id bitmap_file)
+    get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)
+    list(APPEND bitmap_files ${bitmap_file})
+    if(WIN32)
+      math(EXPR bitmap_id_decimal "${bitmap_id}")
+      string(APPEND rc_bitmaps "${bitmap_id_decimal} BITMAP \"${bitmap_file}\"\n")
+    else()
+      list(APPEND embed_args ${bitmap_id} ${bitmap_file})
+    endif()
+  endwhile()
+
   if(WIN32)
     # Resource script: the version resource and every bitmap by numeric id,
     # under US English.
     set(GAUGE_MODULE_NAME ${ARG_OUTPUT_NAME})
     set(version_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
     configure_file(${PROJECT_SOURCE_DIR}/platform/win32/Version.rc.in ${version_rc} @ONLY)
-    set(rc_text "#include <winresrc.h>\nLANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n#include \"${version_rc}\"\n")
-    set(bitmap_files "")
-    while(bitmap_args)
-      list(POP_FRONT bitmap_args bitmap_id bitmap_file)
-      get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)
-      list(APPEND bitmap_files ${bitmap_file})
-      math(EXPR bitmap_id_decimal "${bitmap_id}")
-      string(APPEND rc_text "${bitmap_id_decimal} BITMAP \"${bitmap_file}\"\n")
-    endwhile()
+    set(rc_text "#include <winresrc.h>\nLANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n#include \"${version_rc}\"\n${rc_bitmaps}")
     set(module_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     file(GENERATE OUTPUT ${module_rc} CONTENT "${rc_text}")
     target_sources(${target} PRIVATE ${module_rc}
@@ -75,14 +85,6 @@ function(add_gauge_module target)
     gauges_add_pe_check(pe_check_${target} $<TARGET_FILE:${target}> ${ARG_IMPORTS} ${ARG_BITMAPS})
   else()
     set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
-    set(bitmap_files "")
-    set(embed_args "")
-    while(bitmap_args)
-      list(POP_FRONT bitmap_args bitmap_id bitmap_file)
-      get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)
-      list(APPEND bitmap_files ${bitmap_file})
-      list(APPEND embed_args ${bitmap_id} ${bitmap_file})
-    endwhile()
     add_custom_command(OUTPUT ${embedded}
       COMMAND embed-resources ${embedded} ${embed_args}
       DEPENDS embed-resources ${bitmap_files}

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "host/DynamicLibrary.h"
-#include "host/Result.h"
 
 struct Rgb {
     uint8_t r;

@@ -2,7 +2,7 @@
 // A loaded module: dlopen on Linux, LoadLibrary on Windows.
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 class DynamicLibrary {
 public:

@@ -2,8 +2,8 @@
 // Reading a gauge's element tree in drawing order.
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
 
 constexpr size_t kMaxElements = 1024;
 

@@ -2,8 +2,8 @@
 // A gauge's mouse-area list read into a tree, and hit-testing against it.
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/MouseArea.h"
-#include "host/Result.h"
 
 constexpr size_t kMaxMouseRecords = 4096;
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/Descriptor.h"
 #include "host/Bitmap.h"
 #include "host/DynamicLibrary.h"
 #include "host/MouseTree.h"
-#include "host/Result.h"
 #include "host/VariableStore.h"
 
 // The host's record of a loaded bitmap, which an image element's `image`

@@ -19,9 +19,6 @@ constexpr Size kFrequencyBox = {129, 33};
 constexpr Size kTransponderBox = {129, 56};
 constexpr double kIconScale = 1.0;
 
-constexpr int32_t kLeverBitmap = 0x1000;  // state 1, lever to the right: 0x1003
-constexpr int32_t kLampBitmap = 0x1200;   // state 1, dark lamp: 0x1203
-
 // Failure lists: failure 1 (action 3) and the head's own radio (action 0).
 // Every element that shows a value or a lamp names one; lists are shared.
 FailureCondition emptyFailures[] = {{0, 0, 0}};

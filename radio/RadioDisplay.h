@@ -2,7 +2,8 @@
 // The radio stack's picture: one chain of seventeen elements from the
 // background up (nine text windows, four transfer-switch levers, three
 // push-button lamps), with their failure and selection lists. Other code
-// (tests, the bitmap generator) walks the chain from radioElementList.
+// (tests, the bitmap generator) walks the chain from radioElementList and
+// draws the bitmaps these ids name.
 #include <cstdint>
 
 #include "frame/Elements.h"
@@ -13,6 +14,11 @@ namespace radio {
 constexpr uint32_t kRadioElementCount = 17;
 constexpr int32_t kRadioWidth = 458;  // of the background, bitmap 255
 constexpr int32_t kRadioHeight = 1225;
+
+// Bitmap ids; an icon's second state lies at id + 3.
+using ::kBackgroundBitmap;
+constexpr int32_t kLeverBitmap = 0x1000;  // the lever to the left; to the right at + 3
+constexpr int32_t kLampBitmap = 0x1200;   // the lamp lit; dark at + 3
 
 // The gauge's element list: the background element, then null.
 extern ElementNode* radioElementList[2];

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/EchoedText.h"
-#include "base/NumberText.h"
+#include "bench/text/EchoedText.h"
+#include "bench/text/NumberText.h"
 
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/Result.h"
 #include "bench/live/ManualFlight.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
-#include "host/Result.h"
 #include "host/VariableStore.h"
 
 class LiveFlight {

@@ -2,6 +2,8 @@
 
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
+#include "bench/command/OptionValues.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

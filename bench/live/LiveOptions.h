@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bench/command/PanelOptions.h"
-#include "host/Result.h"
 
 enum class LiveAudio : uint8_t {
     Sdl,       // the sound card, through SDL2

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bench/live/MouseAreas.h"
 #include "bench/render/Canvas.h"
 #include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
 
 // A box of text lines, drawn once into a canvas and shown over the panel.
 Canvas TextBox(TextRenderer& text, const std::vector<std::string>& lines, int32_t lineHeight);

@@ -1,10 +1,10 @@
 #include "bench/live/StateOverlay.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include "frame/HostIds.h"
+#include "radio/Bcd.h"
 
 namespace {
 
@@ -20,19 +20,13 @@ std::string Format(const char* format, ...) {
 
 // COMM and NAV frequencies leave out their leading 1: 0x1030 is 110.30 MHz.
 std::string Megahertz(const VariableStore& variables, uint32_t id) {
-    const uint32_t hundredths = 10000 + FromBcd(static_cast<uint32_t>(variables.Int(id)));
-    return Format("%u.%02u", hundredths / 100, hundredths % 100);
+    const int32_t hundredths = 10000 + radio::BcdToDecimal(variables.Int(id));
+    return Format("%d.%02d", hundredths / 100, hundredths % 100);
 }
 
 unsigned Lamp(const VariableStore& variables, uint32_t id) { return variables.Number(id) == 1 ? 1U : 0U; }
 
 }  // namespace
-
-uint32_t FromBcd(uint32_t bcd) {
-    uint32_t number = 0;
-    for (int shift = 12; shift >= 0; shift -= 4) number = number * 10 + std::min<uint32_t>((bcd >> shift) & 0xF, 9);
-    return number;
-}
 
 std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables) {
     using namespace hostvar;
@@ -57,8 +51,8 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const Varia
         Format("turn %+.0f, ball %+.0f", variables.Number(kTurnRate), variables.Number(kBallPosition)),
         "COMM " + Megahertz(variables, kCommMegahertzBcd),
         "NAV1 " + Megahertz(variables, kNav1MegahertzBcd) + "  NAV2 " + Megahertz(variables, kNav2MegahertzBcd),
-        Format("ADF %u  transponder %04u", FromBcd(static_cast<uint32_t>(variables.Int(kAdfKilohertzBcd))),
-               FromBcd(static_cast<uint32_t>(variables.Int(kTransponderCodeBcd)))),
+        Format("ADF %d  transponder %04d", radio::BcdToDecimal(variables.Int(kAdfKilohertzBcd)),
+               radio::NibblesToDecimal(variables.Int(kTransponderCodeBcd))),
         Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, kNav1IdentLamp), Lamp(variables, kNav2IdentLamp),
                Lamp(variables, kAdfIdentLamp)),
     };

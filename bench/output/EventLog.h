@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 struct LogRow {
     double timeSeconds;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "bench/render/Canvas.h"
-#include "host/Result.h"
 
 class GifWriter {
 public:

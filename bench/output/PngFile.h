@@ -2,8 +2,8 @@
 // PNG pictures of canvases (libpng), written and read back.
 #include <string>
 
+#include "base/Result.h"
 #include "bench/render/Canvas.h"
-#include "host/Result.h"
 
 enum class PngCompression {
     Small,  // for pictures that are kept: goldens, README pictures

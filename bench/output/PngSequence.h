@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bench/render/Canvas.h"
-#include "host/Result.h"
 
 class PngSequence {
 public:

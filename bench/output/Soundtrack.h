@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 struct PcmFormat {
     uint16_t channels;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "base/EchoedText.h"
+#include "bench/text/EchoedText.h"
 #include "bench/panel/PanelFile.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 // folder itself, so a module is looked for in both places.
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 

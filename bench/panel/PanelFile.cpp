@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "base/EchoedText.h"
+#include "bench/text/EchoedText.h"
 #include "bench/text/TextFile.h"
 
 namespace {

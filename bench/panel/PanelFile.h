@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
 
 // The size a gauge line asks for, in its window's size_mm units: width and
 // height, or the width alone, the height then keeping the gauge's aspect.

@@ -19,7 +19,7 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/Canvas.h"
 #include "frame/Elements.h"
-#include "host/Result.h"
+#include "base/Result.h"
 
 // What a panel file's gauge line asks of the gauge it places; the panel
 // checks it once the module is loaded and the gauge started.

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "bench/render/Canvas.h"
-#include "host/Result.h"
+#include "base/Result.h"
 
 constexpr int32_t kLargestBmpSide = 16384;
 constexpr int64_t kLargestBmpPixels = int64_t{4096} * 4096;

@@ -12,12 +12,12 @@ double TravelFraction(double value, double minimum, double maximum) {
     return std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
 }
 
-Point SlidePosition(const SlideElement& slide, double xValue, double yValue, Size picture, Size mask) {
+Point SlidePosition(const SlideInputs& slide, Size picture, Size mask) {
     const double xTravel = std::max(0, mask.width - picture.width);
     const double yTravel = std::max(0, mask.height - picture.height);
     return Point{
-        slide.head.position.x + static_cast<int32_t>(std::lround(TravelFraction(xValue, slide.xMin, slide.xMax) * xTravel)),
-        slide.head.position.y + static_cast<int32_t>(std::lround(TravelFraction(yValue, slide.yMin, slide.yMax) * yTravel)),
+        slide.position.x + static_cast<int32_t>(std::lround(TravelFraction(slide.xValue, slide.xMin, slide.xMax) * xTravel)),
+        slide.position.y + static_cast<int32_t>(std::lround(TravelFraction(slide.yValue, slide.yMin, slide.yMax) * yTravel)),
     };
 }
 
@@ -41,11 +41,11 @@ std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, dou
     return at(nearest);
 }
 
-SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue) {
-    const double angleRadians = angleValue * sprite.angleScale * kPi / 180.0;
+SpritePlacement PlaceSprite(const SpriteInputs& sprite) {
+    const double angleRadians = sprite.angleValue * sprite.angleScale * kPi / 180.0;
     return SpritePlacement{
-        PointF{static_cast<double>(sprite.head.offset.x), static_cast<double>(sprite.head.offset.y)},
-        PointF{xValue * sprite.xScale * sprite.factorX, yValue * sprite.yScale * sprite.factorY},
+        PointF{static_cast<double>(sprite.centre.x), static_cast<double>(sprite.centre.y)},
+        PointF{sprite.xValue * sprite.xScale * sprite.factorX, sprite.yValue * sprite.yScale * sprite.factorY},
         std::cos(angleRadians),
         std::sin(angleRadians),
     };

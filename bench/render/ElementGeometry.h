@@ -1,9 +1,10 @@
 #pragma once
 // Where the host puts the moving elements, as pure functions of their
-// records and values, so tests can check the maths without pictures.
+// inputs, so tests can check the maths without pictures.
 #include <cstdint>
 #include <optional>
 
+#include "bench/render/ElementInputs.h"
 #include "frame/Elements.h"
 
 struct PointF {
@@ -17,7 +18,7 @@ struct PointF {
 double TravelFraction(double value, double minimum, double maximum);
 
 // The top-left corner of a slide's picture inside its mask, in gauge pixels.
-Point SlidePosition(const SlideElement& slide, double xValue, double yValue, Size picture, Size mask);
+Point SlidePosition(const SlideInputs& slide, Size picture, Size mask);
 
 // The point a needle aims at: linear in value between the two nearest scale
 // points that enclose it, the nearer end point beyond the table. None for
@@ -37,7 +38,7 @@ struct SpritePlacement {
     double cosine;  // of the angle, worked out once per draw
     double sine;
 };
-SpritePlacement PlaceSprite(const SpriteElement& sprite, double xValue, double yValue, double angleValue);
+SpritePlacement PlaceSprite(const SpriteInputs& sprite);
 
 // The texture points seen along one row of gauge pixels (both in pixel
 // coordinates with the texture's top-left texel centre at 0.5, 0.5): what

@@ -28,6 +28,14 @@ uint32_t Bits(Rgba colour) {
 // The transparency key: pure black.
 bool IsKey(Rgba colour) { return (Bits(colour) & 0x00FFFFFFu) == 0; }
 
+// One callable made of several, each taking the inputs of one kind of element.
+template <typename... Draws>
+struct Overloaded : Draws... {
+    using Draws::operator()...;
+};
+template <typename... Draws>
+Overloaded(Draws...) -> Overloaded<Draws...>;
+
 // Everything one element's drawing needs to know about where it lands.
 struct Target {
     Canvas& canvas;
@@ -196,13 +204,12 @@ ALWAYS_INLINE void LayBilinear(Rgba& pixel, const PreparedBitmap& bitmap, double
 }
 
 void DrawSlide(const Target& target, const PreparedBitmap& picture, const PreparedBitmap& mask,
-               const SlideElement& slide, const ElementState& state) {
-    const Point at = SlidePosition(slide, state.values[0], state.values[1], Size{picture.width, picture.height},
-                                   Size{mask.width, mask.height});
-    const bool transparent = (slide.head.imageFlags & kImageTransparent) != 0;
+               const SlideInputs& slide) {
+    const Point at = SlidePosition(slide, Size{picture.width, picture.height}, Size{mask.width, mask.height});
+    const bool transparent = slide.transparent;
     // The picture shows only inside its mask's open part.
-    const PixelRect maskArea{target.originX + slide.head.position.x, target.originY + slide.head.position.y,
-                             mask.width, mask.height};
+    const PixelRect maskArea{target.originX + slide.position.x, target.originY + slide.position.y, mask.width,
+                             mask.height};
     const PixelRect placed{target.originX + at.x, target.originY + at.y, picture.width, picture.height};
     const PixelRect visible = Intersect(Intersect(placed, maskArea), target.clip);
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
@@ -218,12 +225,12 @@ void DrawSlide(const Target& target, const PreparedBitmap& picture, const Prepar
 }
 
 void DrawSprite(const Target& target, const PreparedBitmap& texture, const PreparedBitmap& mask,
-                const SpriteElement& sprite, const ElementState& state) {
-    const SpritePlacement placement = PlaceSprite(sprite, state.values[0], state.values[1], state.values[2]);
-    const bool transparent = (sprite.head.imageFlags & kImageTransparent) != 0;
+                const SpriteInputs& sprite) {
+    const SpritePlacement placement = PlaceSprite(sprite);
+    const bool transparent = sprite.transparent;
     const Size textureSize{texture.width, texture.height};
-    const PixelRect maskArea{target.originX + sprite.head.position.x, target.originY + sprite.head.position.y,
-                             mask.width, mask.height};
+    const PixelRect maskArea{target.originX + sprite.position.x, target.originY + sprite.position.y, mask.width,
+                             mask.height};
     const PixelRect visible = Intersect(maskArea, target.clip);
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
         Rgba* out = target.canvas.row(y);
@@ -239,16 +246,15 @@ void DrawSprite(const Target& target, const PreparedBitmap& texture, const Prepa
     }
 }
 
-void DrawNeedle(const Target& target, const PreparedBitmap& picture, const NeedleElement& needle,
-                const ElementState& state) {
-    const std::optional<PointF> aim = NeedleTarget(needle.scalePoints, needle.pointCount, state.values[0]);
+void DrawNeedle(const Target& target, const PreparedBitmap& picture, const NeedleInputs& needle) {
+    const std::optional<PointF> aim = NeedleTarget(needle.scalePoints, needle.pointCount, needle.value);
     if (!aim) return;
-    const PointF pivot{static_cast<double>(needle.head.position.x), static_cast<double>(needle.head.position.y)};
+    const PointF pivot{static_cast<double>(needle.pivot.x), static_cast<double>(needle.pivot.y)};
     const double angle = std::atan2(aim->y - pivot.y, aim->x - pivot.x);
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     // The picture's pivot texel centre lands on the pivot pixel's centre.
-    const PointF pin{needle.head.offset.x + 0.5, needle.head.offset.y + 0.5};
+    const PointF pin{needle.pin.x + 0.5, needle.pin.y + 0.5};
     const PointF centre{pivot.x + 0.5, pivot.y + 0.5};
     // Bounding box of the turned picture.
     double left = centre.x, right = centre.x, top = centre.y, bottom = centre.y;
@@ -264,7 +270,7 @@ void DrawNeedle(const Target& target, const PreparedBitmap& picture, const Needl
                         target.originY + static_cast<int32_t>(std::floor(top)) - 1,
                         static_cast<int32_t>(std::ceil(right - left)) + 3, static_cast<int32_t>(std::ceil(bottom - top)) + 3};
     const PixelRect visible = Intersect(box, target.clip);
-    const bool transparent = (needle.head.imageFlags & kImageTransparent) != 0;
+    const bool transparent = needle.transparent;
     for (int32_t y = visible.y; y < visible.bottom(); ++y) {
         Rgba* out = target.canvas.row(y);
         const double dy = y - target.originY + 0.5 - centre.y;
@@ -297,11 +303,11 @@ void DrawNeedle(const Target& target, const PreparedBitmap& picture, const Needl
     }
 }
 
-void DrawText(const Target& target, const GaugeInstance& gauge, size_t index, TextRenderer& text) {
-    const auto& window = *reinterpret_cast<const TextElement*>(gauge.elements[index]);
-    const PixelRect box{target.originX + window.head.position.x, target.originY + window.head.position.y,
-                        window.boxSize.width, window.boxSize.height};
-    text.Draw(target.canvas, box, target.clip, gauge.Text(index),
+void DrawText(const Target& target, const TextInputs& inputs, TextRenderer& text) {
+    const TextWindowInputs window = inputs.window;
+    const PixelRect box{target.originX + window.position.x, target.originY + window.position.y, window.box.width,
+                        window.box.height};
+    text.Draw(target.canvas, box, target.clip, inputs.text,
               TextStyle{FromColorRef(window.foreColor), FromColorRef(window.backColor),
                         (window.textFlags & kTextCentre) != 0, (window.textFlags & kTextVerticalCentre) != 0});
 }
@@ -346,8 +352,7 @@ Size GaugeSize(const GaugeInstance& gauge) {
     return background == nullptr ? Size{0, 0} : Size{background->width, background->height};
 }
 
-const PreparedBitmap* GaugeRenderer::Prepared(const GaugeInstance& gauge, int32_t id) {
-    const IndexedBitmap* source = gauge.Bitmap(id);
+const PreparedBitmap* GaugeRenderer::Prepared(int32_t id, const IndexedBitmap* source) {
     if (source == nullptr) return nullptr;
     const auto found = prepared_.find(id);
     if (found != prepared_.end() && found->second.source == source && found->second.store == source->pixels.data() &&
@@ -366,47 +371,29 @@ void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const
                         Intersect(PixelRect{originX, originY, size.width, size.height}, canvas.bounds())};
     if (target.clip.empty()) return;
     end = std::min(end, gauge.elements.size());
-    for (size_t i = first; i < end; ++i) {
-        const ElementNode& element = *gauge.elements[i];
-        const ElementState& state = gauge.states[i];
-        if ((element.imageFlags & kImageHidden) != 0) continue;
-        const bool transparent = (element.imageFlags & kImageTransparent) != 0;
-        switch (element.kind) {
-            case kImageElement:
-                if (const PreparedBitmap* bitmap = Prepared(gauge, element.bitmapId)) {
-                    DrawBitmap(target, *bitmap, element.position, transparent);
-                }
-                break;
-            case kIconElement:
-                if (const PreparedBitmap* bitmap = Prepared(gauge, IconStateBitmap(element.bitmapId, state.iconState))) {
-                    DrawBitmap(target, *bitmap, element.position, transparent);
-                }
-                break;
-            case kTextElement: DrawText(target, gauge, i, text); break;
-            case kSlideElement: {
-                const PreparedBitmap* picture = Prepared(gauge, element.bitmapId);
-                const PreparedBitmap* mask = Prepared(gauge, MaskBitmap(element.bitmapId));
-                if (picture != nullptr && mask != nullptr) {
-                    DrawSlide(target, *picture, *mask, *reinterpret_cast<const SlideElement*>(&element), state);
-                }
-                break;
+    const auto prepared = [this](BitmapInput bitmap) { return Prepared(bitmap.id, bitmap.record); };
+    const Overloaded draw{
+        [&](const BitmapAtInputs& in) {
+            if (const PreparedBitmap* bitmap = prepared(in.bitmap)) {
+                DrawBitmap(target, *bitmap, in.position, in.transparent);
             }
-            case kSpriteElement: {
-                const PreparedBitmap* texture = Prepared(gauge, element.bitmapId);
-                const PreparedBitmap* mask = Prepared(gauge, MaskBitmap(element.bitmapId));
-                if (texture != nullptr && mask != nullptr) {
-                    DrawSprite(target, *texture, *mask, *reinterpret_cast<const SpriteElement*>(&element), state);
-                }
-                break;
-            }
-            case kNeedleElement:
-                if (const PreparedBitmap* picture = Prepared(gauge, element.bitmapId)) {
-                    DrawNeedle(target, *picture, *reinterpret_cast<const NeedleElement*>(&element), state);
-                }
-                break;
-            default: break;
-        }
-    }
+        },
+        [&](const TextInputs& in) { DrawText(target, in, text); },
+        [&](const SlideInputs& in) {
+            const PreparedBitmap* picture = prepared(in.picture);
+            const PreparedBitmap* mask = prepared(in.mask);
+            if (picture != nullptr && mask != nullptr) DrawSlide(target, *picture, *mask, in);
+        },
+        [&](const SpriteInputs& in) {
+            const PreparedBitmap* texture = prepared(in.texture);
+            const PreparedBitmap* mask = prepared(in.mask);
+            if (texture != nullptr && mask != nullptr) DrawSprite(target, *texture, *mask, in);
+        },
+        [&](const NeedleInputs& in) {
+            if (const PreparedBitmap* picture = prepared(in.picture)) DrawNeedle(target, *picture, in);
+        },
+    };
+    for (size_t i = first; i < end; ++i) ForElementInputs(gauge, i, draw);
 }
 
 void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text) {
@@ -425,6 +412,34 @@ void Append(std::vector<uint8_t>& bytes, T value) {
     bytes.insert(bytes.end(), data, data + sizeof(T));
 }
 
+// Packed inputs, whose bytes are exactly their fields.
+template <typename Packed>
+void AppendPacked(std::vector<uint8_t>& bytes, const Packed& inputs) {
+    static_assert(alignof(Packed) == 1, "packed: no padding bytes to compare");
+    Append(bytes, inputs);
+}
+
+// An element's inputs as bytes: the packed inputs, then what they point at or
+// carry besides.
+template <typename Inputs>
+void Record(std::vector<uint8_t>& bytes, const Inputs& inputs) {
+    AppendPacked(bytes, inputs);
+}
+
+void Record(std::vector<uint8_t>& bytes, const NeedleInputs& needle) {
+    AppendPacked(bytes, needle);
+    for (uint32_t p = 0; needle.scalePoints != nullptr && p < needle.pointCount; ++p) {
+        Append(bytes, needle.scalePoints[p].point);
+        Append(bytes, needle.scalePoints[p].value);
+    }
+}
+
+void Record(std::vector<uint8_t>& bytes, const TextInputs& text) {
+    AppendPacked(bytes, text.window);
+    Append(bytes, text.text.size());
+    bytes.insert(bytes.end(), text.text.begin(), text.text.end());
+}
+
 }  // namespace
 
 void DrawInputs::Clear() {
@@ -433,7 +448,8 @@ void DrawInputs::Clear() {
     ends_.clear();
 }
 
-// Mirrors GaugeRenderer::Draw: whatever an element's drawing reads is here.
+// The inputs GaugeRenderer::Draw draws from, with each element's kind and
+// flags.
 void DrawInputs::Read(const GaugeInstance& gauge) {
     Clear();
     Append(gauge_, gauge.installed);
@@ -441,69 +457,9 @@ void DrawInputs::Read(const GaugeInstance& gauge) {
     Append(gauge_, gauge.elements.size());
     for (size_t i = 0; i < gauge.elements.size(); ++i) {
         const ElementNode& element = *gauge.elements[i];
-        const ElementState& state = gauge.states[i];
         Append(bytes_, element.kind);
         Append(bytes_, element.imageFlags);
-        if ((element.imageFlags & kImageHidden) == 0) {
-            Append(bytes_, element.bitmapId);
-            Append(bytes_, element.position);
-            Append(bytes_, element.offset);
-            switch (element.kind) {
-                case kImageElement: Append(bytes_, gauge.Bitmap(element.bitmapId)); break;
-                case kIconElement:
-                    Append(bytes_, state.iconState);
-                    Append(bytes_, gauge.Bitmap(IconStateBitmap(element.bitmapId, state.iconState)));
-                    break;
-                case kTextElement: {
-                    const auto& window = *reinterpret_cast<const TextElement*>(&element);
-                    Append(bytes_, window.boxSize);
-                    Append(bytes_, window.foreColor);
-                    Append(bytes_, window.backColor);
-                    Append(bytes_, window.textFlags);
-                    const std::string text = gauge.Text(i);
-                    Append(bytes_, text.size());
-                    bytes_.insert(bytes_.end(), text.begin(), text.end());
-                    break;
-                }
-                case kSlideElement: {
-                    const auto& slide = *reinterpret_cast<const SlideElement*>(&element);
-                    Append(bytes_, state.values[0]);
-                    Append(bytes_, state.values[1]);
-                    Append(bytes_, slide.xMin);
-                    Append(bytes_, slide.xMax);
-                    Append(bytes_, slide.yMin);
-                    Append(bytes_, slide.yMax);
-                    Append(bytes_, gauge.Bitmap(element.bitmapId));
-                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
-                    break;
-                }
-                case kSpriteElement: {
-                    const auto& sprite = *reinterpret_cast<const SpriteElement*>(&element);
-                    for (const double value : state.values) Append(bytes_, value);
-                    Append(bytes_, sprite.xScale);
-                    Append(bytes_, sprite.yScale);
-                    Append(bytes_, sprite.angleScale);
-                    Append(bytes_, sprite.factorX);
-                    Append(bytes_, sprite.factorY);
-                    Append(bytes_, gauge.Bitmap(element.bitmapId));
-                    Append(bytes_, gauge.Bitmap(MaskBitmap(element.bitmapId)));
-                    break;
-                }
-                case kNeedleElement: {
-                    const auto& needle = *reinterpret_cast<const NeedleElement*>(&element);
-                    Append(bytes_, state.values[0]);
-                    Append(bytes_, needle.pointCount);
-                    Append(bytes_, needle.scalePoints != nullptr);
-                    for (uint32_t p = 0; needle.scalePoints != nullptr && p < needle.pointCount; ++p) {
-                        Append(bytes_, needle.scalePoints[p].point);
-                        Append(bytes_, needle.scalePoints[p].value);
-                    }
-                    Append(bytes_, gauge.Bitmap(element.bitmapId));
-                    break;
-                }
-                default: break;
-            }
-        }
+        ForElementInputs(gauge, i, [this](const auto& inputs) { Record(bytes_, inputs); });
         ends_.push_back(bytes_.size());
     }
 }

@@ -52,7 +52,8 @@ public:
     void Forget() { prepared_.clear(); }
 
 private:
-    const PreparedBitmap* Prepared(const GaugeInstance& gauge, int32_t id);
+    // The bitmap of `id`, prepared from the gauge's record of it; none without one.
+    const PreparedBitmap* Prepared(int32_t id, const IndexedBitmap* source);
     struct Entry {
         const IndexedBitmap* source;
         const uint8_t* store;
@@ -62,8 +63,9 @@ private:
 };
 
 // Everything the drawing of a gauge reads, element by element: kinds, flags,
-// places, the host's states, text and colours, scales, and which bitmap
-// record each element draws. Two readings that are equal draw the same
+// and the inputs ForElementInputs (bench/render/ElementInputs.h) gathers for
+// the drawing: places, the host's states, text and colours, scales, and which
+// bitmap record each element draws. Two readings that are equal draw the same
 // picture; where they differ, the first element that differs says from
 // which element on the picture can change.
 class DrawInputs {

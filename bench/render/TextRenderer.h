@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bench/render/Canvas.h"
-#include "host/Result.h"
 
 // Where the font is looked for when no path is given.
 std::vector<std::string> DefaultFontPaths();

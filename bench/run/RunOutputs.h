@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 struct OutputPath {
     std::filesystem::path final;

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "base/EchoedText.h"
-#include "base/NumberText.h"
+#include "bench/text/EchoedText.h"
+#include "bench/text/NumberText.h"
 #include "bench/text/TextFile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 enum class Quantity : uint8_t {
     // Flight: the scenario's value holds at every frame.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/HostIds.h"
+#include "radio/Bcd.h"
 
 namespace aircraft {
 namespace {
@@ -47,12 +48,6 @@ constexpr QuantityVariable kLampVariables[] = {
 
 }  // namespace
 
-uint32_t ToBcd(uint32_t number) {
-    uint32_t bcd = 0;
-    for (uint32_t shift = 0; shift < 16; shift += 4, number /= 10) bcd |= (number % 10) << shift;
-    return bcd;
-}
-
 std::string SharedBlockText(uint32_t decisionHeightFeet) {
     std::string text = std::to_string(decisionHeightFeet);
     for (int value = 1; value < 100; ++value) text += " 0";
@@ -78,9 +73,10 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables,
     }
 
     double value = 0;
-    for (const RadioVariable& radio : kRadioVariables) {
-        if (scenario_.SettingChangedIn(radio.quantity, previousSeconds, timeSeconds, value)) {
-            variables.SetInt(radio.variable, static_cast<int32_t>(ToBcd(static_cast<uint32_t>(value) - radio.offset)));
+    for (const RadioVariable& setting : kRadioVariables) {
+        if (scenario_.SettingChangedIn(setting.quantity, previousSeconds, timeSeconds, value)) {
+            const uint32_t digits = static_cast<uint32_t>(value) - setting.offset;
+            variables.SetInt(setting.variable, static_cast<int32_t>(radio::DecimalToBcd(digits)));
         }
     }
     for (const QuantityVariable& lamp : kLampVariables) {

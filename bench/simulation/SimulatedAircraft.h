@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "bench/simulation/Scenario.h"
-#include "host/Result.h"
 #include "host/VariableStore.h"
 #include "platform/Platform.h"
 
@@ -15,9 +15,6 @@ namespace aircraft {
 
 constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
 constexpr uint32_t kSharedBlockBytes = 4096;
-
-// The number as four BCD digits: 1234 gives 0x1234.
-uint32_t ToBcd(uint32_t number);
 
 // The shared block's text as a gauge whose only non-zero constant is the
 // decision height writes it: 100 integers, then 20 empty text fields.

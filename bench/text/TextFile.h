@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 // The whole of a text file: a directory, or a file larger than
 // kMaxTextFileBytes, is an error that says so.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/EchoedText.h"
 #include "bench/command/OptionValues.h"
+#include "bench/text/EchoedText.h"
 
 namespace {
 

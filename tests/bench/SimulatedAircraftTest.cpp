@@ -11,11 +11,6 @@
 
 namespace {
 
-TEST(SimulatedAircraft, BcdHoldsFourDecimalDigits) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{0, 0}, {7, 0x7}, {1030, 0x1030}, {414, 0x414}, {1234, 0x1234}, {9999, 0x9999}};
-    for (const auto& [number, bcd] : cases) EXPECT_EQ(aircraft::ToBcd(number), bcd) << number;
-}
-
 TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
     const std::string zero = aircraft::SharedBlockText(0);
     EXPECT_EQ(zero.size(), 219u) << "0, 99 times ' 0', 20 blanks";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/LittleEndian.h"
 #include "bench/output/Soundtrack.h"
 #include "bench/watch/SoundCatalogue.h"
 
@@ -15,10 +16,7 @@ constexpr PcmFormat kMono16{1, Soundtrack::kRate, 16};
 // A 16-bit mono sound of `samples` samples at a constant level.
 std::vector<uint8_t> Constant(size_t samples, int16_t level) {
     std::vector<uint8_t> bytes;
-    for (size_t i = 0; i < samples; ++i) {
-        bytes.push_back(static_cast<uint8_t>(level & 0xFF));
-        bytes.push_back(static_cast<uint8_t>((level >> 8) & 0xFF));
-    }
+    for (size_t i = 0; i < samples; ++i) base::AppendU16(bytes, static_cast<uint16_t>(level));
     return bytes;
 }
 
@@ -82,11 +80,7 @@ TEST(Soundtrack, ABufferRestartedWithOtherSamplesPlaysTheNewOnes) {
 Soundtrack BusyTrack() {
     Soundtrack track;
     std::vector<uint8_t> ramp;  // 1000 samples rising, so a wrong offset shows
-    for (int i = 0; i < 1000; ++i) {
-        const auto level = static_cast<int16_t>(i * 30);
-        ramp.push_back(static_cast<uint8_t>(level & 0xFF));
-        ramp.push_back(static_cast<uint8_t>((level >> 8) & 0xFF));
-    }
+    for (int i = 0; i < 1000; ++i) base::AppendU16(ramp, static_cast<uint16_t>(i * 30));
     track.Start(1, 0.0, kMono16, ramp, false);
     track.Start(2, 0.01, kMono16, ramp, true);  // loops until cut
     track.Start(3, 0.02, PcmFormat{2, 11025, 8}, std::vector<uint8_t>(3000, 200), false);

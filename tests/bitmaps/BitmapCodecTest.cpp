@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace bitmapgen;
+
 TrueColourPicture Picture(int32_t width, int32_t height, Rgb fill) {
     return TrueColourPicture{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height, fill)};
 }

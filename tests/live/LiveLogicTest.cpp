@@ -321,10 +321,6 @@ TEST(MouseAreas, AHeldButtonRepeatsAfterAPauseAndNeverInABurst) {
 }
 
 TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
-    EXPECT_EQ(FromBcd(0x1234), 1234u);
-    EXPECT_EQ(FromBcd(0x0414), 414u);
-    EXPECT_EQ(FromBcd(0x00A0), 90u);
-
     platform::SetSharedMemoryNamespace("live-overlay-" + std::to_string(getpid()) + "-");
     Result<Scenario> scenario = ParseScenario("duration 1\nat 0 altitude 1113 ground 100 decision-height 200\n", "test");
     ASSERT_TRUE(scenario);
@@ -333,7 +329,7 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     simulated::SetRadioDefaults(variables);
     variables.SetInt(hostvar::kNav1MegahertzBcd, 0x1030);
     ASSERT_TRUE(flight.Advance(variables, 1.0 / 18));
-    const std::vector<std::string> lines = StateOverlayLines(flight, variables);
+    std::vector<std::string> lines = StateOverlayLines(flight, variables);
     const auto shows = [&](const std::string& text) {
         for (const std::string& line : lines) {
             if (line.find(text) != std::string::npos) return true;
@@ -346,6 +342,12 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     EXPECT_TRUE(shows("COMM 118.00"));
     EXPECT_TRUE(shows("NAV1 110.30  NAV2 108.00"));
     EXPECT_TRUE(shows("ADF 414  transponder 1200"));
+
+    // A nibble above 9 counts at its full value at its place, as in the radio stack.
+    variables.SetInt(hostvar::kAdfKilohertzBcd, 0x00A0);
+    variables.SetInt(hostvar::kTransponderCodeBcd, 0x1234);
+    lines = StateOverlayLines(flight, variables);
+    EXPECT_TRUE(shows("ADF 100  transponder 1234"));
 }
 
 TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {

@@ -19,9 +19,9 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 pecheck::PeImage Read(const std::vector<uint8_t>& bytes) {
-    pecheck::Expected<pecheck::PeImage> image = pecheck::ReadPeImage(bytes);
-    EXPECT_TRUE(image.value) << image.error;
-    return image.value.value_or(pecheck::PeImage{});
+    Result<pecheck::PeImage> image = pecheck::ReadPeImage(bytes);
+    EXPECT_TRUE(image.ok()) << image.message();
+    return image.ok() ? image.value() : pecheck::PeImage{};
 }
 
 TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReason) {

@@ -20,9 +20,9 @@ using tinype::Put16;
 using tinype::Put32;
 
 TEST(PeReaderTest, ReadsEveryPartOfASoundImage) {
-    const pecheck::Expected<PeImage> read = ReadPeImage(tinype::Build());
-    ASSERT_TRUE(read.value) << read.error;
-    const PeImage& image = *read.value;
+    const Result<PeImage> read = ReadPeImage(tinype::Build());
+    ASSERT_TRUE(read.ok()) << read.message();
+    const PeImage& image = read.value();
     EXPECT_EQ(image.machine, pecheck::kMachineI386);
     EXPECT_EQ(image.majorSubsystemVersion, 4);
     ASSERT_EQ(image.sections.size(), 2u);
@@ -65,9 +65,9 @@ class BrokenImageTest : public testing::TestWithParam<BrokenImage> {};
 TEST_P(BrokenImageTest, GivesAnErrorNamingTheFault) {
     std::vector<uint8_t> bytes = tinype::Build();
     GetParam().breakIt(bytes);
-    const pecheck::Expected<PeImage> read = ReadPeImage(bytes);
-    ASSERT_FALSE(read.value) << GetParam().what << " was read as sound";
-    EXPECT_NE(read.error.find(GetParam().error), std::string::npos) << read.error;
+    const Result<PeImage> read = ReadPeImage(bytes);
+    ASSERT_FALSE(read.ok()) << GetParam().what << " was read as sound";
+    EXPECT_NE(read.message().find(GetParam().error), std::string::npos) << read.message();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,9 +119,9 @@ TEST(VersionInfoReaderTest, RefusesBlocksThatDoNotFit) {
         {8, 0, 0, 0, 0, 0, 'V', 0},          // a key not ended within the block
     };
     for (const std::vector<uint8_t>& data : broken) {
-        const pecheck::Expected<pecheck::VersionInfo> read = pecheck::ReadVersionInfo(data);
-        EXPECT_FALSE(read.value) << "block of " << data.size() << " bytes was read";
-        EXPECT_FALSE(read.error.empty());
+        const Result<pecheck::VersionInfo> read = pecheck::ReadVersionInfo(data);
+        EXPECT_FALSE(read.ok()) << "block of " << data.size() << " bytes was read";
+        EXPECT_FALSE(read.message().empty());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/LittleEndian.h"
+
 namespace tinype {
 
 namespace {
@@ -27,14 +29,13 @@ void PutSection(std::vector<uint8_t>& image, uint32_t at, const char* name, uint
 
 }  // namespace
 
+// at() refuses a patch beyond the image, a fault of the test, before a byte is written.
 void Put16(std::vector<uint8_t>& image, uint32_t offset, uint16_t value) {
-    image.at(offset) = static_cast<uint8_t>(value);
-    image.at(offset + 1) = static_cast<uint8_t>(value >> 8);
+    base::WriteU16(&image.at(offset + 1) - 1, value);
 }
 
 void Put32(std::vector<uint8_t>& image, uint32_t offset, uint32_t value) {
-    Put16(image, offset, static_cast<uint16_t>(value));
-    Put16(image, offset + 2, static_cast<uint16_t>(value >> 16));
+    base::WriteU32(&image.at(offset + 3) - 3, value);
 }
 
 std::vector<uint8_t> Build() {

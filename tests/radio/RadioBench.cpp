@@ -41,7 +41,7 @@ Pixel KnobPixel(Head head, Side side, size_t child) {
 std::vector<uint8_t> FixtureSamples(const SoundFile& file) {
     constexpr size_t kSamples = 64;  // 16-bit mono, every sample alike
     wavtest::Bytes bytes;
-    for (size_t i = 0; i < kSamples; ++i) wavtest::PutU16(bytes, static_cast<uint16_t>(file.sampleValue));
+    for (size_t i = 0; i < kSamples; ++i) base::AppendU16(bytes, static_cast<uint16_t>(file.sampleValue));
     return bytes;
 }
 

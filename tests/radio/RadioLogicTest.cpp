@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "radio/Bcd.h"
 #include "radio/RadioState.h"
@@ -31,6 +32,11 @@ constexpr Band kReachableBands[] = {
     {"NAV", 10800, 11795, 5, 10000},
     {"ADF", 200, 999, 1, 0},
 };
+
+TEST(RadioBcd, FourDecimalDigitsBecomeFourNibbles) {
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, 0}, {7, 0x7}, {1030, 0x1030}, {414, 0x414}, {1234, 0x1234}, {9999, 0x9999}};
+    for (const auto& [number, bcd] : cases) EXPECT_EQ(DecimalToBcd(number), bcd) << number;
+}
 
 TEST(RadioBcd, EveryReachableFrequencySurvivesTheRoundTrip) {
     for (const Band& band : kReachableBands) {

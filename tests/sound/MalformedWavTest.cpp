@@ -30,7 +30,7 @@ std::vector<MalformedRow> MalformedRows() {
     const size_t dataStart = fmtStart + fmt.size();
     Bytes countPastChunk = FormatHeader(2, 1, 22050, 4);  // a tag that needs a count, and none
     Bytes countPastEnd = FormatHeader(2, 1, 22050, 4);
-    PutU16(countPastEnd, 0);
+    base::AppendU16(countPastEnd, 0);
     return {
         // Data sizes.
         {"data_size_ffffffff", Riff({fmt, Chunk("data", Samples(16), 0xFFFFFFFF)}, 4 + 24 + 8 + 16), WAV_E_CORRUPT, 0},

@@ -22,7 +22,7 @@ Bytes Tone() {
     Bytes samples;
     for (int i = 0; i < 2205; ++i) {
         const auto value = static_cast<int16_t>(16000 * std::sin(2 * 3.14159265 * 440 * i / 22050.0));
-        PutU16(samples, static_cast<uint16_t>(value));
+        base::AppendU16(samples, static_cast<uint16_t>(value));
     }
     return Riff({PcmFormat(1, 22050, 16), Chunk("data", samples)});
 }

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/LittleEndian.h"
+
 namespace wavtest {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void PutU16(Bytes& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-inline void PutU32(Bytes& out, uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
 inline void PutId(Bytes& out, const char* id) {
     // Byte by byte: mingw's GCC 12 at -O3 takes a four-byte insert into an
     // empty vector for an overflow (-Wstringop-overflow), falsely.
@@ -33,7 +27,7 @@ inline Bytes operator+(Bytes first, const Bytes& second) {
 inline Bytes Chunk(const char* id, const Bytes& payload, int64_t declaredSize = -1, bool pad = true) {
     Bytes out;
     PutId(out, id);
-    PutU32(out, declaredSize >= 0 ? static_cast<uint32_t>(declaredSize) : static_cast<uint32_t>(payload.size()));
+    base::AppendU32(out, declaredSize >= 0 ? static_cast<uint32_t>(declaredSize) : static_cast<uint32_t>(payload.size()));
     Append(out, payload);
     if (pad && payload.size() % 2 == 1) out.push_back(0);
     return out;
@@ -43,12 +37,12 @@ inline Bytes Chunk(const char* id, const Bytes& payload, int64_t declaredSize = 
 inline Bytes FormatHeader(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
     Bytes out;
     const uint16_t blockAlign = static_cast<uint16_t>(channels * ((bits + 7) / 8));
-    PutU16(out, tag);
-    PutU16(out, channels);
-    PutU32(out, rate);
-    PutU32(out, rate * blockAlign);
-    PutU16(out, blockAlign);
-    PutU16(out, bits);
+    base::AppendU16(out, tag);
+    base::AppendU16(out, channels);
+    base::AppendU32(out, rate);
+    base::AppendU32(out, rate * blockAlign);
+    base::AppendU16(out, blockAlign);
+    base::AppendU16(out, bits);
     return out;
 }
 
@@ -59,7 +53,7 @@ inline Bytes PcmFormat(uint16_t channels = 1, uint32_t rate = 22050, uint16_t bi
 // A format of another tag with `extra` extra bytes (0x40, 0x41, ...).
 inline Bytes ExtraFormat(uint16_t tag, uint16_t extraCount, size_t extraPresent) {
     Bytes payload = FormatHeader(tag, 1, 22050, 4);
-    PutU16(payload, extraCount);
+    base::AppendU16(payload, extraCount);
     for (size_t i = 0; i < extraPresent; ++i) payload.push_back(static_cast<uint8_t>(0x40 + i));
     return Chunk("fmt ", payload);
 }

@@ -22,7 +22,7 @@ void PrintTo(const LoadRow& row, std::ostream* out) { *out << row.name; }
 
 std::vector<LoadRow> LoadRows() {
     Bytes pcm18 = FormatHeader(1, 1, 22050, 16);
-    PutU16(pcm18, 7);  // a count PCM must not take
+    base::AppendU16(pcm18, 7);  // a count PCM must not take
     return {
         {"pcm_mono_16", Riff({PcmFormat(), DataChunk(100)}), 0, 1, 0, 100},
         {"pcm_stereo_8", Riff({PcmFormat(2, 11025, 8), DataChunk(64)}), 0, 1, 0, 64},
@@ -97,12 +97,12 @@ TEST(WavLoad, BackslashPathsOpen) {
 TEST(WavLoad, PcmFormatBlockIsEighteenBytesWithCountZero) {
     BlockLeakCheck leaks;
     Bytes pcm18 = FormatHeader(1, 2, 44100, 16);
-    PutU16(pcm18, 0xFFFF);
+    base::AppendU16(pcm18, 0xFFFF);
     Loaded loaded = Load(Riff({Chunk("fmt ", pcm18), DataChunk(8)}), Source::Memory, "pcm18");
     ASSERT_EQ(loaded.result, 0u);
     const Bytes expected = [] {
         Bytes header = FormatHeader(1, 2, 44100, 16);
-        PutU16(header, 0);
+        base::AppendU16(header, 0);
         return header;
     }();
     EXPECT_EQ(Bytes(reinterpret_cast<uint8_t*>(loaded.format), reinterpret_cast<uint8_t*>(loaded.format) + 18), expected);

@@ -8,6 +8,8 @@
 #include "tools/bitmapgen/ManifestPlans.h"
 #include "tools/bitmapgen/SphereTexture.h"
 
+namespace bitmapgen {
+
 namespace {
 
 using namespace adi;
@@ -476,3 +478,5 @@ Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const Bi
     plans.Add(kSpeedDeviationFlagBitmap, [](CairoCanvas& c) { PaintFlag(c, "SPD DEV", true); });
     return plans.Plans();
 }
+
+}  // namespace bitmapgen

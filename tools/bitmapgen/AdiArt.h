@@ -8,5 +8,9 @@
 #include "tools/bitmapgen/AdiLayout.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 
+namespace bitmapgen {
+
 // A plan for every row of the ADI's manifest.
 Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const BitmapManifest& manifest);
+
+}  // namespace bitmapgen

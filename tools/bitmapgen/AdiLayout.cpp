@@ -5,6 +5,8 @@
 #include "adi/AdiDisplay.h"
 #include "host/MouseTree.h"
 
+namespace bitmapgen {
+
 namespace {
 
 // The largest bank the pointer shows; points beyond it only close the table.
@@ -88,3 +90,5 @@ Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* m
     if (controls != 2 || !foundTest) return Error{"ADI mouse areas: expected the DH light's area and the TEST knob's"};
     return layout;
 }
+
+}  // namespace bitmapgen

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/Paint.h"
+
+namespace bitmapgen {
 
 struct Spot {
     double x, y;
@@ -49,3 +51,5 @@ struct AdiLayout {
 // The sizes of the bitmaps the records name, which the records do not
 // carry, are the manifest's.
 Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);
+
+}  // namespace bitmapgen

@@ -5,6 +5,7 @@
 #include "tools/bitmapgen/GeneratorMain.h"
 
 int main(int argc, char** argv) {
+    using namespace bitmapgen;
     AdiLayout layout;
     return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
         Result<AdiLayout> read = ReadAdiLayout(adi::adiElements, adi::adiMouseAreas, manifest);

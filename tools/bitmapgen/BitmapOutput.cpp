@@ -6,6 +6,8 @@
 
 #include "tools/bitmapgen/BmpFile.h"
 
+namespace bitmapgen {
+
 namespace {
 
 // A background is opaque with pure black allowed, a picture is drawn on the
@@ -93,3 +95,5 @@ Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gau
     }
     return Ok();
 }
+
+}  // namespace bitmapgen

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/CairoCanvas.h"
+
+namespace bitmapgen {
 
 // A sprite texture's floor: no pixel of it is darker.
 constexpr uint8_t kTextureFloor = 16;
@@ -26,3 +28,5 @@ struct BitmapPlan {
 // `gaugeFolder`; with a non-empty `previewFolder` also writes each result as
 // a PNG there. Stops at the first bitmap that breaks its rule.
 Status WriteBitmaps(const std::vector<BitmapPlan>& plans, const std::string& gaugeFolder, const std::string& previewFolder);
+
+}  // namespace bitmapgen

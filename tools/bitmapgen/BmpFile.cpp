@@ -2,19 +2,12 @@
 
 #include <fstream>
 
-namespace {
+#include "base/LittleEndian.h"
 
-void PutU16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
+namespace bitmapgen {
 
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-    PutU16(out, value & 0xFFFFu);
-    PutU16(out, value >> 16);
-}
-
-}  // namespace
+using base::AppendU16;
+using base::AppendU32;
 
 Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return Error{"bitmap has no pixels"};
@@ -33,21 +26,21 @@ Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap) {
 
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, pixelOffset + imageBytes);  // file size
-    PutU32(out, 0);                         // two reserved words
-    PutU32(out, pixelOffset);
+    AppendU32(out, pixelOffset + imageBytes);  // file size
+    AppendU32(out, 0);                         // two reserved words
+    AppendU32(out, pixelOffset);
 
-    PutU32(out, kBmpInfoHeaderBytes);
-    PutU32(out, static_cast<uint32_t>(bitmap.width));
-    PutU32(out, static_cast<uint32_t>(bitmap.height));  // positive: bottom-up rows
-    PutU16(out, 1);                                     // planes
-    PutU16(out, 8);                                     // bits per pixel
-    PutU32(out, 0);                                     // no compression
-    PutU32(out, imageBytes);
-    PutU32(out, 0);  // no resolution either way
-    PutU32(out, 0);
-    PutU32(out, kBmpPaletteEntries);  // colours used
-    PutU32(out, kBmpPaletteEntries);  // colours important
+    AppendU32(out, kBmpInfoHeaderBytes);
+    AppendU32(out, static_cast<uint32_t>(bitmap.width));
+    AppendU32(out, static_cast<uint32_t>(bitmap.height));  // positive: bottom-up rows
+    AppendU16(out, 1);                                     // planes
+    AppendU16(out, 8);                                     // bits per pixel
+    AppendU32(out, 0);                                     // no compression
+    AppendU32(out, imageBytes);
+    AppendU32(out, 0);  // no resolution either way
+    AppendU32(out, 0);
+    AppendU32(out, kBmpPaletteEntries);  // colours used
+    AppendU32(out, kBmpPaletteEntries);  // colours important
 
     for (const Rgb& colour : bitmap.palette) {
         out.push_back(colour.b);
@@ -71,3 +64,5 @@ Status WriteBmpFile(const IndexedBitmap& bitmap, const std::string& path) {
     if (!file) return Error{"cannot write " + path};
     return Ok();
 }
+
+}  // namespace bitmapgen

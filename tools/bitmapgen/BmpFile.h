@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "host/Bitmap.h"
-#include "host/Result.h"
+
+namespace bitmapgen {
 
 constexpr uint32_t kBmpFileHeaderBytes = 14;
 constexpr uint32_t kBmpInfoHeaderBytes = 40;
@@ -22,3 +24,5 @@ Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap);
 
 // Writes the file, creating nothing but the file itself.
 Status WriteBmpFile(const IndexedBitmap& bitmap, const std::string& path);
+
+}  // namespace bitmapgen

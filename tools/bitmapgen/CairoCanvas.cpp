@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace bitmapgen {
+
 namespace {
 
 // Cairo keeps ARGB32 premultiplied in native-endian words.
@@ -65,3 +67,5 @@ TrueColourPicture CairoCanvas::Keyed() const {
 TrueColourPicture CairoCanvas::Mask() const {
     return Convert([](const Argb& p) { return p.alpha >= 0.5 ? kMaskOpen : kKeyBlack; });
 }
+
+}  // namespace bitmapgen

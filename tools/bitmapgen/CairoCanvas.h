@@ -7,6 +7,8 @@
 
 #include "tools/bitmapgen/Quantizer.h"
 
+namespace bitmapgen {
+
 class CairoCanvas {
 public:
     // Fully transparent to begin with.
@@ -41,3 +43,5 @@ private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+}  // namespace bitmapgen

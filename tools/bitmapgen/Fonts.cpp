@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace bitmapgen {
+
 namespace {
 
 struct FaceFile {
@@ -45,3 +47,5 @@ void UseFont(cairo_t* cr, Typeface face, double pixelSize) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
 }
+
+}  // namespace bitmapgen

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
+
+namespace bitmapgen {
 
 enum class Typeface { kSans, kSansBold, kMonoBold };
 
@@ -16,3 +18,5 @@ Status LoadFonts(const std::string& directory);
 // Selects a loaded typeface at `pixelSize`, anti-aliased in grey, with slight
 // hinting so small capitals stay crisp at 1:1.
 void UseFont(cairo_t* cr, Typeface face, double pixelSize);
+
+}  // namespace bitmapgen

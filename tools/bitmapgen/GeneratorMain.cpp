@@ -10,6 +10,8 @@
 #define GAUGES_FONT_DIR "/usr/share/fonts/truetype/liberation2"
 #endif
 
+namespace bitmapgen {
+
 namespace {
 
 void Usage(FILE* out, const char* program) {
@@ -73,3 +75,5 @@ int RunGenerator(int argc, char** argv,
     std::printf("%s: %zu bitmaps written under %s\n", program, plans->size(), gaugeFolder.c_str());
     return 0;
 }
+
+}  // namespace bitmapgen

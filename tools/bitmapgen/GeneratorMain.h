@@ -9,7 +9,11 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tools/bitmapgen/BitmapOutput.h"
 
+namespace bitmapgen {
+
 // Parses the command line, loads the fonts and the manifest, asks `plan` for
 // the gauge's bitmaps and writes them. Returns the exit status.
 int RunGenerator(int argc, char** argv,
                  const std::function<Result<std::vector<BitmapPlan>>(const BitmapManifest&)>& plan);
+
+}  // namespace bitmapgen

@@ -5,6 +5,8 @@
 
 #include "host/Bitmap.h"
 
+namespace bitmapgen {
+
 namespace {
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
@@ -59,3 +61,5 @@ Result<std::vector<BitmapPlan>> ManifestPlans::Plans() const {
     if (!faults.empty()) return Error{Joined(faults, "\n")};
     return plans_;
 }
+
+}  // namespace bitmapgen

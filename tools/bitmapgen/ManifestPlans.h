@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/BitmapOutput.h"
+
+namespace bitmapgen {
 
 class ManifestPlans {
 public:
@@ -33,3 +35,5 @@ private:
     std::vector<BitmapPlan> plans_;
     std::vector<std::string> faults_;
 };
+
+}  // namespace bitmapgen

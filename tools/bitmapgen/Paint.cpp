@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace bitmapgen {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -152,3 +154,5 @@ double Mottle(double x, double y, double featurePixels) {
     const double fine = ValueNoise(x / (featurePixels / 3) + 57.0, y / (featurePixels / 3) + 91.0);
     return std::clamp(0.7 * broad + 0.3 * fine, 0.0, 1.0);
 }
+
+}  // namespace bitmapgen

@@ -9,6 +9,8 @@
 #include "host/Bitmap.h"
 #include "tools/bitmapgen/Fonts.h"
 
+namespace bitmapgen {
+
 struct Box {
     double x, y, width, height;
     double centreX() const { return x + width / 2; }
@@ -56,3 +58,5 @@ void Screw(cairo_t* cr, double cx, double cy, double radius, double slotAngle);
 // Smooth value noise in [0, 1] from the pixel position alone, so the mottle of
 // a panel is the same on every run.
 double Mottle(double x, double y, double featurePixels);
+
+}  // namespace bitmapgen

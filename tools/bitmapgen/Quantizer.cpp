@@ -5,6 +5,8 @@
 #include <cmath>
 #include <unordered_map>
 
+namespace bitmapgen {
+
 namespace {
 
 using Lab = std::array<double, 3>;
@@ -227,3 +229,5 @@ Result<IndexedBitmap> Quantize(const TrueColourPicture& picture) {
     }
     return bitmap;
 }
+
+}  // namespace bitmapgen

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Result.h"
 #include "host/Bitmap.h"
-#include "host/Result.h"
+
+namespace bitmapgen {
 
 // A picture in full colour, top row first, before it gets its colour table.
 struct TrueColourPicture {
@@ -29,3 +31,5 @@ constexpr Rgb kMaskOpen{1, 1, 1};   // where a mask lets its picture show
 // black pixels keep exactly pure black (table entry 0), and no other pixel,
 // however dark, is ever given pure black.
 Result<IndexedBitmap> Quantize(const TrueColourPicture& picture);
+
+}  // namespace bitmapgen

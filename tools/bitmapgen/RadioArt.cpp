@@ -5,7 +5,10 @@
 #include <cstddef>
 
 #include "frame/Elements.h"
+#include "radio/RadioDisplay.h"
 #include "tools/bitmapgen/ManifestPlans.h"
+
+namespace bitmapgen {
 
 namespace {
 
@@ -187,9 +190,11 @@ Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, cons
         plans.AddForSkin(skin.folder, layout.backgroundBitmap,
                          [&layout, &skin](CairoCanvas& canvas) { PaintBackground(canvas, layout, skin); });
     }
-    plans.Add(IconStateBitmap(kRadioIcons.lever, 0), [](CairoCanvas& canvas) { PaintLever(canvas, -1); });
-    plans.Add(IconStateBitmap(kRadioIcons.lever, 1), [](CairoCanvas& canvas) { PaintLever(canvas, 1); });
-    plans.Add(IconStateBitmap(kRadioIcons.lamp, 0), [](CairoCanvas& canvas) { PaintLamp(canvas, true); });
-    plans.Add(IconStateBitmap(kRadioIcons.lamp, 1), [](CairoCanvas& canvas) { PaintLamp(canvas, false); });
+    plans.Add(IconStateBitmap(radio::kLeverBitmap, 0), [](CairoCanvas& canvas) { PaintLever(canvas, -1); });
+    plans.Add(IconStateBitmap(radio::kLeverBitmap, 1), [](CairoCanvas& canvas) { PaintLever(canvas, 1); });
+    plans.Add(IconStateBitmap(radio::kLampBitmap, 0), [](CairoCanvas& canvas) { PaintLamp(canvas, true); });
+    plans.Add(IconStateBitmap(radio::kLampBitmap, 1), [](CairoCanvas& canvas) { PaintLamp(canvas, false); });
     return plans.Plans();
 }
+
+}  // namespace bitmapgen

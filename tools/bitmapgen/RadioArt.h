@@ -7,8 +7,9 @@
 #include "tools/bitmapgen/BitmapOutput.h"
 #include "tools/bitmapgen/RadioLayout.h"
 
-// The icons' bitmaps: a lever pointing left, then right; a lamp lit, then dark.
-constexpr RadioIconBitmaps kRadioIcons = {0x1000, 0x1200};
+namespace bitmapgen {
 
 // A plan for every row of the radio stack's manifest.
 Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest);
+
+}  // namespace bitmapgen

@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "radio/RadioHeads.h"
 
+namespace bitmapgen {
+
 namespace {
 
 Box BoxAt(Point position, Size size) {
@@ -44,14 +46,13 @@ bool Inside(const Box& inner, const Box& outer) {
 
 }  // namespace
 
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps,
-                                    RadioIconBitmaps icons) {
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps) {
     RadioLayout layout;
     layout.backgroundBitmap = root->bitmapId;
     const Size background = bitmaps.SizeOf(root->bitmapId);
     layout.width = background.width;
     layout.height = background.height;
-    if (layout.width != kRadioWidth || layout.height != kRadioHeight) {
+    if (layout.width != radio::kRadioWidth || layout.height != radio::kRadioHeight) {
         return Error{bitmaps.source + ": the radio's background is not the gauge's size"};
     }
 
@@ -61,10 +62,10 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     for (ElementNode* element : *chain) {
         if (element->kind == kTextElement) {
             windows.push_back(BoxAt(element->position, reinterpret_cast<TextElement*>(element)->boxSize));
-        } else if (element->kind == kIconElement && element->bitmapId == icons.lever) {
-            layout.levers.push_back(BoxAt(element->position, bitmaps.SizeOf(icons.lever)));
-        } else if (element->kind == kIconElement && element->bitmapId == icons.lamp) {
-            layout.lamps.push_back(BoxAt(element->position, bitmaps.SizeOf(icons.lamp)));
+        } else if (element->kind == kIconElement && element->bitmapId == radio::kLeverBitmap) {
+            layout.levers.push_back(BoxAt(element->position, bitmaps.SizeOf(radio::kLeverBitmap)));
+        } else if (element->kind == kIconElement && element->bitmapId == radio::kLampBitmap) {
+            layout.lamps.push_back(BoxAt(element->position, bitmaps.SizeOf(radio::kLampBitmap)));
         } else if (element != root) {
             return Error{"radio elements: no picture for the element of bitmap " + BitmapIdText(element->bitmapId)};
         }
@@ -127,3 +128,5 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     }
     return layout;
 }
+
+}  // namespace bitmapgen

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "bitmaps/BitmapManifest.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
-#include "host/Result.h"
 #include "tools/bitmapgen/Paint.h"
+
+namespace bitmapgen {
 
 // The mouse area of a tuning or transponder knob. Its children form a grid;
 // the knob drawn under it depends on how many columns the grid has.
@@ -36,12 +38,8 @@ struct RadioLayout {
     std::vector<KnobSite> knobs;
 };
 
-// Which icons are the levers and which the lamps, by their first bitmap.
-struct RadioIconBitmaps {
-    int32_t lever;
-    int32_t lamp;
-};
-
+// The levers and lamps are the icons of the radio's lever and lamp bitmaps.
 // The sizes of the bitmaps, which the records do not carry, are the manifest's.
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps,
-                                    RadioIconBitmaps icons);
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);
+
+}  // namespace bitmapgen

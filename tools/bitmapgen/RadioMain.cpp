@@ -6,10 +6,11 @@
 #include "tools/bitmapgen/RadioArt.h"
 
 int main(int argc, char** argv) {
+    using namespace bitmapgen;
     RadioLayout layout;
     return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
-        Result<RadioLayout> read = ReadRadioLayout(radio::radioElementList[0], radio::radioMouseAreas.data(), manifest,
-                                                   kRadioIcons);
+        Result<RadioLayout> read =
+            ReadRadioLayout(radio::radioElementList[0], radio::radioMouseAreas.data(), manifest);
         if (!read) return read.error();
         layout = *read;
         return RadioBitmapPlans(layout, manifest);

@@ -5,6 +5,8 @@
 
 #include "tools/bitmapgen/Paint.h"
 
+namespace bitmapgen {
+
 const SphereColours kBrightSphere = {
     {86, 160, 222}, {30, 92, 170}, {112, 76, 44}, {62, 40, 24}, {250, 250, 250}, {255, 214, 0},
 };
@@ -75,3 +77,5 @@ void PaintSphereTexture(CairoCanvas& canvas, double pixelsPerDegree, const Spher
         }
     }
 }
+
+}  // namespace bitmapgen

@@ -5,6 +5,8 @@
 #include "host/Bitmap.h"
 #include "tools/bitmapgen/CairoCanvas.h"
 
+namespace bitmapgen {
+
 struct SphereColours {
     Rgb skyAtHorizon;
     Rgb skyAtZenith;
@@ -22,3 +24,5 @@ extern const SphereColours kDimmedSphere;
 // the sprite's y scale times its y factor, so a pitch of 10 brings the
 // ladder's 10 line to the centre of the window.
 void PaintSphereTexture(CairoCanvas& canvas, double pixelsPerDegree, const SphereColours& colours);
+
+}  // namespace bitmapgen

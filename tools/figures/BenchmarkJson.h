@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "host/Result.h"
+#include "base/Result.h"
 
 // Processor time per iteration in nanoseconds, by benchmark name, and each
 // user counter's value as `<name>@<counter>`. The times are per core,

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Result.h"
+#include "base/Result.h"
 #include "tools/figures/BenchmarkJson.h"
 
 struct FigureDefinition {

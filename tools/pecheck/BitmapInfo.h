@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/pecheck/Expected.h"
+#include "base/Result.h"
 
 namespace pecheck {
 
@@ -17,7 +17,7 @@ struct BitmapInfo {
     uint32_t coloursUsed = 0;  // 0: as many as the bits per pixel allow
 };
 
-Expected<BitmapInfo> ReadBitmapResourceInfo(const std::vector<uint8_t>& resource);
-Expected<BitmapInfo> ReadBmpFileInfo(const std::vector<uint8_t>& file);
+Result<BitmapInfo> ReadBitmapResourceInfo(const std::vector<uint8_t>& resource);
+Result<BitmapInfo> ReadBmpFileInfo(const std::vector<uint8_t>& file);
 
 }  // namespace pecheck

@@ -115,24 +115,24 @@ Offences CheckBitmaps(const PeImage& image, const std::vector<ExpectedBitmap>& e
         if (resource.language != kLanguageUsEnglish) {
             offences.push_back(what + " has language " + Language(resource.language) + ", not US English (0x0409)");
         }
-        const Expected<BitmapInfo> info = ReadBitmapResourceInfo(resource.data);
-        if (!info.value) {
-            offences.push_back(what + ": " + info.error);
+        const Result<BitmapInfo> info = ReadBitmapResourceInfo(resource.data);
+        if (!info) {
+            offences.push_back(what + ": " + info.message());
             continue;
         }
         const ExpectedBitmap& file = *wanted->second;
-        if (info.value->width != file.width || info.value->height != file.height) {
-            offences.push_back(what + " is " + std::to_string(info.value->width) + "x" +
-                               std::to_string(info.value->height) + ", but " + file.file + " is " +
+        if (info->width != file.width || info->height != file.height) {
+            offences.push_back(what + " is " + std::to_string(info->width) + "x" +
+                               std::to_string(info->height) + ", but " + file.file + " is " +
                                std::to_string(file.width) + "x" + std::to_string(file.height));
         }
-        if (info.value->bitsPerPixel != 8) {
-            offences.push_back(what + " has " + std::to_string(info.value->bitsPerPixel) +
+        if (info->bitsPerPixel != 8) {
+            offences.push_back(what + " has " + std::to_string(info->bitsPerPixel) +
                                " bits per pixel, not 8");
         }
-        if (info.value->coloursUsed != 0 && info.value->coloursUsed != kPaletteColours) {
-            offences.push_back(what + " has " + std::to_string(info.value->coloursUsed) + " colours, not 256");
-        } else if (resource.data.size() < uint64_t{info.value->headerSize} + kPaletteColours * kPaletteEntryBytes) {
+        if (info->coloursUsed != 0 && info->coloursUsed != kPaletteColours) {
+            offences.push_back(what + " has " + std::to_string(info->coloursUsed) + " colours, not 256");
+        } else if (resource.data.size() < uint64_t{info->headerSize} + kPaletteColours * kPaletteEntryBytes) {
             offences.push_back(what + " is too short to hold a palette of 256 colours");
         }
     }
@@ -157,23 +157,23 @@ Offences CheckVersion(const PeImage& image) {
         offences.push_back("the version resource has language " + Language(resource.language) +
                            ", not US English (0x0409)");
     }
-    const Expected<VersionInfo> info = ReadVersionInfo(resource.data);
-    if (!info.value) {
-        offences.push_back("the version resource cannot be read: " + info.error);
+    const Result<VersionInfo> info = ReadVersionInfo(resource.data);
+    if (!info) {
+        offences.push_back("the version resource cannot be read: " + info.message());
         return offences;
     }
-    if (info.value->fileVersionMs != 0x00010000 || info.value->fileVersionLs != 0) {
-        const uint32_t ms = info.value->fileVersionMs;
-        const uint32_t ls = info.value->fileVersionLs;
+    if (info->fileVersionMs != 0x00010000 || info->fileVersionLs != 0) {
+        const uint32_t ms = info->fileVersionMs;
+        const uint32_t ls = info->fileVersionLs;
         offences.push_back("the version resource gives file version " + std::to_string(ms >> 16) + "." +
                            std::to_string(ms & 0xffff) + "." + std::to_string(ls >> 16) + "." +
                            std::to_string(ls & 0xffff) + ", not 1.0.0.0");
     }
     const std::pair<const char*, const char*> wanted[] = {{"FileDescription", "FS98 Gauge"}, {"FileVersion", "1.0"}};
     for (const auto& [key, value] : wanted) {
-        const auto found = std::find_if(info.value->strings.begin(), info.value->strings.end(),
+        const auto found = std::find_if(info->strings.begin(), info->strings.end(),
                                         [&](const VersionString& text) { return text.key == key; });
-        if (found == info.value->strings.end()) {
+        if (found == info->strings.end()) {
             offences.push_back(std::string("the version resource has no ") + key);
         } else if (found->value != value) {
             offences.push_back(std::string("the version resource's ") + key + " is \"" + found->value + "\", not \"" +

@@ -18,30 +18,30 @@ const char* const kUsage =
 
 namespace {
 
-Expected<uint32_t> ParseId(const std::string& text) {
+Result<uint32_t> ParseId(const std::string& text) {
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const std::string digits = hex ? text.substr(2) : text;
     if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") != std::string::npos) {
-        return Failure<uint32_t>("bitmap id \"" + text + "\" is no number (decimal or 0x...)");
+        return Error{"bitmap id \"" + text + "\" is no number (decimal or 0x...)"};
     }
     errno = 0;
     const unsigned long value = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
-    if (errno != 0 || value > 0xffff) return Failure<uint32_t>("bitmap id \"" + text + "\" is larger than 0xffff");
-    return Success(static_cast<uint32_t>(value));
+    if (errno != 0 || value > 0xffff) return Error{"bitmap id \"" + text + "\" is larger than 0xffff"};
+    return static_cast<uint32_t>(value);
 }
 
 }  // namespace
 
-Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             line.help = true;
-            return Success(line);
+            return line;
         }
         const bool takesValue = argument == "--kind" || argument == "--imports" || argument == "--bitmap";
-        if (takesValue && i + 1 == arguments.size()) return Failure<CommandLine>(argument + " needs a value");
+        if (takesValue && i + 1 == arguments.size()) return Error{argument + " needs a value"};
         if (argument == "--kind") {
             line.kind = arguments[++i];
         } else if (argument == "--imports") {
@@ -49,22 +49,22 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments
         } else if (argument == "--bitmap") {
             const std::string& pair = arguments[++i];
             const size_t equals = pair.find('=');
-            if (equals == std::string::npos) return Failure<CommandLine>("--bitmap takes ID=BMP, not \"" + pair + "\"");
-            const Expected<uint32_t> id = ParseId(pair.substr(0, equals));
-            if (!id.value) return Failure<CommandLine>(id.error);
-            line.bitmaps.push_back({*id.value, pair.substr(equals + 1)});
+            if (equals == std::string::npos) return Error{"--bitmap takes ID=BMP, not \"" + pair + "\""};
+            const Result<uint32_t> id = ParseId(pair.substr(0, equals));
+            if (!id) return Error{id.message()};
+            line.bitmaps.push_back({*id, pair.substr(equals + 1)});
         } else if (argument.rfind("-", 0) == 0) {
-            return Failure<CommandLine>("unknown option " + argument);
+            return Error{"unknown option " + argument};
         } else if (!line.module.empty()) {
-            return Failure<CommandLine>("one module at a time: \"" + argument + "\" follows \"" + line.module + "\"");
+            return Error{"one module at a time: \"" + argument + "\" follows \"" + line.module + "\""};
         } else {
             line.module = argument;
         }
     }
-    if (line.module.empty()) return Failure<CommandLine>("no module given");
-    if (line.kind.empty()) return Failure<CommandLine>("no --kind given");
-    if (line.importList.empty()) return Failure<CommandLine>("no --imports list given");
-    return Success(line);
+    if (line.module.empty()) return Error{"no module given"};
+    if (line.kind.empty()) return Error{"no --kind given"};
+    if (line.importList.empty()) return Error{"no --imports list given"};
+    return line;
 }
 
 }  // namespace pecheck

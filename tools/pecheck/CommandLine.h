@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pecheck/Expected.h"
+#include "base/Result.h"
 
 namespace pecheck {
 
@@ -22,7 +22,7 @@ struct CommandLine {
     std::vector<BitmapArgument> bitmaps;
 };
 
-Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;
 

@@ -29,18 +29,18 @@ int UsageError(const std::string& message) {
 
 // The inputs besides the module: the list and the bitmap files. An error
 // here is the caller's, not the module's.
-Expected<std::vector<ExpectedBitmap>> ReadBitmapFiles(const std::vector<BitmapArgument>& arguments) {
+Result<std::vector<ExpectedBitmap>> ReadBitmapFiles(const std::vector<BitmapArgument>& arguments) {
     std::vector<ExpectedBitmap> bitmaps;
     for (const BitmapArgument& argument : arguments) {
         std::vector<uint8_t> bytes;
         if (!ReadWholeFile(argument.file, bytes)) {
-            return Failure<std::vector<ExpectedBitmap>>("cannot read " + argument.file);
+            return Error{"cannot read " + argument.file};
         }
-        const Expected<BitmapInfo> info = ReadBmpFileInfo(bytes);
-        if (!info.value) return Failure<std::vector<ExpectedBitmap>>(argument.file + ": " + info.error);
-        bitmaps.push_back({argument.id, argument.file, info.value->width, info.value->height});
+        const Result<BitmapInfo> info = ReadBmpFileInfo(bytes);
+        if (!info) return Error{argument.file + ": " + info.message()};
+        bitmaps.push_back({argument.id, argument.file, info->width, info->height});
     }
-    return Success(bitmaps);
+    return bitmaps;
 }
 
 size_t FunctionCount(const PeImage& image) {
@@ -52,9 +52,9 @@ size_t FunctionCount(const PeImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Expected<CommandLine> parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.value) return UsageError(parsed.error);
-    const CommandLine& line = *parsed.value;
+    const Result<CommandLine> parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) return UsageError(parsed.message());
+    const CommandLine& line = *parsed;
     if (line.help) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     const ImportList list = ParseImportList(std::string(listBytes.begin(), listBytes.end()));
     for (const std::string& error : list.errors) std::fprintf(stderr, "%s: %s\n", line.importList.c_str(), error.c_str());
     if (!list.errors.empty()) return 2;
-    const Expected<std::vector<ExpectedBitmap>> bitmaps = ReadBitmapFiles(line.bitmaps);
-    if (!bitmaps.value) return UsageError(bitmaps.error);
+    const Result<std::vector<ExpectedBitmap>> bitmaps = ReadBitmapFiles(line.bitmaps);
+    if (!bitmaps) return UsageError(bitmaps.message());
 
     const char* module = line.module.c_str();
     std::vector<uint8_t> moduleBytes;
@@ -74,17 +74,17 @@ int main(int argc, char** argv) {
         std::printf("%s: cannot be read\n", module);
         return 1;
     }
-    const Expected<PeImage> image = ReadPeImage(moduleBytes);
-    if (!image.value) {
-        std::printf("%s: is no readable 32-bit module: %s\n", module, image.error.c_str());
+    const Result<PeImage> image = ReadPeImage(moduleBytes);
+    if (!image) {
+        std::printf("%s: is no readable 32-bit module: %s\n", module, image.message().c_str());
         return 1;
     }
 
-    const Offences importOffences = CheckImports(*image.value, list.entries, line.kind);
+    const Offences importOffences = CheckImports(*image, list.entries, line.kind);
     Offences offences;
     for (const Offences& found :
-         {CheckExports(*image.value), importOffences, CheckBitmaps(*image.value, *bitmaps.value),
-          CheckVersion(*image.value), CheckHeaders(*image.value), CheckNoDebugInformation(*image.value)}) {
+         {CheckExports(*image), importOffences, CheckBitmaps(*image, *bitmaps),
+          CheckVersion(*image), CheckHeaders(*image), CheckNoDebugInformation(*image)}) {
         offences.insert(offences.end(), found.begin(), found.end());
     }
     for (const std::string& offence : offences) std::printf("%s: %s\n", module, offence.c_str());
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::printf("%s: passes: exports Linkage and ImportTable as data; imports %zu functions of %zu DLLs, as listed for "
                 "%s; %zu bitmaps of the given sizes, 8-bit with 256 colours, US English; version 1.0.0.0 "
                 "\"FS98 Gauge\"; i386 DLL for Windows 4.0; no debug information\n",
-                module, FunctionCount(*image.value), image.value->imports.size(), line.kind.c_str(),
-                bitmaps.value->size());
+                module, FunctionCount(*image), image->imports.size(), line.kind.c_str(),
+                bitmaps->size());
     return 0;
 }

@@ -82,15 +82,15 @@ std::string PeLayout::NameAt(uint32_t rva, std::string_view what) {
     return offset ? reader.CString(*offset, kMaxNameLength, what) : std::string();
 }
 
-Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
+Result<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
     ByteReader reader(bytes);
     PeImage image;
     if (reader.U16(0, "the DOS header") != kDosMagic) {
-        return Failure<PeImage>(reader.failed() ? reader.error() : "no DOS header (\"MZ\"): not a Windows module");
+        return Error{reader.failed() ? reader.error() : "no DOS header (\"MZ\"): not a Windows module"};
     }
     const uint32_t peHeader = reader.U32(0x3c, "the DOS header's offset of the PE header");
     if (reader.U32(peHeader, "the PE signature") != kPeSignature) {
-        return Failure<PeImage>(reader.failed() ? reader.error() : "no PE signature at file offset " + Hex(peHeader));
+        return Error{reader.failed() ? reader.error() : "no PE signature at file offset " + Hex(peHeader)};
     }
     const uint64_t coff = uint64_t{peHeader} + 4;
     image.machine = reader.U16(coff, "the COFF header");
@@ -102,13 +102,13 @@ Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
 
     const uint64_t optional = coff + 20;
     const uint16_t magic = reader.U16(optional, "the optional header");
-    if (reader.failed()) return Failure<PeImage>(reader.error());
+    if (reader.failed()) return Error{reader.error()};
     if (magic != kPe32Magic) {
-        return Failure<PeImage>("the optional header's magic is " + Hex(magic) + ", not that of a 32-bit module (0x10b)");
+        return Error{"the optional header's magic is " + Hex(magic) + ", not that of a 32-bit module (0x10b)"};
     }
     if (optionalHeaderSize < kOptionalHeaderFixedBytes) {
-        return Failure<PeImage>("the optional header is " + std::to_string(optionalHeaderSize) +
-                                " bytes, too short for a 32-bit module");
+        return Error{"the optional header is " + std::to_string(optionalHeaderSize) +
+                     " bytes, too short for a 32-bit module"};
     }
     image.majorOperatingSystemVersion = reader.U16(optional + 40, "the optional header");
     image.minorOperatingSystemVersion = reader.U16(optional + 42, "the optional header");
@@ -116,11 +116,11 @@ Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
     image.minorSubsystemVersion = reader.U16(optional + 50, "the optional header");
     const uint32_t sizeOfHeaders = reader.U32(optional + 60, "the optional header");
     const uint32_t directoryCount = reader.U32(optional + 92, "the optional header");
-    if (reader.failed()) return Failure<PeImage>(reader.error());
+    if (reader.failed()) return Error{reader.error()};
     if (directoryCount > kMaxDirectories ||
         kOptionalHeaderFixedBytes + directoryCount * 8 > uint32_t{optionalHeaderSize}) {
-        return Failure<PeImage>("the optional header claims " + std::to_string(directoryCount) +
-                                " data directories, more than it has room for");
+        return Error{"the optional header claims " + std::to_string(directoryCount) +
+                     " data directories, more than it has room for"};
     }
     for (uint32_t i = 0; i < directoryCount; ++i) {
         const uint64_t at = optional + kOptionalHeaderFixedBytes + uint64_t{i} * 8;
@@ -129,7 +129,7 @@ Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
 
     const uint64_t stringTable = uint64_t{symbolTable} + uint64_t{symbolCount} * kCoffSymbolBytes;
     if (!ReadSections(reader, optional + optionalHeaderSize, sectionCount, stringTable, image.sections)) {
-        return Failure<PeImage>(reader.error());
+        return Error{reader.error()};
     }
 
     PeLayout layout{reader, sizeOfHeaders, image.sections};
@@ -138,9 +138,9 @@ Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes) {
     if (!ReadExports(layout, directory(kDirectoryExport), image.exports) ||
         !ReadImports(layout, directory(kDirectoryImport), image.imports) ||
         !ReadResources(layout, directory(kDirectoryResource), image.resources)) {
-        return Failure<PeImage>(reader.error());
+        return Error{reader.error()};
     }
-    return Success(std::move(image));
+    return image;
 }
 
 }  // namespace pecheck

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pecheck/Expected.h"
+#include "base/Result.h"
 
 namespace pecheck {
 
@@ -87,6 +87,6 @@ constexpr uint32_t kResourceTypeVersion = 16;
 // Reads a whole module. Every read is checked against the file's end; a file
 // that is truncated or whose tables point anywhere they should not gives an
 // error naming the table.
-Expected<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes);
+Result<PeImage> ReadPeImage(const std::vector<uint8_t>& bytes);
 
 }  // namespace pecheck

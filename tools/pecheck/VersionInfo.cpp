@@ -27,16 +27,16 @@ class VersionReader {
 public:
     explicit VersionReader(const std::vector<uint8_t>& data) : reader_(data) {}
 
-    Expected<VersionInfo> Read() {
+    Result<VersionInfo> Read() {
         const Block root = ReadBlock(0, reader_.size());
-        if (reader_.failed()) return Failure<VersionInfo>(reader_.error());
+        if (reader_.failed()) return Error{reader_.error()};
         if (root.key != "VS_VERSION_INFO") {
-            return Failure<VersionInfo>("the version resource starts with \"" + root.key + "\", not VS_VERSION_INFO");
+            return Error{"the version resource starts with \"" + root.key + "\", not VS_VERSION_INFO"};
         }
         VersionInfo info;
         if (reader_.U32(root.value, "the fixed file information") != kFixedInfoSignature) {
-            return Failure<VersionInfo>(reader_.failed() ? reader_.error()
-                                                         : "the fixed file information has no signature 0xfeef04bd");
+            return Error{reader_.failed() ? reader_.error()
+                                             : "the fixed file information has no signature 0xfeef04bd"};
         }
         info.fileVersionMs = reader_.U32(root.value + 8, "the fixed file information");
         info.fileVersionLs = reader_.U32(root.value + 12, "the fixed file information");
@@ -48,8 +48,8 @@ public:
                 }
             }
         }
-        if (reader_.failed()) return Failure<VersionInfo>(reader_.error());
-        return Success(std::move(info));
+        if (reader_.failed()) return Error{reader_.error()};
+        return info;
     }
 
 private:
@@ -91,6 +91,6 @@ private:
 
 }  // namespace
 
-Expected<VersionInfo> ReadVersionInfo(const std::vector<uint8_t>& data) { return VersionReader(data).Read(); }
+Result<VersionInfo> ReadVersionInfo(const std::vector<uint8_t>& data) { return VersionReader(data).Read(); }
 
 }  // namespace pecheck

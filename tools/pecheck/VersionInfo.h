@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pecheck/Expected.h"
+#include "base/Result.h"
 
 namespace pecheck {
 
@@ -22,6 +22,6 @@ struct VersionInfo {
     std::vector<VersionString> strings;
 };
 
-Expected<VersionInfo> ReadVersionInfo(const std::vector<uint8_t>& data);
+Result<VersionInfo> ReadVersionInfo(const std::vector<uint8_t>& data);
 
 }  // namespace pecheck

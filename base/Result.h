@@ -23,6 +23,7 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
     T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
 
     const Error& error() const { return std::get<Error>(state_); }
     const std::string& message() const { return error().message; }

@@ -1,0 +1,132 @@
+#pragma once
+// What drawing one element reads, kind by kind, and the one place that
+// gathers it from the gauge: the renderer draws from these inputs alone, and
+// DrawInputs records them to tell from which element on a picture changes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "frame/Elements.h"
+#include "host/PanelHost.h"
+
+// Packed, so that the bytes of an input are exactly its fields and two
+// readings compare byte for byte.
+#pragma pack(push, 1)
+
+// A bitmap by the id the element names and the record the gauge holds for it
+// (null when it holds none).
+struct BitmapInput {
+    int32_t id;
+    const IndexedBitmap* record;
+};
+
+// An image, or an icon in its current state: a bitmap at a gauge point.
+struct BitmapAtInputs {
+    BitmapInput bitmap;
+    Point position;
+    bool transparent;
+};
+
+// A picture slid inside the open part of its mask.
+struct SlideInputs {
+    BitmapInput picture;
+    BitmapInput mask;
+    Point position;  // of the mask
+    double xValue;
+    double yValue;
+    double xMin;
+    double xMax;
+    double yMin;
+    double yMax;
+    bool transparent;
+};
+
+// A texture shifted and turned under the open part of its mask.
+struct SpriteInputs {
+    BitmapInput texture;
+    BitmapInput mask;
+    Point position;  // of the mask
+    Point centre;    // the turning point
+    double xValue;
+    double yValue;
+    double angleValue;
+    double xScale;
+    double yScale;
+    double angleScale;
+    float factorX;
+    float factorY;
+    bool transparent;
+};
+
+// A picture turned about its pin to aim at its scale's point for the value.
+// DrawInputs records the scale points themselves too.
+struct NeedleInputs {
+    BitmapInput picture;
+    Point pivot;  // on the gauge
+    Point pin;    // in the picture
+    double value;
+    const ScalePoint* scalePoints;
+    uint32_t pointCount;
+    bool transparent;
+};
+
+// A text window's box and colours; its text follows in TextInputs.
+struct TextWindowInputs {
+    Point position;
+    Size box;
+    uint32_t foreColor;
+    uint32_t backColor;
+    uint32_t textFlags;
+};
+
+#pragma pack(pop)
+
+struct TextInputs {
+    TextWindowInputs window;
+    std::string text;
+};
+
+// Calls `use` with the inputs of element `index` of `gauge`, once, unless
+// the element is hidden or of no kind the host draws.
+template <typename Use>
+void ForElementInputs(const GaugeInstance& gauge, size_t index, Use&& use) {
+    const ElementNode& element = *gauge.elements[index];
+    if ((element.imageFlags & kImageHidden) != 0) return;
+    const ElementState& state = gauge.states[index];
+    const bool transparent = (element.imageFlags & kImageTransparent) != 0;
+    const auto bitmap = [&gauge](int32_t id) { return BitmapInput{id, gauge.Bitmap(id)}; };
+    switch (element.kind) {
+        case kImageElement: use(BitmapAtInputs{bitmap(element.bitmapId), element.position, transparent}); break;
+        case kIconElement:
+            use(BitmapAtInputs{bitmap(IconStateBitmap(element.bitmapId, state.iconState)), element.position,
+                               transparent});
+            break;
+        case kTextElement: {
+            const auto& window = reinterpret_cast<const TextElement&>(element);
+            use(TextInputs{{element.position, window.boxSize, window.foreColor, window.backColor, window.textFlags},
+                           gauge.Text(index)});
+            break;
+        }
+        case kSlideElement: {
+            const auto& slide = reinterpret_cast<const SlideElement&>(element);
+            use(SlideInputs{bitmap(element.bitmapId), bitmap(MaskBitmap(element.bitmapId)), element.position,
+                            state.values[0], state.values[1], slide.xMin, slide.xMax, slide.yMin, slide.yMax,
+                            transparent});
+            break;
+        }
+        case kSpriteElement: {
+            const auto& sprite = reinterpret_cast<const SpriteElement&>(element);
+            use(SpriteInputs{bitmap(element.bitmapId), bitmap(MaskBitmap(element.bitmapId)), element.position,
+                             element.offset, state.values[0], state.values[1], state.values[2], sprite.xScale,
+                             sprite.yScale, sprite.angleScale, sprite.factorX, sprite.factorY, transparent});
+            break;
+        }
+        case kNeedleElement: {
+            const auto& needle = reinterpret_cast<const NeedleElement&>(element);
+            use(NeedleInputs{bitmap(element.bitmapId), element.position, element.offset, state.values[0],
+                             needle.scalePoints, needle.pointCount, transparent});
+            break;
+        }
+        default: break;
+    }
+}
