@@ -20,10 +20,10 @@
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
 #include "bench/run/ScenarioClicks.h"
-#include "bench/run/SoundCatalogue.h"
 #include "bench/run/StopSignals.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
+#include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/output/PngFile.h"
-#include "bench/run/SoundCatalogue.h"
 #include "bench/simulation/Scenario.h"
+#include "host/SoundCatalogue.h"
 
 namespace fs = std::filesystem;
 

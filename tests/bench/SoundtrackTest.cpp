@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "bench/output/Soundtrack.h"
-#include "bench/run/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 
 namespace {
 
