@@ -13,8 +13,13 @@
 #include "host/ProcessCounters.h"
 #include "host/SimulatedEvents.h"
 #include "host/Trace.h"
+#include "host/TracePlatform.h"
 
 namespace {
+
+// Exit status of a trace refused because this processor's x87 cannot run the
+// module at the precision asked for as a real one would.
+constexpr int kUnfaithfulPrecision = 3;
 
 void Usage(FILE* out) {
     std::fprintf(out,
@@ -44,6 +49,8 @@ void Usage(FILE* out) {
                  "       same on Linux and Windows for the same behaviour.\n"
                  "       --x87-precision (Windows build only; refused natively, where the modules\n"
                  "       compute in SSE) sets the thread's x87 precision before the module loads.\n"
+                 "       Where the x87 (an emulator's) rounds loaded doubles to that precision, as\n"
+                 "       a real one does not, the trace is refused with exit status 3.\n"
                  "       Several scenarios or precisions write one file each into --out FOLDER:\n"
                  "       <scenario>.trace, or <scenario>-x87-<bits>.trace.\n");
 }
@@ -104,6 +111,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gaugehost: %s\n", options.message().c_str());
             Usage(stderr);
             return 2;
+        }
+        for (int bits : options->x87Bits) {
+            if (Status faithful = X87LoadsExactly(bits); !faithful) {
+                std::fprintf(stderr, "gaugehost: %s\n", faithful.message().c_str());
+                return kUnfaithfulPrecision;
+            }
         }
         Status traced = RunTrace(*options);
         return traced ? 0 : Fail(traced.message());

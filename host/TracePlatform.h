@@ -32,3 +32,10 @@ std::vector<SeenMessageBox> TakeMessageBoxes();
 Status SetX87Precision(int bits);
 // The thread's x87 precision control in bits; 0 where there is none.
 int X87PrecisionBits();
+
+// Whether the x87 loads doubles exactly at that precision, as a real one
+// does (the precision control rounds only the results of arithmetic). An
+// emulator may round the loads as well (qemu 7.2 does): a trace at that
+// precision would then show the emulator's rounding of every double a module
+// merely reads, not the module's. Ok where there is no x87 to ask.
+Status X87LoadsExactly(int bits);

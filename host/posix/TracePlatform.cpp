@@ -38,3 +38,5 @@ Status SetX87Precision(int) {
 }
 
 int X87PrecisionBits() { return 0; }
+
+Status X87LoadsExactly(int) { return Ok(); }

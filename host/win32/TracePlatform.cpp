@@ -252,3 +252,18 @@ int X87PrecisionBits() {
     }
     return 0;  // the reserved setting
 }
+
+Status X87LoadsExactly(int bits) {
+    uint16_t saved = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(saved));
+    if (Status set = SetX87Precision(bits); !set) return set;
+    // 0.1 needs all 53 bits of a double's significand.
+    volatile double probe = 0.1;
+    volatile double loaded = 0;
+    __asm__ volatile("fldl %1\n\tfstpl %0" : "=m"(loaded) : "m"(probe));
+    __asm__ volatile("fldcw %0" : : "m"(saved));
+    if (loaded == probe) return Ok();
+    return Error{"this processor's x87 rounds loaded doubles to the precision control at " + std::to_string(bits) +
+                 " bits, which a real x87 does not (an emulator's, such as qemu 7.2's, may): a trace would show that "
+                 "rounding of every double the module reads, not the module's own arithmetic"};
+}
