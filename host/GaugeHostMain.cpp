@@ -1,7 +1,8 @@
 // gaugehost: loads gauge modules into the panel host and runs their life
 // through without drawing. `check` is the quick test that a built module is
 // sound; `cycle` repeats the whole life many times in one process and fails
-// if handles or memory grow with it.
+// if handles or memory grow with it; `trace` flies a module through a
+// scenario and writes what the host sees of it, frame by frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,13 +12,21 @@
 #include "host/PanelHost.h"
 #include "host/ProcessCounters.h"
 #include "host/SimulatedEvents.h"
+#include "host/Trace.h"
+#include "host/TracePlatform.h"
 
 namespace {
+
+// Exit status of a trace refused because this processor's x87 cannot run the
+// module at the precision asked for as a real one would.
+constexpr int kUnfaithfulPrecision = 3;
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugehost check MODULE [--frames N]\n"
                  "       gaugehost cycle MODULE... [--times N] [--frames N] [--memory-slack-kib N]\n"
+                 "       gaugehost trace MODULE [--scenario FILE]... [--fps N] [--x87-precision 24|53|64]...\n"
+                 "                       [--out FOLDER]\n"
                  "\n"
                  "check  loads a gauge module (.gau on Windows, .so on Linux), installs and\n"
                  "       initializes it, runs N frames of update and draw (default 90), clicks\n"
@@ -27,7 +36,23 @@ void Usage(FILE* out) {
                  "cycle  does the same for each module N times (default 1000) in one process\n"
                  "       and fails if the process's handles grow, or its memory grows by more\n"
                  "       than the slack (default 4096 KiB; raise it under valgrind or sanitizers,\n"
-                 "       whose own bookkeeping grows with every load).\n");
+                 "       whose own bookkeeping grows with every load).\n"
+                 "trace  flies the module through the scenario (a file, or built-in for the\n"
+                 "       bench's built-in flight, the default) with the bench's simulated\n"
+                 "       aircraft at N frames per second (default 18), making the scenario's\n"
+                 "       clicks that name this module's gauge\n"
+                 "       (\"radio\", \"adi\"; other clicks are left out), and prints one line a\n"
+                 "       frame of what the host sees: the elements whose drawn state changed, the\n"
+                 "       clicks, the events the gauge triggered and the variables they set, the\n"
+                 "       sounds started and stopped (callouts named), the message boxes. Run it\n"
+                 "       in the folder that holds Sound\\, as the simulator runs. The text is the\n"
+                 "       same on Linux and Windows for the same behaviour.\n"
+                 "       --x87-precision (Windows build only; refused natively, where the modules\n"
+                 "       compute in SSE) sets the thread's x87 precision before the module loads.\n"
+                 "       Where the x87 (an emulator's) rounds loaded doubles to that precision, as\n"
+                 "       a real one does not, the trace is refused with exit status 3.\n"
+                 "       Several scenarios or precisions write one file each into --out FOLDER:\n"
+                 "       <scenario>.trace, or <scenario>-x87-<bits>.trace.\n");
 }
 
 int Fail(const std::string& message) {
@@ -79,6 +104,22 @@ int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         Usage(stdout);
         return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "trace") == 0) {
+        Result<TraceOptions> options = ReadTraceOptions(argc, argv, 2);
+        if (!options) {
+            std::fprintf(stderr, "gaugehost: %s\n", options.message().c_str());
+            Usage(stderr);
+            return 2;
+        }
+        for (int bits : options->x87Bits) {
+            if (Status faithful = X87LoadsExactly(bits); !faithful) {
+                std::fprintf(stderr, "gaugehost: %s\n", faithful.message().c_str());
+                return kUnfaithfulPrecision;
+            }
+        }
+        Status traced = RunTrace(*options);
+        return traced ? 0 : Fail(traced.message());
     }
     if (argc < 3 || (std::strcmp(argv[1], "check") != 0 && std::strcmp(argv[1], "cycle") != 0)) {
         Usage(stderr);

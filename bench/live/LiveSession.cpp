@@ -8,7 +8,7 @@
 #include "bench/panel/GaugesFolder.h"
 #include "bench/panel/ScenarioClicks.h"
 #include "bench/simulation/Scenario.h"
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;

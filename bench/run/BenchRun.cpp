@@ -26,7 +26,7 @@
 #include "bench/simulation/Scenario.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "bench/watch/PanelLog.h"
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 
 #include "bench/output/EventLog.h"
 #include "bench/output/Soundtrack.h"
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 
 class SoundWatcher {
 public:

@@ -17,7 +17,7 @@
 
 #include "bench/output/PngFile.h"
 #include "bench/simulation/Scenario.h"
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 
 namespace fs = std::filesystem;
 

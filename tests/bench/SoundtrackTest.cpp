@@ -7,7 +7,7 @@
 
 #include "base/LittleEndian.h"
 #include "bench/output/Soundtrack.h"
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 
 namespace {
 

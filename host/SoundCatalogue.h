@@ -1,6 +1,6 @@
 #pragma once
 // Names the sounds the gauges start: the recorder hands over a buffer's
-// bytes, not its file, so the bench knows each file of the Sound folder by
+// bytes, not its file, so a host knows each file of the Sound folder by
 // its sample data and looks the bytes up.
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "bench/watch/SoundCatalogue.h"
+#include "host/SoundCatalogue.h"
 
 #include <algorithm>
 #include <cctype>
