@@ -7,37 +7,37 @@
 namespace adi {
 
 const Callout kCallouts[] = {
-    {kSoundMinimums, true, 0.0, CalloutArming::kMoreThanOneFootAbove},
-    {kSound2500, false, 2500.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound1000, false, 1000.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound500, false, 500.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound400, false, 400.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound300, false, 300.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound200, false, 200.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound100, false, 100.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound50, false, 50.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound40, false, 40.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound30, false, 30.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound20, false, 20.0, CalloutArming::kAtLeastOneFootAbove},
-    {kSound10, false, 10.0, CalloutArming::kAtLeastOneFootAbove},
+    {kSoundMinimums, true, 0, CalloutArming::kMoreThanOneFootAbove},
+    {kSound2500, false, 2500, CalloutArming::kAtLeastOneFootAbove},
+    {kSound1000, false, 1000, CalloutArming::kAtLeastOneFootAbove},
+    {kSound500, false, 500, CalloutArming::kAtLeastOneFootAbove},
+    {kSound400, false, 400, CalloutArming::kAtLeastOneFootAbove},
+    {kSound300, false, 300, CalloutArming::kAtLeastOneFootAbove},
+    {kSound200, false, 200, CalloutArming::kAtLeastOneFootAbove},
+    {kSound100, false, 100, CalloutArming::kAtLeastOneFootAbove},
+    {kSound50, false, 50, CalloutArming::kAtLeastOneFootAbove},
+    {kSound40, false, 40, CalloutArming::kAtLeastOneFootAbove},
+    {kSound30, false, 30, CalloutArming::kAtLeastOneFootAbove},
+    {kSound20, false, 20, CalloutArming::kAtLeastOneFootAbove},
+    {kSound10, false, 10, CalloutArming::kAtLeastOneFootAbove},
 };
 static_assert(std::size(kCallouts) == kCalloutCount, "one callout per callout sound");
 
 namespace {
 
-bool ArmsAt(CalloutArming arming, double radioAltitudeFeet, double thresholdFeet) {
-    return arming == CalloutArming::kAtLeastOneFootAbove ? radioAltitudeFeet >= thresholdFeet + 1.0
-                                                          : radioAltitudeFeet > thresholdFeet + 1.0;
+bool ArmsAt(CalloutArming arming, double radioAltitudeFeet, uint32_t thresholdFeet) {
+    const auto armingFeet = static_cast<double>(int64_t{thresholdFeet} + 1);
+    return arming == CalloutArming::kAtLeastOneFootAbove ? radioAltitudeFeet >= armingFeet
+                                                          : radioAltitudeFeet > armingFeet;
 }
 
 }  // namespace
 
 FiredCallouts RunCallouts(CalloutLatches& latches, double radioAltitudeFeet, uint32_t decisionHeightFeet,
                           uint32_t startupCount) {
-    double thresholdsFeet[kCalloutCount];
+    uint32_t thresholdsFeet[kCalloutCount];
     for (size_t i = 0; i < kCalloutCount; ++i) {
-        thresholdsFeet[i] =
-            kCallouts[i].atDecisionHeight ? static_cast<double>(decisionHeightFeet) : kCallouts[i].fixedThresholdFeet;
+        thresholdsFeet[i] = kCallouts[i].atDecisionHeight ? decisionHeightFeet : kCallouts[i].fixedThresholdFeet;
     }
     if (startupCount >= kStartupCalls) {
         for (size_t i = 0; i < kCalloutCount; ++i) {
@@ -46,7 +46,7 @@ FiredCallouts RunCallouts(CalloutLatches& latches, double radioAltitudeFeet, uin
     }
     FiredCallouts fired = 0;
     for (size_t i = 0; i < kCalloutCount; ++i) {
-        if (latches.calloutArmed[i] && radioAltitudeFeet <= thresholdsFeet[i]) {
+        if (latches.calloutArmed[i] && radioAltitudeFeet <= static_cast<double>(thresholdsFeet[i])) {
             latches.calloutArmed[i] = false;
             fired |= FiredCallouts{1} << i;
         }

@@ -14,10 +14,13 @@ enum class CalloutArming : uint8_t {
     kMoreThanOneFootAbove,   // radio altitude >  threshold + 1
 };
 
+// Thresholds are whole feet, like the decision height: the heights compared
+// with the radio altitude (T and T + 1) are worked out in integers and only
+// then made doubles, so they are exact on every float unit.
 struct Callout {
     AdiSound sound;
-    bool atDecisionHeight;      // the threshold is the decision height ...
-    double fixedThresholdFeet;  // ... else this
+    bool atDecisionHeight;        // the threshold is the decision height ...
+    uint32_t fixedThresholdFeet;  // ... else this
     CalloutArming arming;
 };
 

@@ -3,8 +3,9 @@
 namespace adi {
 
 bool DhLightInWindow(double radioAltitudeFeet, uint32_t decisionHeightFeet) {
-    const auto decisionHeight = static_cast<double>(decisionHeightFeet);
-    return radioAltitudeFeet <= decisionHeight && radioAltitudeFeet >= decisionHeight - kDhWindowFeet;
+    const auto topFeet = static_cast<double>(decisionHeightFeet);
+    const auto bottomFeet = static_cast<double>(int64_t{decisionHeightFeet} - kDhWindowFeet);
+    return radioAltitudeFeet <= topFeet && radioAltitudeFeet >= bottomFeet;
 }
 
 bool EvaluateDhLight(AdiState& state) {

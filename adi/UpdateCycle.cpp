@@ -1,6 +1,7 @@
 #include "adi/UpdateCycle.h"
 
-#include "frame/HostIds.h"
+#include "adi/RadioAltitude.h"
+#include "platform/FloatPrecision.h"
 
 namespace adi {
 namespace {
@@ -13,13 +14,14 @@ bool Announce(AdiState& state, WarningFlag flag, bool shown) {
     return true;
 }
 
-}  // namespace
-
-double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre) {
-    using namespace hostvar;
-    return (altitudeMetres - groundElevation256thsMetre / kGroundElevationUnitsPerMetre) * kFeetPerMetre -
-           kAltitudeAboveWheelsFeet;
+// Variable 61 less variable 116, a 64-bit double on every float unit: the
+// SPD DEV flag decides at ±50 knots.
+double SpeedDeviation(double speed, double subtractedSpeed) {
+    const platform::DoubleArithmetic doubles;
+    return doubles.Out(doubles.In(speed) - doubles.In(subtractedSpeed));
 }
+
+}  // namespace
 
 void StepCounters(AdiState& state) {
     if (state.startupCount < kStartupCalls) ++state.startupCount;
@@ -37,8 +39,9 @@ void StepCounters(AdiState& state) {
 }
 
 void TakeReadings(AdiState& state, const StandAloneReadings& readings) {
-    state.speedDeviation = readings.speed - readings.subtractedSpeed;
+    state.speedDeviation = SpeedDeviation(readings.speed, readings.subtractedSpeed);
     state.radioAltitudeFeet = RadioAltitudeFeet(readings.altitudeMetres, readings.groundElevation256thsMetre);
+    // The stored double against a whole number of feet: exact on every unit.
     if (static_cast<double>(state.decisionHeightFeet) >= state.radioAltitudeFeet) {
         state.dhFlashCount = (state.dhFlashCount + 1) % kDhFlashPhases;
     }

@@ -19,8 +19,6 @@ struct StandAloneReadings {
     double speed;                         // hostvar::kAirspeedKnots
 };
 
-double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre);
-
 // Steps before the variables are refreshed: start-up count, test and hold counters.
 void StepCounters(AdiState& state);
 // Steps after the refresh: speed deviation, radio altitude and the flash phase.

@@ -71,9 +71,12 @@ function(add_gauge_module target)
     set_target_properties(${target} PROPERTIES SUFFIX ".gau")
     # No mingw runtime DLLs beside the plug-in: everything is linked in. The
     # subsystem and system versions are those of Windows 95 and NT 4.0,
-    # stated so that a newer linker's defaults cannot raise them.
+    # stated so that a newer linker's defaults cannot raise them. No
+    # reference to a DLL's data may need patching at load: the start-up
+    # code's relocator is ours and applies nothing (RuntimeSupport.cpp).
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
-      -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0)
+      -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0
+      -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
     # The runtime libraries bring debug information; the plug-in ships
     # without it and its symbols stay in the build tree, for a debugger.
     set(symbols ${CMAKE_BINARY_DIR}/symbols/${target}.gau.debug)

@@ -5,6 +5,13 @@ if(GAUGES_WERROR)
   target_compile_options(gauges_warnings INTERFACE -Werror)
 endif()
 
+# The processor a cross build is for (its toolchain file names it), given to
+# every object of ours and of the test libraries alike, so that nothing
+# newer slips in through a target that forgot an option.
+if(GAUGES_TARGET_CPU)
+  add_compile_options(-march=${GAUGES_TARGET_CPU})
+endif()
+
 if(GAUGES_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -26,6 +26,11 @@ set(CMAKE_RC_COMPILER ${GAUGES_MINGW_WINDRES})
 # (platform/win32/ModuleImports.txt, checked on every test run) catches the rest.
 set(CMAKE_C_FLAGS_INIT "-DWINVER=0x0400 -D_WIN32_WINNT=0x0400")
 set(CMAKE_CXX_FLAGS_INIT "-DWINVER=0x0400 -D_WIN32_WINNT=0x0400")
+# The simulator asks for a Pentium. The cross compiler's default processor is
+# the Pentium Pro, whose conditional moves and flag-setting float compares
+# (cmov, fcmov, fcomi) fault on the Pentium, the Pentium MMX and the AMD K6.
+# cmake/Warnings.cmake compiles every object of the build for this one.
+set(GAUGES_TARGET_CPU i586)
 set(CMAKE_FIND_ROOT_PATH /usr/${GAUGES_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

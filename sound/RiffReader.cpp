@@ -78,11 +78,11 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
     const uint64_t parentEnd = parent != nullptr ? uint64_t{parent->dataOffset} + parent->size : UINT64_MAX;
     const bool find = (flags & kFindChunk) != 0;
     const uint32_t wanted = chunk->id;
-    uint64_t searchEnd = parentEnd;
     uint8_t header[kChunkHeaderBytes];
     for (;;) {
+        // Only a header that lies wholly within the parent is the parent's.
         const uint64_t at = position_;
-        if (at + kChunkHeaderBytes > searchEnd) return kErrorChunkNotFound;
+        if (at + kChunkHeaderBytes > parentEnd) return kErrorChunkNotFound;
         if (Read(header, sizeof header) != static_cast<int64_t>(sizeof header)) return kErrorChunkNotFound;
         const uint64_t dataOffset = at + kChunkHeaderBytes;
         if (dataOffset > kLargestOffset) return kErrorChunkNotFound;
@@ -90,12 +90,7 @@ uint32_t Reader::Descend(Chunk* chunk, const Chunk* parent, uint32_t flags) {
         chunk->size = base::ReadU32(header + 4);
         chunk->dataOffset = static_cast<uint32_t>(dataOffset);
         if (!find || chunk->id == wanted) break;
-        const uint64_t next = dataOffset + chunk->size + (chunk->size & 1u);
-        // A chunk that begins inside its parent and ends beyond it shows the
-        // parent's size to be short (a writer that left this chunk out of
-        // it): the search goes on to the end of the source.
-        if (next > parentEnd) searchEnd = size_;
-        position_ = next;
+        position_ = dataOffset + chunk->size + (chunk->size & 1u);
     }
     chunk->formType = 0;
     chunk->flags = 0;

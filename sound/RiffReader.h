@@ -4,15 +4,15 @@
 // a parent, ascent past the rest of a chunk and its pad byte, seek, and
 // buffered reads.
 //
-// Tolerance, as a policy: the end of the source is the only hard limit. A
-// chunk whose header lies within its parent is read whole, also where it
-// runs past the parent's declared end; and once a chunk has run past that
-// end, the search goes on behind it to the end of the source. Writers that
-// leave a chunk out of the RIFF size (a LIST chunk, typically) make such
-// files, and other players read them. A chunk that runs past the end of the
+// Tolerance, as a policy: a search within a parent looks only at chunk
+// headers that lie wholly within the parent's declared size, as the
+// platform's own chunk search does. A chunk whose header lies within is
+// read whole, also where it runs past the parent's end, up to the end of
+// the source: writers that leave a chunk out of the RIFF size (a LIST chunk,
+// typically) make such files, and other players read them. Whatever stands
+// behind the parent's end is not the parent's and is not found, also behind
+// a chunk that crossed that end. A chunk that runs past the end of the
 // source is a truncated file: its reads come up short where the file ends.
-// A chunk standing wholly behind a parent's end that no chunk crossed is not
-// the parent's, and is not found.
 #include <cstddef>
 #include <cstdint>
 

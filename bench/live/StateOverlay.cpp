@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "adi/RadioAltitude.h"
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
@@ -39,7 +40,8 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const Varia
     // Short lines: the box fits beside the radio stack, under the ADI.
     return {
         mode,
-        Format("radio altitude %.0f ft", altitudeFeet - groundFeet - kAltitudeAboveWheelsFeet),
+        Format("radio altitude %.0f ft",
+               adi::RadioAltitudeFeet(variables.Number(kAltitudeMetres), variables.Number(kGroundElevation256thsMetre))),
         Format("altitude %.0f ft, ground %.0f ft", altitudeFeet, groundFeet),
         Format("vertical speed %+.0f ft/min", flight.verticalSpeedFeetPerMinute()),
         Format("decision height %.0f ft", flight.decisionHeightFeet()),

@@ -21,3 +21,13 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 // carries no TLS directory: the startup code finds no TLS callback here and
 // the runtime's TLS support stays out of the link.
 extern "C" const PIMAGE_TLS_CALLBACK __dyn_tls_init_callback = nullptr;
+
+// The start-up code applies the runtime's pseudo-relocations, with which the
+// linker lets code reach a DLL's data without an import declaration. The
+// modules are linked with --disable-runtime-pseudo-reloc (and without
+// auto-import), so the linker refuses any such reference and the list it
+// would leave is always empty: there is nothing to apply. The runtime's own
+// relocator, and the section lookup it brings, are built for a newer
+// processor than the Pentium (a cmov each) and import calls for messages
+// the module could never print.
+extern "C" void _pei386_runtime_relocator() {}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "adi/DhLight.h"
+#include "adi/RadioAltitude.h"
 #include "adi/Pointers.h"
 #include "adi/UpdateCycle.h"
 #include "tests/adi/RowName.h"
@@ -253,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DhCase{"dh500_at_300", 500, 300.0, true}, DhCase{"dh500_at_250", 500, 250.0, false},
                       DhCase{"dh500_just_above", 500, 500.5, false}, DhCase{"dh200_at_0", 200, 0.0, true},
                       DhCase{"dh200_below_ground", 200, -0.5, false},
+                      // The neighbouring doubles of the window's edges are outside it.
+                      DhCase{"dh500_one_step_above", 500, 500.00000000000006, false},
+                      DhCase{"dh500_at_the_lower_edge", 500, 300.0, true},
+                      DhCase{"dh500_one_step_below_the_lower_edge", 500, 299.99999999999994, false},
+                      DhCase{"dh200_one_step_below_ground", 200, -5e-324, false},
                       // Under 200 feet the window reaches below the ground.
                       DhCase{"dh100_at_0", 100, 0.0, true}, DhCase{"dh100_at_minus_100", 100, -100.0, true},
                       DhCase{"dh100_at_minus_101", 100, -101.0, false}, DhCase{"dh0_at_0", 0, 0.0, true},

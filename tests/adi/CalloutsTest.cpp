@@ -7,26 +7,19 @@
 
 #include "adi/Callouts.h"
 #include "adi/UpdateCycle.h"
+#include "tests/adi/CalloutNames.h"
 #include "tests/adi/RowName.h"
 
 namespace {
 
 using adi::CalloutLatches;
 using adi::kStartupCalls;
-using Names = std::vector<std::string>;
-
-const char* const kCalloutNames[adi::kCalloutCount] = {"MIN", "2500", "1000", "500", "400", "300", "200",
-                                                       "100", "50",   "40",   "30",  "20",  "10"};
+using aditest::Names;
 
 // One evaluation; the names of the callouts fired, in the order played.
 Names Evaluate(CalloutLatches& latches, double radioAltitudeFeet, uint32_t decisionHeightFeet,
                uint32_t startupCount = kStartupCalls) {
-    const adi::FiredCallouts fired = adi::RunCallouts(latches, radioAltitudeFeet, decisionHeightFeet, startupCount);
-    Names names;
-    for (size_t i = 0; i < adi::kCalloutCount; ++i) {
-        if ((fired >> i & 1) != 0) names.push_back(kCalloutNames[i]);
-    }
-    return names;
+    return aditest::FiredNames(adi::RunCallouts(latches, radioAltitudeFeet, decisionHeightFeet, startupCount));
 }
 
 Names Descend(CalloutLatches& latches, double fromFeet, double toFeet, double stepFeet, uint32_t decisionHeightFeet) {
@@ -38,7 +31,7 @@ Names Descend(CalloutLatches& latches, double fromFeet, double toFeet, double st
 }
 
 TEST(Callouts, TableIsInLoadOrderWithTheCalloutSounds) {
-    for (size_t i = 0; i < adi::kCalloutCount; ++i) EXPECT_EQ(adi::kCallouts[i].sound, i) << kCalloutNames[i];
+    for (size_t i = 0; i < adi::kCalloutCount; ++i) EXPECT_EQ(adi::kCallouts[i].sound, i) << "row " << i;
 }
 
 TEST(Callouts, SteadyDescentCallsEachThresholdOnceAndMinimumsAtTheDecisionHeight) {
@@ -90,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         Path{"minimums_arms_only_above_one_foot_over", {{201.0, 200, {}}, {200.0, 200, {"200"}}}},
         Path{"fixed_callout_arms_at_exactly_one_foot_over",
              {{2500.5, 200, {}}, {2400.0, 200, {}}, {2501.0, 200, {}}, {2400.0, 200, {"2500"}}}},
+        // The neighbouring doubles of the exact heights: a reading one step
+        // off a whole foot must not pass for it.
+        Path{"one_step_under_2501_does_not_arm_2500", {{2500.9999999999995, 200, {}}, {2400.0, 200, {}}}},
+        Path{"one_step_under_301_does_not_arm_300", {{300.99999999999994, 200, {}}, {300.0, 200, {}}}},
+        Path{"minimums_arms_one_step_above_one_foot_over",
+             {{201.00000000000003, 200, {}}, {200.0, 200, {"MIN", "200"}}}},
+        Path{"fires_exactly_at_the_threshold_not_one_step_above",
+             {{301.0, 200, {}}, {300.00000000000006, 200, {}}, {300.0, 200, {"300"}}}},
+        Path{"minimums_fires_exactly_at_the_decision_height_not_one_step_above",
+             {{500.0, 23, {}}, {23.000000000000004, 23, {"400", "300", "200", "100", "50", "40", "30"}},
+              {23.0, 23, {"MIN"}}}},
         Path{"hovering_in_the_one_foot_band_repeats_nothing",
              {{1001.0, 200, {}},
               {1000.0, 200, {"1000"}},

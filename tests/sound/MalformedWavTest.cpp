@@ -23,6 +23,10 @@ Bytes RiffEndingAfterFormat(const Bytes& formatChunk, const Bytes& after) {
     return Riff({formatChunk}) + after;
 }
 
+// A PCM format chunk whose header lies inside the RIFF chunk and whose
+// declared 40 bytes run past the RIFF's end, into the file's last bytes.
+const Bytes kFormatPastRiff = RiffEndingAfterFormat(Chunk("fmt ", FormatHeader(1, 1, 8000, 8), 40), Bytes(64, 0));
+
 std::vector<MalformedRow> MalformedRows() {
     const Bytes fmt = PcmFormat();
     const Bytes whole = Riff({fmt, DataChunk(100)});
@@ -40,18 +44,22 @@ std::vector<MalformedRow> MalformedRows() {
         {"riff_size_0", Riff({fmt, DataChunk(16)}, 0), riff::kErrorChunkNotFound, 0},
         {"riff_size_beyond_file", Riff({fmt, DataChunk(16)}, 0x7FFFFFF0), 0, 16},
         {"riff_size_ffffffff", Riff({fmt, DataChunk(16)}, 0xFFFFFFFF), 0, 16},
-        // Chunks that run past their parent but not past the file are read
-        // whole, and the search for "data" goes on behind them.
-        {"fmt_past_riff", RiffEndingAfterFormat(Chunk("fmt ", FormatHeader(1, 1, 8000, 8), 40), Bytes(64, 0)),
-         riff::kErrorChunkNotFound, 0},  // read, but no "data" behind it
+        // Chunks whose header lies inside their parent are read whole, also
+        // where they run past its end within the file; a chunk header behind
+        // the parent's end is not the parent's, also behind such a chunk.
+        {"fmt_past_riff", kFormatPastRiff, riff::kErrorChunkNotFound, 0},  // read, but no "data" behind it
         {"fmt_past_riff_data_behind_it",
-         Riff({Chunk("fmt ", FormatHeader(1, 1, 8000, 8) + Bytes(24, 0)), DataChunk(16)}, 4 + 8 + 16), 0, 16},
+         Riff({Chunk("fmt ", FormatHeader(1, 1, 8000, 8) + Bytes(24, 0)), DataChunk(16)}, 4 + 8 + 16),
+         riff::kErrorChunkNotFound, 0},
         {"data_past_riff", Riff({fmt, DataChunk(100)}, 4 + 24 + 8 + 50), 0, 100},
         {"data_past_riff_and_file", Riff({fmt, Chunk("data", Samples(16), 40)}, 4 + 24 + 8 + 8), WAV_E_CORRUPT, 0},
         {"list_left_out_of_riff_size", ListLeftOutOfRiffSize(fmt, 100), 0, 100},
-        {"list_left_out_data_header_past_riff", ListLeftOutOfRiffSize(fmt, 4), 0, 4},
-        // A chunk wholly behind the RIFF end, with no chunk crossing it, is not the RIFF's.
+        {"list_left_out_data_header_past_riff", ListLeftOutOfRiffSize(fmt, 4), riff::kErrorChunkNotFound, 0},
         {"data_outside_riff", RiffEndingAfterFormat(fmt, DataChunk(16)), riff::kErrorChunkNotFound, 0},
+        // The RIFF size counts an odd last chunk but not its pad byte; the
+        // data chunk appended behind it lies outside.
+        {"odd_last_chunk_pad_past_riff_data_behind_it",
+         Riff({fmt, Chunk("LIST", Bytes(5, 'i'))}, 4 + 24 + 8 + 5) + DataChunk(16), riff::kErrorChunkNotFound, 0},
         // Odd sizes and their pad byte.
         {"odd_chunk_with_pad", Riff({Chunk("LIST", Bytes(5, 'i')), fmt, DataChunk(16)}), 0, 16},
         {"odd_chunk_without_pad", Riff({Chunk("LIST", Bytes(5, 'i'), -1, false), fmt, DataChunk(16)}),
@@ -122,6 +130,16 @@ TEST_P(MalformedWav, GivesItsCodeAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, MalformedWav, testing::ValuesIn(MalformedRows()),
                          RowName());
+
+// The format chunk running past the RIFF's end is read whole: the file has
+// no "data" chunk, but it opens as a PCM file.
+TEST(MalformedWav, FormatRunningPastTheRiffEndIsRead) {
+    BlockLeakCheck leaks;
+    const std::string path = TempPath("fmt-past-riff");
+    ASSERT_TRUE(WriteFile(path, kFormatPastRiff));
+    EXPECT_EQ(WavIsPcm(path.c_str()), 1);
+    std::remove(path.c_str());
+}
 
 // When global memory runs out: the format block, then the sample block.
 TEST(WavAllocationFailure, FormatBlock) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/sound/WavTestSupport.h"
 
@@ -72,16 +75,36 @@ TEST_P(WavLoadCase, FileAndMemoryGiveTheSameLoad) {
 INSTANTIATE_TEST_SUITE_P(Rows, WavLoadCase, testing::ValuesIn(LoadRows()),
                          RowName());
 
-TEST(WavLoad, MissingFileGivesOpenError) {
+// Paths that name no file to read: as on Windows, a directory or a device
+// cannot be opened as a sound file, which a read of it could not tell.
+struct UnopenableRow {
+    const char* name;
+    std::string path;
+};
+void PrintTo(const UnopenableRow& row, std::ostream* out) { *out << row.name; }
+
+std::vector<UnopenableRow> UnopenableRows() {
+    return {
+        {"missing_file", "/nonexistent/x.wav"},
+        {"directory", testing::TempDir()},
+        {"device", "/dev/null"},
+    };
+}
+
+class WavUnopenable : public testing::TestWithParam<UnopenableRow> {};
+
+TEST_P(WavUnopenable, GivesOpenErrorAndNothingElse) {
     BlockLeakCheck leaks;
     uint32_t dataBytes = 7;
     WavFormat* format = reinterpret_cast<WavFormat*>(&dataBytes);
     uint8_t* data = reinterpret_cast<uint8_t*>(&dataBytes);
-    EXPECT_EQ(WavLoadFile("/nonexistent/x.wav", &dataBytes, &format, &data), WAV_E_OPEN);
+    EXPECT_EQ(WavLoadFile(GetParam().path.c_str(), &dataBytes, &format, &data), WAV_E_OPEN);
     EXPECT_EQ(format, nullptr);
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(dataBytes, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, WavUnopenable, testing::ValuesIn(UnopenableRows()), RowName());
 
 TEST(WavLoad, BackslashPathsOpen) {
     const std::string path = TempPath("backslash");

@@ -6,14 +6,17 @@
 namespace pecheck {
 
 const char* const kUsage =
-    "usage: pecheck MODULE --kind KIND --imports LIST [--bitmap ID=BMP]...\n"
+    "usage: pecheck MODULE --kind KIND --imports LIST [--bitmap ID=BMP]... [--objdump OBJDUMP]\n"
     "       pecheck --help\n"
     "Checks a built 32-bit gauge module (.gau): it exports only Linkage and ImportTable\n"
     "as data; it imports exactly what LIST (platform/win32/ModuleImports.txt) allows for\n"
     "KIND; its bitmap resources are exactly the IDs given (0x... or decimal), each as\n"
     "large as its BMP file, 8 bits per pixel, 256 colours, US English; its version\n"
     "resource is 1.0.0.0 \"FS98 Gauge\" in US English; it is an i386 DLL for Windows 4.0;\n"
-    "it has no debug information. Prints one line per offending item and exits 1 if\n"
+    "it has no debug information. With --objdump (the cross toolchain's, e.g.\n"
+    "i686-w64-mingw32-objdump), its code holds no instruction newer than the Pentium\n"
+    "(no cmov, fcmov, fcomi, long NOP, MMX, SSE), each one found named with its\n"
+    "function. Prints one line per offending item and exits 1 if\n"
     "there is any, 2 on a wrong command line, 0 with one summary line otherwise.\n";
 
 namespace {
@@ -40,10 +43,13 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
             line.help = true;
             return line;
         }
-        const bool takesValue = argument == "--kind" || argument == "--imports" || argument == "--bitmap";
+        const bool takesValue = argument == "--kind" || argument == "--imports" || argument == "--bitmap" ||
+                                argument == "--objdump";
         if (takesValue && i + 1 == arguments.size()) return Error{argument + " needs a value"};
         if (argument == "--kind") {
             line.kind = arguments[++i];
+        } else if (argument == "--objdump") {
+            line.objdump = arguments[++i];
         } else if (argument == "--imports") {
             line.importList = arguments[++i];
         } else if (argument == "--bitmap") {

@@ -20,6 +20,7 @@ struct CommandLine {
     std::string kind;
     std::string importList;
     std::vector<BitmapArgument> bitmaps;
+    std::string objdump;  // when given, the module's instructions are checked too
 };
 
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);

@@ -8,7 +8,9 @@
 #include "tools/pecheck/BitmapInfo.h"
 #include "tools/pecheck/Checks.h"
 #include "tools/pecheck/CommandLine.h"
+#include "tools/pecheck/Disassembly.h"
 #include "tools/pecheck/ImportList.h"
+#include "tools/pecheck/Instructions.h"
 #include "tools/pecheck/PeImage.h"
 
 namespace {
@@ -41,6 +43,14 @@ Result<std::vector<ExpectedBitmap>> ReadBitmapFiles(const std::vector<BitmapArgu
         bitmaps.push_back({argument.id, argument.file, info->width, info->height});
     }
     return bitmaps;
+}
+
+// The instruction check, when a disassembler is given.
+Offences CheckInstructions(const CommandLine& line) {
+    if (line.objdump.empty()) return {};
+    const Result<std::string> disassembly = Disassemble(line.objdump, line.module);
+    if (!disassembly) return {"cannot be disassembled: " + disassembly.message()};
+    return CheckPentiumInstructions(*disassembly);
 }
 
 size_t FunctionCount(const PeImage& image) {
@@ -84,7 +94,8 @@ int main(int argc, char** argv) {
     Offences offences;
     for (const Offences& found :
          {CheckExports(*image), importOffences, CheckBitmaps(*image, *bitmaps),
-          CheckVersion(*image), CheckHeaders(*image), CheckNoDebugInformation(*image)}) {
+          CheckVersion(*image), CheckHeaders(*image), CheckNoDebugInformation(*image),
+          CheckInstructions(line)}) {
         offences.insert(offences.end(), found.begin(), found.end());
     }
     for (const std::string& offence : offences) std::printf("%s: %s\n", module, offence.c_str());
@@ -99,8 +110,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: passes: exports Linkage and ImportTable as data; imports %zu functions of %zu DLLs, as listed for "
                 "%s; %zu bitmaps of the given sizes, 8-bit with 256 colours, US English; version 1.0.0.0 "
-                "\"FS98 Gauge\"; i386 DLL for Windows 4.0; no debug information\n",
+                "\"FS98 Gauge\"; i386 DLL for Windows 4.0; no debug information%s\n",
                 module, FunctionCount(*image), image->imports.size(), line.kind.c_str(),
-                bitmaps->size());
+                bitmaps->size(), line.objdump.empty() ? "" : "; no instruction newer than the Pentium");
     return 0;
 }
