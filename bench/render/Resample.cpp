@@ -6,12 +6,11 @@
 namespace {
 
 // Everything stays within 16 bits, which the vectoriser handles eight to a
-// register: weights are in 1/128 (kOne); the pass down sums bytes times
-// weights (at most 255 x 128); the pass across takes those sums in halves
-// of a level (at most 510), sums them times weights again (at most 65280)
-// and rounds to a level. Halving takes no rounding until the last
-// step, so each 2 x 2 block's mean comes out exact.
-constexpr uint16_t kOne = Resampler::kOne;
+// register: weights are in 1/128 (Resampler::kOne); the pass down sums
+// bytes times weights (at most 255 x 128); the pass across takes those sums
+// in halves of a level (at most 510), sums them times weights again (at
+// most 65280) and rounds to a level. Halving takes no rounding until the
+// last step, so each 2 x 2 block's mean comes out exact.
 constexpr int kDownShift = 6;    // 1/128 of a level down to halves
 constexpr int kAcrossShift = 8;  // halves times 1/128 down to levels
 constexpr uint64_t kLaneMask = 0x03FF03FF03FF03FF;         // a lane's sum down, shifted to halves
