@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_set>
 
+namespace host {
+
 size_t ElementRecordBytes(int32_t kind) {
     switch (kind) {
         case kImageElement: return sizeof(ImageElement);
@@ -63,3 +65,5 @@ Result<std::vector<ElementNode*>> ReadElementChain(ElementNode* root) {
     if (Status visited = Visit(root, order, seen); !visited) return visited.error();
     return order;
 }
+
+}  // namespace host

@@ -5,6 +5,8 @@
 #include "base/Result.h"
 #include "frame/Elements.h"
 
+namespace host {
+
 constexpr size_t kMaxElements = 1024;
 
 // Size in bytes of the record of an element kind, or 0 for an unknown kind.
@@ -16,3 +18,5 @@ const char* ElementKindName(int32_t kind);
 // unknown kind, a missing failure list, an element reached twice (a cycle)
 // and a tree of more than kMaxElements.
 Result<std::vector<ElementNode*>> ReadElementChain(ElementNode* root);
+
+}  // namespace host

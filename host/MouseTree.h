@@ -5,6 +5,8 @@
 #include "base/Result.h"
 #include "frame/MouseArea.h"
 
+namespace host {
+
 constexpr size_t kMaxMouseRecords = 4096;
 
 struct MouseNode {
@@ -31,3 +33,5 @@ private:
     const MouseArea* list_ = nullptr;
     std::vector<MouseNode> nodes_;
 };
+
+}  // namespace host

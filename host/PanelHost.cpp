@@ -7,6 +7,8 @@
 
 #include "host/ElementChain.h"
 
+namespace host {
+
 namespace {
 
 PanelHost* currentHost = nullptr;
@@ -433,3 +435,5 @@ uint32_t PanelHost::ServeVariable(HostService service, HostVariable* variable) {
     variable->value = variables_.Raw(variable->id);
     return 0;
 }
+
+}  // namespace host

@@ -20,14 +20,17 @@
 #include "host/VariableStore.h"
 
 // The host's record of a loaded bitmap, which an image element's `image`
-// points to. Gauges read its size at bytes 4 to 11.
+// points to. Gauges read its size at bytes 4 to 11. It stands in the
+// namespace of the records that declare it (frame/Elements.h).
 struct HostBitmap {
-    uint32_t bitmapId;               // 0
-    int32_t width;                   // 4
-    int32_t height;                  // 8
-    const IndexedBitmap* picture;    // 12
+    uint32_t bitmapId;                   // 0
+    int32_t width;                       // 4
+    int32_t height;                      // 8
+    const host::IndexedBitmap* picture;  // 12
 };
 static_assert(offsetof(HostBitmap, width) == 4 && offsetof(HostBitmap, height) == 8, "bitmap size at bytes 4 to 11");
+
+namespace host {
 
 enum class HostService : uint8_t {
     QueryElements,
@@ -173,3 +176,5 @@ private:
     std::function<void(GaugeId)> plotHook_;
     std::vector<std::unique_ptr<GaugeInstance>> gauges_;
 };
+
+}  // namespace host

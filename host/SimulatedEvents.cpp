@@ -2,7 +2,7 @@
 
 #include "frame/HostIds.h"
 
-namespace simulated {
+namespace host {
 namespace {
 
 struct EventEffect {
@@ -63,4 +63,4 @@ void SetRadioDefaults(VariableStore& variables) {
     variables.SetDouble(hostvar::kAdfIdentLamp, 0.0);
 }
 
-}  // namespace simulated
+}  // namespace host

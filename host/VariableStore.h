@@ -6,6 +6,8 @@
 
 #include "frame/HostVariable.h"
 
+namespace host {
+
 class VariableStore {
 public:
     void SetInt(uint32_t id, int32_t value);
@@ -25,3 +27,5 @@ private:
     };
     std::unordered_map<uint32_t, Entry> entries_;
 };
+
+}  // namespace host

@@ -137,12 +137,12 @@ Status LiveSession::Step() {
     return Ok();
 }
 
-ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
+host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
     const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
-    if (!hit) return ClickResult{};
+    if (!hit) return host::ClickResult{};
     const Panel::Gauge& gauge = gauges_->panel().gauges()[hit->gauge];
     log_.calling = gauge.placement.label;
-    const ClickResult result = gauges_->host().Click(gauge.id, hit->x, hit->y, action);
+    const host::ClickResult result = gauges_->host().Click(gauge.id, hit->x, hit->y, action);
     if (result.hit) {
         log_.Add(action == kMouseLeftClick ? "click" : "repeat", std::to_string(x) + "," + std::to_string(y),
                  result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
@@ -181,9 +181,9 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
     const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
     if (!hit) return Hover{};
-    const GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
-    const MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
-    const std::optional<MouseTree>& tree = gauges_->host().gauge(id).mouse;
+    const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
+    const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
+    const std::optional<host::MouseTree>& tree = gauges_->host().gauge(id).mouse;
     return Hover{CursorFor(area), area != nullptr && tree ? HelpText(HelpIdOf(*tree, area)) : ""};
 }
 

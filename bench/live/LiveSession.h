@@ -29,7 +29,7 @@ public:
     // then every gauge updates and draws.
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
-    ClickResult Click(int32_t x, int32_t y, uint32_t action);
+    host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
     // not start again.
@@ -45,7 +45,7 @@ public:
     void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel().Render(canvas, text); }
     Size panelSize() const { return gauges_->panel().size(); }
     const LiveFlight& flight() const { return flight_; }
-    const VariableStore& variables() const { return gauges_->host().variables(); }
+    const host::VariableStore& variables() const { return gauges_->host().variables(); }
     const EventLog& log() const { return log_.events; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }

@@ -17,7 +17,7 @@
 // (null when it holds none).
 struct BitmapInput {
     int32_t id;
-    const IndexedBitmap* record;
+    const host::IndexedBitmap* record;
 };
 
 // An image, or an icon in its current state: a bitmap at a gauge point.
@@ -89,10 +89,10 @@ struct TextInputs {
 // Calls `use` with the inputs of element `index` of `gauge`, once, unless
 // the element is hidden or of no kind the host draws.
 template <typename Use>
-void ForElementInputs(const GaugeInstance& gauge, size_t index, Use&& use) {
+void ForElementInputs(const host::GaugeInstance& gauge, size_t index, Use&& use) {
     const ElementNode& element = *gauge.elements[index];
     if ((element.imageFlags & kImageHidden) != 0) return;
-    const ElementState& state = gauge.states[index];
+    const host::ElementState& state = gauge.states[index];
     const bool transparent = (element.imageFlags & kImageTransparent) != 0;
     const auto bitmap = [&gauge](int32_t id) { return BitmapInput{id, gauge.Bitmap(id)}; };
     switch (element.kind) {

@@ -54,7 +54,7 @@ std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {
-        Result<GaugeId> loaded = host_.Load(placement.modulePath);
+        Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
         const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;

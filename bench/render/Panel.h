@@ -47,7 +47,7 @@ constexpr Rgba kPanelColour{38, 40, 42, 255};
 
 class Panel {
 public:
-    explicit Panel(PanelHost& host) : host_(host) {}
+    explicit Panel(host::PanelHost& host) : host_(host) {}
 
     // Loads every module; the first that cannot be loaded, or that holds
     // another gauge than its placement names, ends the load.
@@ -60,7 +60,7 @@ public:
 
     struct Gauge {
         GaugePlacement placement;
-        GaugeId id;
+        host::GaugeId id;
         Size size;
         bool running;  // started and not yet killed
     };
@@ -93,7 +93,7 @@ public:
     void Render(Canvas& canvas, TextRenderer& text) const;
 
 private:
-    PanelHost& host_;
+    host::PanelHost& host_;
     std::vector<Gauge> gauges_;
     Size reserved_{0, 0};
     // What a render keeps for the next; a render changes no state of the panel itself.

@@ -231,7 +231,7 @@ Status PanelRun::Click(size_t click) {
     log_.calling = gauge.placement.label;
     // The click comes first in the log, what it set off after it.
     const size_t row = log_.Add("click", std::to_string(pixel.x) + "," + std::to_string(pixel.y), "");
-    const ClickResult result = gauges_.host().Click(gauge.id, hit->x, hit->y);
+    const host::ClickResult result = gauges_.host().Click(gauge.id, hit->x, hit->y);
     log_.events.SetDetail(row, !result.hit            ? "no area reacts"
                                : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
                                                       : "area event " + Hex(result.area->eventId));

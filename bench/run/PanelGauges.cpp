@@ -37,9 +37,9 @@ PanelPlatform::PanelPlatform(const std::string& sharedMemoryPrefix, PanelLog& lo
 PanelPlatform::~PanelPlatform() { platform::SetMessageBoxHook(nullptr); }
 
 Status PanelGauges::Start(const PanelSetup& setup) {
-    simulated::SetRadioDefaults(host_.variables());
+    host::SetRadioDefaults(host_.variables());
     host_.SetEventHook([this](uint32_t id, uint32_t parameter) {
-        simulated::ApplyEvent(host_.variables(), id, parameter);
+        host::ApplyEvent(host_.variables(), id, parameter);
         log_.Add("event", Hex(id), "parameter " + Hex(parameter));
     });
     panel_.Reserve(setup.windows);

@@ -72,13 +72,13 @@ public:
 
     // Started and not yet run a frame.
     bool fresh() const { return fresh_; }
-    PanelHost& host() { return host_; }
-    const PanelHost& host() const { return host_; }
+    host::PanelHost& host() { return host_; }
+    const host::PanelHost& host() const { return host_; }
     const Panel& panel() const { return panel_; }
 
 private:
     PanelLog& log_;
-    PanelHost host_;
+    host::PanelHost host_;
     Panel panel_{host_};
     std::vector<GaugeWatcher> watchers_;
     bool fresh_ = false;

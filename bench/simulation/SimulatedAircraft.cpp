@@ -60,7 +60,7 @@ SimulatedAircraft::~SimulatedAircraft() {
     if (mapping_ != nullptr) platform::CloseSharedMapping(mapping_);
 }
 
-Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables, double previousSeconds,
+Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& variables, double previousSeconds,
                                                        double timeSeconds) {
     const double altitudeFeet = scenario_.ValueAt(Quantity::Altitude, timeSeconds);
     const double groundFeet = scenario_.ValueAt(Quantity::Ground, timeSeconds);

@@ -7,6 +7,8 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/adi/AdiHost.h"
 
+using namespace host;
+
 namespace {
 
 using namespace adi;

@@ -9,6 +9,8 @@
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/SoundFixtures.h"
 
+using namespace host;
+
 namespace {
 
 using namespace adi;

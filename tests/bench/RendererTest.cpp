@@ -13,6 +13,8 @@
 #include "tests/bench/GoldenImage.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace host;
+
 namespace {
 
 std::unique_ptr<TextRenderer> OpenFont() {

@@ -9,6 +9,8 @@
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace host;
+
 namespace {
 
 TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {

@@ -15,6 +15,8 @@
 #include "host/PanelHost.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace host;
+
 namespace {
 
 constexpr int32_t kBackground = 255;

@@ -9,6 +9,8 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace host;
+
 namespace {
 
 // The call log in words: service names, with the test gauge's hook reports

@@ -5,6 +5,8 @@
 #include "host/PanelHost.h"
 #include "tests/TestModules.h"
 
+using namespace host;
+
 namespace {
 
 struct BadModule {

@@ -3,6 +3,8 @@
 
 #include "host/ElementChain.h"
 
+using namespace host;
+
 namespace {
 
 FailureCondition emptyList[] = {{0, 0, 0}};

@@ -14,6 +14,8 @@
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace host;
+
 namespace {
 
 std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {

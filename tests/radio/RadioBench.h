@@ -13,12 +13,15 @@
 
 #include "host/PanelHost.h"
 
+// Beside the record, where the comparisons and gtest's printer find them.
+namespace host {
 inline bool operator==(const TriggeredEvent& a, const TriggeredEvent& b) {
     return a.id == b.id && a.parameter == b.parameter;
 }
 inline void PrintTo(const TriggeredEvent& event, std::ostream* out) {
     *out << std::hex << "event 0x" << event.id << " (0x" << event.parameter << ")" << std::dec;
 }
+}  // namespace host
 
 namespace radiotest {
 
@@ -114,22 +117,22 @@ protected:
     void ElementUpdate() { Frames(3); }
     // Sets a radio variable and lets the gauge refresh from it.
     void SetAndRefresh(uint32_t variable, int32_t value);
-    ClickResult Click(Pixel pixel);
+    host::ClickResult Click(Pixel pixel);
 
-    const GaugeInstance& instance() const { return host.gauge(gauge); }
+    const host::GaugeInstance& instance() const { return host.gauge(gauge); }
     std::string Text(Element element) const { return instance().Text(element); }
     const TextElement& Window(Element element) const;
     int32_t IconState(Element element) const { return instance().states.at(element).iconState; }
     double CallbackResult(Element element) const { return instance().states.at(element).values[0]; }
-    std::vector<TriggeredEvent> TakeEvents();
+    std::vector<host::TriggeredEvent> TakeEvents();
 
     // Called before the module starts, for tests that set up the platform.
     virtual void BeforeStart() {}
 
     std::filesystem::path startDirectory;
     std::filesystem::path workDirectory;
-    PanelHost host;
-    GaugeId gauge = 0;
+    host::PanelHost host;
+    host::GaugeId gauge = 0;
 };
 
 }  // namespace radiotest

@@ -6,6 +6,8 @@
 #include "tests/radio/BcdOracle.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace host;
+
 namespace radiotest {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace host;
+
 namespace radiotest {
 namespace {
 

@@ -10,6 +10,8 @@
 
 namespace bitmapgen {
 
+using host::Rgb;
+
 namespace {
 
 using namespace adi;
