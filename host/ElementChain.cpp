@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_set>
 
+using namespace frame;
+
 namespace host {
 
 size_t ElementRecordBytes(int32_t kind) {

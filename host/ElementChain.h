@@ -17,6 +17,6 @@ const char* ElementKindName(int32_t kind);
 // returns the elements from the bottom of the stack (the root) up. Refuses an
 // unknown kind, a missing failure list, an element reached twice (a cycle)
 // and a tree of more than kMaxElements.
-Result<std::vector<ElementNode*>> ReadElementChain(ElementNode* root);
+Result<std::vector<frame::ElementNode*>> ReadElementChain(frame::ElementNode* root);
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <string>
 
+using namespace frame;
+
 namespace host {
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
+
 namespace host {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "frame/HostIds.h"
 
+using namespace frame;
+
 namespace host {
 namespace {
 

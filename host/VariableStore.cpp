@@ -1,5 +1,7 @@
 #include "host/VariableStore.h"
 
+using namespace frame;
+
 namespace host {
 
 void VariableStore::SetInt(uint32_t id, int32_t value) {

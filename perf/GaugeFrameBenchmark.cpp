@@ -13,6 +13,8 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 void FlyFrames(benchmark::State& state, const char* module) {

@@ -21,6 +21,8 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 constexpr double kTargetFramesPerSecond = 1000;

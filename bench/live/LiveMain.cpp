@@ -14,6 +14,8 @@
 #include "bench/run/BenchRun.h"
 #include "bench/run/StopSignals.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

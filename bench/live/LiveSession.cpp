@@ -9,6 +9,8 @@
 #include "bench/simulation/Scenario.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -43,7 +43,7 @@ public:
     Hover HoverAt(int32_t x, int32_t y) const;
 
     void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel().Render(canvas, text); }
-    Size panelSize() const { return gauges_->panel().size(); }
+    frame::Size panelSize() const { return gauges_->panel().size(); }
     const LiveFlight& flight() const { return flight_; }
     const host::VariableStore& variables() const { return gauges_->host().variables(); }
     const EventLog& log() const { return log_.events; }
@@ -75,5 +75,5 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::unique_ptr<PanelGauges> gauges_;
     std::string soundOutput_;
-    std::vector<Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
+    std::vector<frame::Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
 };

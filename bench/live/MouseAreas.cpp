@@ -2,6 +2,8 @@
 
 #include "frame/MouseArea.h"
 
+using namespace frame;
+
 CursorShape CursorFor(const host::MouseNode* area) {
     if (area == nullptr) return CursorShape::Arrow;
     switch (area->record->cursor) {

@@ -6,6 +6,8 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -8,6 +8,8 @@
 
 #include "bench/text/EchoedText.h"
 
+using namespace frame;
+
 namespace {
 
 // Larger than any screen; keeps sums of positions and sizes far from overflow.

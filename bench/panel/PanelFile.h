@@ -17,15 +17,15 @@ struct PanelGaugeLine {
     std::string key;            // "gauge00", as written
     std::string module;         // the module's file name without its extension
     std::string gaugeName;      // the gauge the module must hold
-    Point position;             // pixels from the window's top left corner
-    std::optional<Size> size;   // the size the line asks the gauge to be drawn at
+    frame::Point position;             // pixels from the window's top left corner
+    std::optional<frame::Size> size;   // the size the line asks the gauge to be drawn at
     int line;
 };
 
 // A [WindowNN] section.
 struct PanelWindow {
     std::string section;        // "Window00", as written
-    std::optional<Size> sizeMm; // size_mm, which the bench takes as pixels
+    std::optional<frame::Size> sizeMm; // size_mm, which the bench takes as pixels
     std::vector<PanelGaugeLine> gauges;  // in file order
     int line;                   // the section's header
 };

@@ -12,6 +12,8 @@
 
 #include "bench/render/ElementGeometry.h"
 
+using namespace frame;
+
 #if defined(__GNUC__)
 #define ALWAYS_INLINE inline __attribute__((always_inline))
 #else

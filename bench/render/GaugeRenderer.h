@@ -18,7 +18,7 @@
 void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge, TextRenderer& text);
 
 // The size of a gauge's background, or 0 × 0 before it is installed.
-Size GaugeSize(const host::GaugeInstance& gauge);
+frame::Size GaugeSize(const host::GaugeInstance& gauge);
 
 // A gauge bitmap made ready to draw: its colours looked up once, as opaque
 // RGBA, and the runs of each row that are not the transparency key (pure

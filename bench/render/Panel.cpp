@@ -7,6 +7,8 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 
+using namespace frame;
+
 namespace {
 constexpr int32_t kAdiLeft = 470;
 

@@ -19,7 +19,7 @@ constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modul
 struct PlacementCheck {
     std::string origin;        // "panel.cfg:23", which the messages start with
     std::string gaugeName;     // the name the module's gauge must declare
-    std::optional<Size> size;  // the size the line gives, which must be the gauge's own
+    std::optional<frame::Size> size;  // the size the line gives, which must be the gauge's own
     PixelRect window;          // the window, in panel pixels, that the gauge must lie inside
 };
 
@@ -61,7 +61,7 @@ public:
     struct Gauge {
         GaugePlacement placement;
         host::GaugeId id;
-        Size size;
+        frame::Size size;
         bool running;  // started and not yet killed
     };
     const std::vector<Gauge>& gauges() const { return gauges_; }
@@ -72,9 +72,9 @@ public:
     Status Kill(const std::function<void(const Gauge&)>& afterEach = {});
 
     // The panel is at least this large: the windows a panel file lays out.
-    void Reserve(Size size) { reserved_ = size; }
+    void Reserve(frame::Size size) { reserved_ = size; }
     // The smallest panel that holds every gauge and the reserved area.
-    Size size() const;
+    frame::Size size() const;
 
     // The gauge a label names, as scenario clicks name them.
     std::optional<size_t> GaugeNamed(const std::string& label) const;
@@ -95,7 +95,7 @@ public:
 private:
     host::PanelHost& host_;
     std::vector<Gauge> gauges_;
-    Size reserved_{0, 0};
+    frame::Size reserved_{0, 0};
     // What a render keeps for the next; a render changes no state of the panel itself.
     mutable PanelPicture picture_;
     mutable std::vector<PanelPicture::Placed> placed_;

@@ -6,6 +6,8 @@
 
 #include "bench/text/EchoedText.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -24,7 +24,7 @@ constexpr int32_t kWindowGap = 12;
 
 struct PanelFileLayout {
     std::vector<GaugePlacement> gauges;  // each with the check its line asks for
-    Size size;                           // the windows' extent
+    frame::Size size;                           // the windows' extent
 };
 
 Result<PanelFileLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,

@@ -26,6 +26,8 @@
 #include "bench/simulation/SimulatedAircraft.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "host/Bitmap.h"
 
+using namespace frame;
+
 const NamedElement kNamedElements[5] = {
     {"Vrex_ADI", 0x2100, "flag", "GLDSLP"},
     {"Vrex_ADI", 0x2000, "flag", "NAV"},

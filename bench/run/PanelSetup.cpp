@@ -3,6 +3,8 @@
 #include "bench/render/PanelFileLayout.h"
 #include "bench/simulation/Scenario.h"
 
+using namespace frame;
+
 Result<PanelSetup> SetUpPanel(const std::string& panelPath, const std::string& gaugesFolder, const std::string& radioSkin,
                               const std::string& adiSkin) {
     if (panelPath.empty()) return PanelSetup{StandardPanel(gaugesFolder, radioSkin, adiSkin), Size{0, 0}, ""};

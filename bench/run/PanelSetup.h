@@ -8,7 +8,7 @@
 
 struct PanelSetup {
     std::vector<GaugePlacement> gauges;
-    Size windows;      // the panel file's windows, which the panel reserves; 0 x 0 for the standard panel
+    frame::Size windows;      // the panel file's windows, which the panel reserves; 0 x 0 for the standard panel
     std::string note;  // what the panel file holds and the bench leaves alone; empty for none
 };
 

@@ -5,6 +5,8 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace aircraft {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
+
 namespace {
 FailureCondition emptyFailures[] = {{0, 0, 0}};
 }

@@ -5,6 +5,8 @@
 
 #include "host/MouseTree.h"
 
+using namespace frame;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<MouseArea> records(size / sizeof(MouseArea));
     if (!records.empty()) std::memcpy(records.data(), data, records.size() * sizeof(MouseArea));

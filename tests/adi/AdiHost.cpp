@@ -3,6 +3,7 @@
 #include "frame/HostIds.h"
 #include "tests/adi/SoundFixtures.h"
 
+using namespace frame;
 using namespace host;
 
 namespace aditest {

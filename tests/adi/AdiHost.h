@@ -35,7 +35,7 @@ protected:
     void SetSpeedDeviation(double knots);
 
     const host::GaugeInstance& instance() const { return host.gauge(gauge); }
-    const ElementNode& element(adi::AdiElement which) const { return *instance().elements.at(which); }
+    const frame::ElementNode& element(adi::AdiElement which) const { return *instance().elements.at(which); }
     double Value(adi::AdiElement which, size_t axis = 0) const { return instance().states.at(which).values[axis]; }
     bool DhLightLit() const { return instance().states.at(adi::kDhLightElement).iconState == 1; }
     bool FlagShown(adi::WarningFlag flag) const;

@@ -9,6 +9,7 @@
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/SoundFixtures.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

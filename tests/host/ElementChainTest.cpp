@@ -3,6 +3,7 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

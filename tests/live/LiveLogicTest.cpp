@@ -21,6 +21,7 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

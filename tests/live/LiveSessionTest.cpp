@@ -14,6 +14,7 @@
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
 using namespace host;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "host/SimulatedEvents.h"
 #include "tests/sound/WavBuilder.h"
 
+using namespace frame;
 using namespace host;
 
 namespace radiotest {

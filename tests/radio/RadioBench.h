@@ -60,16 +60,16 @@ struct HeadFacts {
     Element window[2];
     Element lever;
     Element lamp;           // kBackground: no lamp
-    MouseBox knob[2];
-    MouseBox transferSwitch;
-    MouseBox pushButton;    // empty: none
+    frame::MouseBox knob[2];
+    frame::MouseBox transferSwitch;
+    frame::MouseBox pushButton;    // empty: none
     uint32_t frequencyAtLoad[2];
 };
 extern const HeadFacts kHeads[kHeadCount];
 
 // One child of a knob: its box inside the knob and the step it tunes by.
 struct KnobChild {
-    MouseBox box;
+    frame::MouseBox box;
     int32_t cursor;
     int32_t step;  // signed: up or down
 };
@@ -80,10 +80,10 @@ struct Pixel {
     int32_t x;
     int32_t y;
 };
-Pixel CentreOf(const MouseBox& parent, const MouseBox& child);
+Pixel CentreOf(const frame::MouseBox& parent, const frame::MouseBox& child);
 Pixel KnobPixel(Head head, Side side, size_t child);
 
-constexpr MouseBox kTransponderKnobs[4] = {
+constexpr frame::MouseBox kTransponderKnobs[4] = {
     {53, 1112, 75, 75}, {143, 1112, 75, 75}, {235, 1112, 75, 75}, {325, 1112, 75, 75}};
 constexpr uint32_t kTransponderEvents[4] = {0x10073, 0x10074, 0x10075, 0x10076};
 
@@ -121,7 +121,7 @@ protected:
 
     const host::GaugeInstance& instance() const { return host.gauge(gauge); }
     std::string Text(Element element) const { return instance().Text(element); }
-    const TextElement& Window(Element element) const;
+    const frame::TextElement& Window(Element element) const;
     int32_t IconState(Element element) const { return instance().states.at(element).iconState; }
     double CallbackResult(Element element) const { return instance().states.at(element).values[0]; }
     std::vector<host::TriggeredEvent> TakeEvents();

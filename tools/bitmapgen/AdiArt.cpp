@@ -8,6 +8,8 @@
 #include "tools/bitmapgen/ManifestPlans.h"
 #include "tools/bitmapgen/SphereTexture.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 using host::Rgb;

@@ -5,6 +5,8 @@
 #include "adi/AdiDisplay.h"
 #include "host/MouseTree.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 namespace {

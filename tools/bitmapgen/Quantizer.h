@@ -20,7 +20,9 @@ struct TrueColourPicture {
     int32_t height = 0;
     std::vector<host::Rgb> pixels;
 
-    host::Rgb& at(int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    host::Rgb& at(int32_t x, int32_t y) {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
 };
 
 constexpr host::Rgb kKeyBlack{0, 0, 0};   // the transparent colour

@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "tools/bitmapgen/ManifestPlans.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 using host::Rgb;

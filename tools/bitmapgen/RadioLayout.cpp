@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "radio/RadioHeads.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 struct Shot {
