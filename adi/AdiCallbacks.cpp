@@ -5,6 +5,8 @@
 #include "adi/Pointers.h"
 #include "adi/UpdateCycle.h"
 
+using namespace frame;
+
 namespace adi {
 
 double GAUGE_CALL BankPointerValue(HostVariable* bank) {

@@ -6,16 +6,16 @@
 
 namespace adi {
 
-double GAUGE_CALL BankPointerValue(HostVariable* bank);
-double GAUGE_CALL SpherePitchValue(HostVariable* pitch);
-double GAUGE_CALL SphereTurnValue(HostVariable* bank);
-double GAUGE_CALL LocalizerValue(HostVariable* deviation);
-double GAUGE_CALL GlideSlopeValue(HostVariable* deviation);
-double GAUGE_CALL BallValue(HostVariable* position);
-double GAUGE_CALL RateOfTurnValue(HostVariable* rate);
-double GAUGE_CALL SpeedValue(HostVariable* unused);
+double GAUGE_CALL BankPointerValue(frame::HostVariable* bank);
+double GAUGE_CALL SpherePitchValue(frame::HostVariable* pitch);
+double GAUGE_CALL SphereTurnValue(frame::HostVariable* bank);
+double GAUGE_CALL LocalizerValue(frame::HostVariable* deviation);
+double GAUGE_CALL GlideSlopeValue(frame::HostVariable* deviation);
+double GAUGE_CALL BallValue(frame::HostVariable* position);
+double GAUGE_CALL RateOfTurnValue(frame::HostVariable* rate);
+double GAUGE_CALL SpeedValue(frame::HostVariable* unused);
 // Runs the callouts, then yields the DH light's state, 0.0 or 1.0.
-double GAUGE_CALL DhLightValue(HostVariable* unused);
+double GAUGE_CALL DhLightValue(frame::HostVariable* unused);
 
 uint32_t GAUGE_CALL TestAreaHandler(uint32_t, uint32_t);
 uint32_t GAUGE_CALL DhLightAreaHandler(uint32_t, uint32_t);

@@ -6,6 +6,8 @@
 #include "frame/ElementBuilders.h"
 #include "frame/HostIds.h"
 
+using namespace frame;
+
 namespace adi {
 namespace {
 

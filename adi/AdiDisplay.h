@@ -15,7 +15,7 @@ constexpr int32_t kAdiWidth = 276;
 constexpr int32_t kAdiHeight = 258;
 
 // Bitmap ids; a slide's or sprite's mask and an icon's lit state lie at id + 3.
-using ::kBackgroundBitmap;
+using frame::kBackgroundBitmap;
 constexpr int32_t kBallBitmap = 0x1000;
 constexpr int32_t kDhLightBitmap = 0x1100;
 constexpr int32_t kGlideSlopePointerBitmap = 0x1200;
@@ -49,17 +49,17 @@ enum AdiElement : size_t {
     kAdiElementCount,
 };
 
-extern ElementNode* const adiElements[];  // kAdiElementCount, by AdiElement
+extern frame::ElementNode* const adiElements[];  // kAdiElementCount, by AdiElement
 // The descriptor's element list: the background, then null.
-extern ElementNode* adiElementList[2];
+extern frame::ElementNode* adiElementList[2];
 
 constexpr size_t kBankScalePoints = 13;
-extern ScalePoint bankScale[];  // kBankScalePoints
+extern frame::ScalePoint bankScale[];  // kBankScalePoints
 
 constexpr size_t kAdiMouseAreaCount = 9;
-extern MouseArea adiMouseAreas[];  // kAdiMouseAreaCount
+extern frame::MouseArea adiMouseAreas[];  // kAdiMouseAreaCount
 
 // The image element of a warning flag, whose hidden bit the flag steps set.
-ImageElement& WarningFlagImage(WarningFlag flag);
+frame::ImageElement& WarningFlagImage(WarningFlag flag);
 
 }  // namespace adi

@@ -10,6 +10,8 @@
 #include "frame/HostWindow.h"
 #include "sound/Sound.h"
 
+using namespace frame;
+
 namespace adi {
 
 AdiModule adiModule = {};
@@ -100,6 +102,6 @@ constexpr GaugeHooks kAdiHooks = AdiHooks();
 }  // namespace
 }  // namespace adi
 
-GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("Vrex_ADI", adi::adiElementList, adi::kAdiWidth);
+GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor("Vrex_ADI", adi::adiElementList, adi::kAdiWidth);
 
-const GaugeHooks gaugeHooks = adi::kAdiHooks;
+const GaugeHooks frame::gaugeHooks = adi::kAdiHooks;

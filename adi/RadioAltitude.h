@@ -13,7 +13,7 @@ namespace adi {
 // light decide at whole feet, where one rounding more or less moves a
 // reading across a threshold.
 inline double RadioAltitudeFeet(double altitudeMetres, double groundElevation256thsMetre) {
-    using namespace hostvar;
+    using namespace frame::hostvar;
     const platform::DoubleArithmetic doubles;
     return doubles.Out(
         (doubles.In(altitudeMetres) - doubles.In(groundElevation256thsMetre) / kGroundElevationUnitsPerMetre) *

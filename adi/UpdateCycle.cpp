@@ -3,6 +3,8 @@
 #include "adi/RadioAltitude.h"
 #include "platform/FloatPrecision.h"
 
+using namespace frame;
+
 namespace adi {
 namespace {
 

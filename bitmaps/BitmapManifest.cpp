@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+using namespace frame;
+
 namespace {
 
 constexpr const char* kSkinFolder = "<skin>/";

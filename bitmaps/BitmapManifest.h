@@ -31,7 +31,7 @@ struct ManifestBitmap {
     int32_t id;
     std::string file;  // under the manifest's folder, or under each skin's folder there
     bool perSkin;      // the file is one per skin
-    Size size;
+    frame::Size size;
     BitmapRole role;
     int line;  // where the row stands in its manifest
 
@@ -46,7 +46,7 @@ struct BitmapManifest {
     // The row of the id, or null.
     const ManifestBitmap* Find(int32_t id) const;
     // The size of the id's bitmap; {0, 0} for an id the manifest does not list.
-    Size SizeOf(int32_t id) const;
+    frame::Size SizeOf(int32_t id) const;
     // "<source>:<line>", for a message about the row.
     std::string Where(const ManifestBitmap& bitmap) const;
 };

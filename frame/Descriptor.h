@@ -5,6 +5,8 @@
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
 
+namespace frame {
+
 using ResourceHandle = void*;  // the module handle the host passes to install
 
 using GaugeRoutine = uint32_t(GAUGE_CALL*)();
@@ -101,3 +103,5 @@ GAUGE_CHECK_SIZE(ImportTable, 16);
 // The exported symbol names, for hosts that look them up.
 constexpr const char* kLinkageSymbol = "Linkage";
 constexpr const char* kImportTableSymbol = "ImportTable";
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "frame/Elements.h"
 #include "frame/GaugeFrame.h"
 
+namespace frame {
+
 // `offset` is (0, 0) but for a needle's pivot and a sprite's turning point.
 constexpr ElementNode ElementHead(ElementKind kind, int32_t bitmapId, Point position, Point offset,
                                   ElementNode** next, FailureCondition* failures, uint32_t imageFlags) {
@@ -30,3 +32,5 @@ constexpr IconElement MakeIcon(int32_t bitmapId, Point position, ElementNode** n
                        2,
                        {0, 0, 0, 0, 0}};
 }
+
+}  // namespace frame

@@ -4,6 +4,8 @@
 #include "frame/Abi.h"
 #include "frame/HostVariable.h"
 
+namespace frame {
+
 struct GaugeDescriptor;
 struct HostBitmap;  // the host's record of a loaded bitmap, opaque to gauges
 
@@ -267,3 +269,5 @@ GAUGE_CHECK_SIZE(SpriteElement, 320);
 constexpr int32_t kCompanionBitmapStep = 3;
 constexpr int32_t IconStateBitmap(int32_t bitmapId, int32_t state) { return bitmapId + kCompanionBitmapStep * state; }
 constexpr int32_t MaskBitmap(int32_t bitmapId) { return bitmapId + kCompanionBitmapStep; }
+
+}  // namespace frame

@@ -1,5 +1,7 @@
 #include "frame/GaugeFrame.h"
 
+namespace frame {
+
 uint32_t updateCycle = 0;
 
 namespace {
@@ -64,3 +66,5 @@ uint32_t GAUGE_CALL FrameKill() {
     Host().UnregisterMouseAreas(gaugeHooks.mouseAreas, &gaugeDescriptor);
     return Host().KillElements(GaugeRoot());
 }
+
+}  // namespace frame

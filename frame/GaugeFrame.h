@@ -4,6 +4,8 @@
 // records and fills the hooks below; the frame calls them at fixed points.
 #include "frame/Descriptor.h"
 
+namespace frame {
+
 // The gauge-specific steps inside the routines. A null hook is skipped.
 struct GaugeHooks {
     MouseArea* mouseAreas;              // the gauge's mouse-area list
@@ -22,7 +24,8 @@ struct GaugeHooks {
 extern GaugeDescriptor gaugeDescriptor;
 extern const GaugeHooks gaugeHooks;
 
-// The module's exported records (frame/ModuleExports.cpp).
+// The module's exported records (frame/ModuleExports.cpp). Their C linkage
+// keeps the symbols exactly "Linkage" and "ImportTable", namespace or not.
 extern "C" GAUGE_EXPORT struct Linkage Linkage;
 extern "C" GAUGE_EXPORT struct ImportTable ImportTable;
 
@@ -47,3 +50,5 @@ constexpr GaugeDescriptor MakeGaugeDescriptor(const char* gaugeName, ElementNode
     return GaugeDescriptor{kGaugeVersion, gaugeName, elementList, &FrameQuery, &FrameInstall, &FrameInitialize,
                            &FrameUpdate,  &FrameGenerate, &FrameDraw, &FrameKill, 0, width, {}};
 }
+
+}  // namespace frame

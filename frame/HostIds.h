@@ -5,6 +5,8 @@
 // unit of the value where it has one.
 #include <cstdint>
 
+namespace frame {
+
 namespace hostvar {
 
 // The radios, as four BCD digits in the first four bytes of the value. COMM
@@ -65,3 +67,5 @@ constexpr uint32_t kStepTransponderTens = 0x10075;
 constexpr uint32_t kStepTransponderUnits = 0x10076;
 
 }  // namespace hostevent
+
+}  // namespace frame

@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/Abi.h"
 
+namespace frame {
+
 #pragma pack(push, 4)
 
 // The 8-byte value field of a host variable. Depending on the variable the
@@ -33,3 +35,5 @@ static_assert(sizeof(HostVariable) == 28, "HostVariable has no address fields: 2
 // A variable that names nothing; elements use it for the unused axes.
 constexpr HostVariable kNoVariable{0, 0, 0, {0}, {0}};
 constexpr HostVariable BindVariable(uint32_t id) { return HostVariable{id, 0, 0, {0}, {0}}; }
+
+}  // namespace frame

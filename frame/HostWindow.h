@@ -3,6 +3,10 @@
 // work with it: the ADI's always, the radio stack's when no window is active.
 #include "platform/Platform.h"
 
+namespace frame {
+
 constexpr const char* kHostMainWindowClass = "FS98MAIN";
 
 inline platform::WindowHandle HostMainWindow() { return platform::FindTopLevelWindow(kHostMainWindowClass); }
+
+}  // namespace frame

@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/Abi.h"
 
+namespace frame {
+
 using MouseHandler = uint32_t(GAUGE_CALL*)(uint32_t first, uint32_t second);
 
 #pragma pack(push, 4)
@@ -66,3 +68,5 @@ constexpr MouseArea MouseEventChild(MouseBox box, int32_t cursor, uint32_t event
 }
 constexpr MouseArea MouseEndOfParent() { return MouseArea{kMouseEndOfParent, {0, 0, 0, 0}, kCursorNone, 0, 0, 0, nullptr, 0}; }
 constexpr MouseArea MouseEndOfList() { return MouseArea{kMouseEndOfList, {0, 0, 0, 0}, kCursorNone, 0, 0, 0, nullptr, 0}; }
+
+}  // namespace frame

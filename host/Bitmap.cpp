@@ -6,6 +6,8 @@
 
 #include "base/LittleEndian.h"
 
+namespace host {
+
 namespace {
 
 constexpr uint32_t kInfoHeaderBytes = 40;
@@ -65,3 +67,5 @@ Result<IndexedBitmap> DecodeBitmapResource(const uint8_t* data, size_t bytes) {
     }
     return bitmap;
 }
+
+}  // namespace host

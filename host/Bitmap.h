@@ -9,6 +9,8 @@
 #include "base/Result.h"
 #include "host/DynamicLibrary.h"
 
+namespace host {
+
 struct Rgb {
     uint8_t r;
     uint8_t g;
@@ -37,3 +39,5 @@ std::string BitmapIdText(int32_t id);
 
 // The bytes of bitmap resource `id` of a loaded module.
 Result<std::vector<uint8_t>> LoadBitmapResource(const DynamicLibrary& module, int32_t id);
+
+}  // namespace host

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+
+namespace host {
+
 namespace {
 
 constexpr int kSignificantDigits = 17;
@@ -118,3 +121,5 @@ std::string DecimalText(double value) {
     }
     return text + digits.substr(0, static_cast<size_t>(pointAfter)) + "." + digits.substr(static_cast<size_t>(pointAfter));
 }
+
+}  // namespace host

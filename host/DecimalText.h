@@ -7,4 +7,8 @@
 // apart, so two traces differ wherever a value does.
 #include <string>
 
+namespace host {
+
 std::string DecimalText(double value);
+
+}  // namespace host

@@ -4,6 +4,8 @@
 
 #include "base/Result.h"
 
+namespace host {
+
 class DynamicLibrary {
 public:
     static Result<DynamicLibrary> Open(const std::string& path);
@@ -23,3 +25,5 @@ private:
     explicit DynamicLibrary(void* handle) : handle_(handle) {}
     void* handle_ = nullptr;
 };
+
+}  // namespace host

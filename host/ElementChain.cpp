@@ -3,6 +3,10 @@
 #include <string>
 #include <unordered_set>
 
+using namespace frame;
+
+namespace host {
+
 size_t ElementRecordBytes(int32_t kind) {
     switch (kind) {
         case kImageElement: return sizeof(ImageElement);
@@ -63,3 +67,5 @@ Result<std::vector<ElementNode*>> ReadElementChain(ElementNode* root) {
     if (Status visited = Visit(root, order, seen); !visited) return visited.error();
     return order;
 }
+
+}  // namespace host

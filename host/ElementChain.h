@@ -5,6 +5,8 @@
 #include "base/Result.h"
 #include "frame/Elements.h"
 
+namespace host {
+
 constexpr size_t kMaxElements = 1024;
 
 // Size in bytes of the record of an element kind, or 0 for an unknown kind.
@@ -15,4 +17,6 @@ const char* ElementKindName(int32_t kind);
 // returns the elements from the bottom of the stack (the root) up. Refuses an
 // unknown kind, a missing failure list, an element reached twice (a cycle)
 // and a tree of more than kMaxElements.
-Result<std::vector<ElementNode*>> ReadElementChain(ElementNode* root);
+Result<std::vector<frame::ElementNode*>> ReadElementChain(frame::ElementNode* root);
+
+}  // namespace host

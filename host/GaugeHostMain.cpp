@@ -15,6 +15,8 @@
 #include "host/Trace.h"
 #include "host/TracePlatform.h"
 
+using namespace host;
+
 namespace {
 
 // Exit status of a trace refused because this processor's x87 cannot run the
@@ -70,8 +72,8 @@ struct Flight {
 // One whole life of a module: load, start, fly, click, generate, kill, unload.
 Result<Flight> Fly(const std::string& path, long frames) {
     PanelHost host;
-    simulated::SetRadioDefaults(host.variables());
-    host.SetEventHook([&host](uint32_t id, uint32_t parameter) { simulated::ApplyEvent(host.variables(), id, parameter); });
+    SetRadioDefaults(host.variables());
+    host.SetEventHook([&host](uint32_t id, uint32_t parameter) { ApplyEvent(host.variables(), id, parameter); });
     Result<GaugeId> gauge = host.Load(path);
     if (!gauge) return gauge.error();
     if (Status started = host.Start(*gauge); !started) return started.error();

@@ -2,6 +2,10 @@
 
 #include <string>
 
+using namespace frame;
+
+namespace host {
+
 namespace {
 bool Contains(const MouseBox& box, int32_t x, int32_t y) {
     return x >= box.x && y >= box.y && int64_t{x} - box.x < box.width && int64_t{y} - box.y < box.height;
@@ -61,3 +65,5 @@ const MouseNode* MouseTree::HitTest(int32_t x, int32_t y) const {
     }
     return nullptr;
 }
+
+}  // namespace host

@@ -7,6 +7,10 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
+
+namespace host {
+
 namespace {
 
 PanelHost* currentHost = nullptr;
@@ -433,3 +437,5 @@ uint32_t PanelHost::ServeVariable(HostService service, HostVariable* variable) {
     variable->value = variables_.Raw(variable->id);
     return 0;
 }
+
+}  // namespace host

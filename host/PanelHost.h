@@ -19,15 +19,22 @@
 #include "host/MouseTree.h"
 #include "host/VariableStore.h"
 
+namespace frame {
+
 // The host's record of a loaded bitmap, which an image element's `image`
-// points to. Gauges read its size at bytes 4 to 11.
+// points to. Gauges read its size at bytes 4 to 11. It stands in the
+// namespace of the records that declare it (frame/Elements.h).
 struct HostBitmap {
-    uint32_t bitmapId;               // 0
-    int32_t width;                   // 4
-    int32_t height;                  // 8
-    const IndexedBitmap* picture;    // 12
+    uint32_t bitmapId;                   // 0
+    int32_t width;                       // 4
+    int32_t height;                      // 8
+    const host::IndexedBitmap* picture;  // 12
 };
 static_assert(offsetof(HostBitmap, width) == 4 && offsetof(HostBitmap, height) == 8, "bitmap size at bytes 4 to 11");
+
+}  // namespace frame
+
+namespace host {
 
 enum class HostService : uint8_t {
     QueryElements,
@@ -73,20 +80,20 @@ struct GaugeInstance {
 
     std::string path;
     DynamicLibrary library;
-    struct Linkage* linkage = nullptr;
-    struct ImportTable* imports = nullptr;
-    GaugeDescriptor* descriptor = nullptr;
-    std::vector<ElementNode*> elements;  // drawing order, root first
+    struct frame::Linkage* linkage = nullptr;
+    struct frame::ImportTable* imports = nullptr;
+    frame::GaugeDescriptor* descriptor = nullptr;
+    std::vector<frame::ElementNode*> elements;  // drawing order, root first
     std::vector<ElementState> states;    // one per element
     std::map<int32_t, IndexedBitmap> bitmaps;
-    std::vector<std::unique_ptr<HostBitmap>> bitmapRecords;
+    std::vector<std::unique_ptr<frame::HostBitmap>> bitmapRecords;
     std::optional<MouseTree> mouse;  // set while the areas are registered
     std::vector<std::string> faults;  // what went wrong inside service calls
     uint32_t plots = 0;
     uint32_t elementUpdates = 0;
     bool installed = false;
 
-    ElementNode* root() const { return descriptor->elementList[0]; }
+    frame::ElementNode* root() const { return descriptor->elementList[0]; }
     std::string name() const;
     const IndexedBitmap* Bitmap(int32_t id) const;
     // The text an element's callback wrote at the last element update.
@@ -97,7 +104,7 @@ using GaugeId = size_t;
 
 struct ClickResult {
     bool hit = false;                 // a child area lies under the pixel and reacts
-    const MouseArea* area = nullptr;
+    const frame::MouseArea* area = nullptr;
     bool calledHandler = false;
     uint32_t handlerResult = 0;
     bool triggeredEvent = false;
@@ -125,7 +132,7 @@ public:
 
     // A click at a gauge pixel: the child area under it gets its handler
     // called, or its event triggered, if it reacts to the action.
-    ClickResult Click(GaugeId gauge, int32_t x, int32_t y, uint32_t action = kMouseLeftClick);
+    ClickResult Click(GaugeId gauge, int32_t x, int32_t y, uint32_t action = frame::kMouseLeftClick);
     // The child area under a gauge pixel, whether or not it reacts.
     const MouseNode* AreaAt(GaugeId gauge, int32_t x, int32_t y) const;
 
@@ -148,22 +155,22 @@ public:
     static PanelHost* Current();
 
     // Service implementations; public for the C-level service table.
-    uint32_t ServeElements(HostService service, ElementNode* root, uintptr_t argument);
-    uint32_t ServeMouse(HostService service, MouseArea* list, GaugeDescriptor* descriptor);
+    uint32_t ServeElements(HostService service, frame::ElementNode* root, uintptr_t argument);
+    uint32_t ServeMouse(HostService service, frame::MouseArea* list, frame::GaugeDescriptor* descriptor);
     uint32_t ServeEvent(uint32_t id, uint32_t parameter);
-    uint32_t ServeVariable(HostService service, HostVariable* variable);
+    uint32_t ServeVariable(HostService service, frame::HostVariable* variable);
 
 private:
-    GaugeInstance* FindByRoot(const ElementNode* root);
-    GaugeInstance* FindByDescriptor(const GaugeDescriptor* descriptor);
+    GaugeInstance* FindByRoot(const frame::ElementNode* root);
+    GaugeInstance* FindByDescriptor(const frame::GaugeDescriptor* descriptor);
     Status CheckedCall(GaugeId gauge, const std::function<void(GaugeInstance&)>& call);
     void Record(HostService service, uint32_t first = 0, uint32_t second = 0);
     void InstallElements(GaugeInstance& gauge);
     void UpdateElements(GaugeInstance& gauge);
     void KillElements(GaugeInstance& gauge);
     const IndexedBitmap* LoadBitmap(GaugeInstance& gauge, int32_t id, const std::string& use);
-    void RefreshEmbedded(HostVariable& variable);
-    double Evaluate(ElementCallback callback, HostVariable& variable);
+    void RefreshEmbedded(frame::HostVariable& variable);
+    double Evaluate(frame::ElementCallback callback, frame::HostVariable& variable);
 
     VariableStore variables_;
     std::vector<TriggeredEvent> events_;
@@ -173,3 +180,5 @@ private:
     std::function<void(GaugeId)> plotHook_;
     std::vector<std::unique_ptr<GaugeInstance>> gauges_;
 };
+
+}  // namespace host

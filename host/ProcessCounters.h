@@ -3,9 +3,13 @@
 // handles (descriptors on Linux) and committed memory.
 #include <cstddef>
 
+namespace host {
+
 struct ProcessCounters {
     size_t handles;
     size_t memoryBytes;
 };
 
 ProcessCounters ReadProcessCounters();
+
+}  // namespace host

@@ -2,7 +2,9 @@
 
 #include "frame/HostIds.h"
 
-namespace simulated {
+using namespace frame;
+
+namespace host {
 namespace {
 
 struct EventEffect {
@@ -63,4 +65,4 @@ void SetRadioDefaults(VariableStore& variables) {
     variables.SetDouble(hostvar::kAdfIdentLamp, 0.0);
 }
 
-}  // namespace simulated
+}  // namespace host

@@ -7,7 +7,7 @@
 
 #include "host/VariableStore.h"
 
-namespace simulated {
+namespace host {
 
 // Applies one event; returns false for events that change nothing here.
 bool ApplyEvent(VariableStore& variables, uint32_t eventId, uint32_t parameter);
@@ -15,4 +15,4 @@ bool ApplyEvent(VariableStore& variables, uint32_t eventId, uint32_t parameter);
 // The radio variables as a freshly started aircraft holds them.
 void SetRadioDefaults(VariableStore& variables);
 
-}  // namespace simulated
+}  // namespace host

@@ -8,6 +8,9 @@
 
 #include "base/LittleEndian.h"
 
+
+namespace host {
+
 namespace {
 
 bool TagAt(const std::vector<uint8_t>& bytes, size_t at, const char (&tag)[5]) {
@@ -81,3 +84,5 @@ std::string CalloutOf(const std::string& fileName) {
     if (words == "MIN") return "minimums";
     return std::all_of(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; }) ? words : "";
 }
+
+}  // namespace host

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace host {
+
 // The bytes of a RIFF WAVE file's "data" chunk, or nothing when the file is
 // not one. Sizes are checked before every read.
 bool ReadWaveData(const std::vector<uint8_t>& file, std::vector<uint8_t>& data);
@@ -27,3 +29,5 @@ private:
 // The words of a callout file ("qv1000.wav" says "1000", "qvMIN.wav"
 // "minimums"), or "" for a file that is no callout.
 std::string CalloutOf(const std::string& fileName);
+
+}  // namespace host

@@ -21,6 +21,10 @@
 #include "host/TracePlatform.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
+namespace host {
+
 namespace {
 
 // The bench makes a panel's first frame run its gauges until they plot.
@@ -137,12 +141,12 @@ void Flight::NotePrecisionChange(std::optional<int> x87Bits) {
 }
 
 Status Flight::Fly(const std::string& module, std::optional<int> x87Bits) {
-    simulated::SetRadioDefaults(host_.variables());
+    host::SetRadioDefaults(host_.variables());
     host_.SetEventHook([this](uint32_t id, uint32_t parameter) {
         VariableStore& variables = host_.variables();
         std::array<std::string, std::size(kEventVariables)> before;
         for (size_t i = 0; i < before.size(); ++i) before[i] = VariableText(variables, kEventVariables[i]);
-        simulated::ApplyEvent(variables, id, parameter);
+        host::ApplyEvent(variables, id, parameter);
         items_.push_back("event " + Hex(id) + " " + Hex(parameter));
         for (size_t i = 0; i < before.size(); ++i) {
             const std::string after = VariableText(variables, kEventVariables[i]);
@@ -357,3 +361,5 @@ Status RunTrace(const TraceOptions& options) {
     }
     return Ok();
 }
+
+}  // namespace host

@@ -14,6 +14,8 @@
 #include "bench/simulation/Scenario.h"
 #include "base/Result.h"
 
+namespace host {
+
 // What --scenario calls the bench's built-in flight.
 constexpr const char* kBuiltInFlight = "built-in";
 
@@ -37,3 +39,5 @@ Status TraceFlight(const std::string& module, const Scenario& scenario, double f
 // of each and no folder, else one file each in the folder,
 // "<scenario>.trace" or "<scenario>-x87-<bits>.trace".
 Status RunTrace(const TraceOptions& options);
+
+}  // namespace host

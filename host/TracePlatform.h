@@ -10,6 +10,8 @@
 
 #include "base/Result.h"
 
+namespace host {
+
 struct SeenMessageBox {
     std::string caption;
     std::string text;
@@ -39,3 +41,5 @@ int X87PrecisionBits();
 // precision would then show the emulator's rounding of every double a module
 // merely reads, not the module's. Ok where there is no x87 to ask.
 Status X87LoadsExactly(int bits);
+
+}  // namespace host

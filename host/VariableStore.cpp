@@ -1,5 +1,9 @@
 #include "host/VariableStore.h"
 
+using namespace frame;
+
+namespace host {
+
 void VariableStore::SetInt(uint32_t id, int32_t value) {
     HostValue raw{};
     raw.asInt = value;
@@ -34,3 +38,5 @@ int32_t VariableStore::Int(uint32_t id) const {
     const HostValue raw = Raw(id);
     return IsInt(id) ? raw.asInt : static_cast<int32_t>(raw.asDouble);
 }
+
+}  // namespace host

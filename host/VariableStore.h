@@ -6,6 +6,8 @@
 
 #include "frame/HostVariable.h"
 
+namespace host {
+
 class VariableStore {
 public:
     void SetInt(uint32_t id, int32_t value);
@@ -13,7 +15,7 @@ public:
 
     bool IsInt(uint32_t id) const;
     // The value as the host hands it to a HostVariable; unknown ids read as 0.0.
-    HostValue Raw(uint32_t id) const;
+    frame::HostValue Raw(uint32_t id) const;
     // The value as a number, whichever way it is stored.
     double Number(uint32_t id) const;
     int32_t Int(uint32_t id) const;
@@ -21,7 +23,9 @@ public:
 private:
     struct Entry {
         bool isInt;
-        HostValue value;
+        frame::HostValue value;
     };
     std::unordered_map<uint32_t, Entry> entries_;
 };
+
+}  // namespace host

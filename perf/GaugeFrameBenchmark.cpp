@@ -13,6 +13,8 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 void FlyFrames(benchmark::State& state, const char* module) {
@@ -24,12 +26,12 @@ void FlyFrames(benchmark::State& state, const char* module) {
     }
     platform::SetAudioOutput(platform::AudioOutputKind::None);
     platform::SetMessageBoxEcho(false);
-    PanelHost host;
-    simulated::SetRadioDefaults(host.variables());
+    host::PanelHost host;
+    host::SetRadioDefaults(host.variables());
     host.variables().SetDouble(hostvar::kAltitudeMetres, 900.0);
     host.variables().SetDouble(hostvar::kPitchDegrees, 3.0);
     host.variables().SetDouble(hostvar::kBankDegrees, 12.0);
-    Result<GaugeId> gauge = host.Load(std::string(GAUGES_DIR) + "/" + module);
+    Result<host::GaugeId> gauge = host.Load(std::string(GAUGES_DIR) + "/" + module);
     if (!gauge.ok() || !host.Start(*gauge).ok()) {
         state.SkipWithError(gauge.ok() ? "the gauge does not start" : gauge.message().c_str());
         return;

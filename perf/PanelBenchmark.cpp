@@ -21,6 +21,8 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 constexpr double kTargetFramesPerSecond = 1000;
@@ -32,7 +34,7 @@ struct PanelFixture {
         platform::SetMessageBoxEcho(false);
         platform::SetAudioOutput(platform::AudioOutputKind::None);
         platform::SetSharedMemoryNamespace("gaugebench-benchmark-" + std::to_string(getpid()) + "-");
-        simulated::SetRadioDefaults(host.variables());
+        host::SetRadioDefaults(host.variables());
         Result<std::unique_ptr<TextRenderer>> opened = TextRenderer::Open(DefaultFontPaths());
         if (opened) font = std::move(opened.value());
         const Status loaded = panel.LoadAndStart(StandardPanel(GAUGES_DIR, "tan", "blue"));
@@ -42,7 +44,7 @@ struct PanelFixture {
     }
     // Killed, the ADI closes its shared block, and the block goes with it.
     ~PanelFixture() { (void)panel.Kill(); }
-    PanelHost host;
+    host::PanelHost host;
     Panel panel;
     std::unique_ptr<TextRenderer> font;
     Canvas canvas;
@@ -125,7 +127,7 @@ BENCHMARK(BM_PanelRenderChanged)->Unit(benchmark::kMillisecond);
 void BM_PanelRenderAfresh(benchmark::State& state) {
     PanelFixture& fixture = Fixture();
     if (!Ready(fixture, state)) return;
-    std::map<GaugeId, GaugeRenderer> renderers;
+    std::map<host::GaugeId, GaugeRenderer> renderers;
     uint64_t frame = 0;
     for (auto _ : state) {
         if (!FlyUntimedToNewElements(fixture, state, frame)) return;

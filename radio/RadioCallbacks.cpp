@@ -2,6 +2,8 @@
 
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace radio {
 
 double GAUGE_CALL TransponderText(HostVariable*) {

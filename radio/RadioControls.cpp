@@ -9,6 +9,8 @@
 #include "radio/RadioState.h"
 #include "radio/Tuning.h"
 
+using namespace frame;
+
 namespace radio {
 namespace {
 

@@ -14,6 +14,6 @@ namespace radio {
 // end of parent; the end of list.
 constexpr size_t kRadioMouseAreaCount = 1 + 6 * (4 + 2) + 2 * (6 + 2) + (4 + 4 + 3) * 3 + 1 + 1;
 
-extern std::array<MouseArea, kRadioMouseAreaCount> radioMouseAreas;
+extern std::array<frame::MouseArea, kRadioMouseAreaCount> radioMouseAreas;
 
 }  // namespace radio

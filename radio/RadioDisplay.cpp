@@ -4,6 +4,8 @@
 #include "frame/HostIds.h"
 #include "radio/RadioCallbacks.h"
 
+using namespace frame;
+
 namespace radio {
 namespace {
 

@@ -16,15 +16,15 @@ constexpr int32_t kRadioWidth = 458;  // of the background, bitmap 255
 constexpr int32_t kRadioHeight = 1225;
 
 // Bitmap ids; an icon's second state lies at id + 3.
-using ::kBackgroundBitmap;
+using frame::kBackgroundBitmap;
 constexpr int32_t kLeverBitmap = 0x1000;  // the lever to the left; to the right at + 3
 constexpr int32_t kLampBitmap = 0x1200;   // the lamp lit; dark at + 3
 
 // The gauge's element list: the background element, then null.
-extern ElementNode* radioElementList[2];
+extern frame::ElementNode* radioElementList[2];
 
 // The windows the gauge code writes into.
-TextElement& FrequencyWindow(RadioHeadIndex head, Side side);
-TextElement& TransponderWindow();
+frame::TextElement& FrequencyWindow(RadioHeadIndex head, Side side);
+frame::TextElement& TransponderWindow();
 
 }  // namespace radio

@@ -6,6 +6,8 @@
 #include "radio/RadioSounds.h"
 #include "radio/RadioState.h"
 
+using namespace frame;
+
 namespace radio {
 namespace {
 
@@ -38,6 +40,6 @@ constexpr GaugeHooks kRadioHooks = RadioHooks();
 }  // namespace
 }  // namespace radio
 
-GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("qv737_Radio", radio::radioElementList, radio::kRadioWidth);
+GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor("qv737_Radio", radio::radioElementList, radio::kRadioWidth);
 
-const GaugeHooks gaugeHooks = radio::kRadioHooks;
+const GaugeHooks frame::gaugeHooks = radio::kRadioHooks;

@@ -20,9 +20,9 @@ enum class TuningBand : uint8_t { kComm, kNav, kAdf };
 
 // One head's state, plain data.
 struct RadioHead {
-    uint32_t frequency[2];   // by Side, in the head's FrequencyUnit
-    uint32_t rightSelected;  // 0: LEFT is the active side, 1: RIGHT
-    HostVariable variable;   // the simulator radio's active frequency, BCD in the first four bytes
+    uint32_t frequency[2];         // by Side, in the head's FrequencyUnit
+    uint32_t rightSelected;        // 0: LEFT is the active side, 1: RIGHT
+    frame::HostVariable variable;  // the simulator radio's active frequency, BCD in the first four bytes
 };
 
 struct RadioHeadDefinition {
@@ -40,20 +40,20 @@ struct RadioHeadDefinition {
 
 // By RadioHeadIndex.
 constexpr RadioHeadDefinition kRadioHeads[] = {
-    {hostvar::kCommMegahertzBcd, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm,
-     hostevent::kTuneComm, 0, 42017},
-    {hostvar::kNav1MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
-     hostevent::kTuneNav1, hostevent::kToggleNav1Ident, 42018},
-    {hostvar::kNav2MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
-     hostevent::kTuneNav2, hostevent::kToggleNav2Ident, 42019},
-    {hostvar::kAdfKilohertzBcd, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf, hostevent::kTuneAdf,
-     hostevent::kToggleAdfIdent, 42020},
+    {frame::hostvar::kCommMegahertzBcd, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm,
+     frame::hostevent::kTuneComm, 0, 42017},
+    {frame::hostvar::kNav1MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
+     frame::hostevent::kTuneNav1, frame::hostevent::kToggleNav1Ident, 42018},
+    {frame::hostvar::kNav2MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
+     frame::hostevent::kTuneNav2, frame::hostevent::kToggleNav2Ident, 42019},
+    {frame::hostvar::kAdfKilohertzBcd, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf,
+     frame::hostevent::kTuneAdf, frame::hostevent::kToggleAdfIdent, 42020},
 };
 static_assert(std::size(kRadioHeads) == kRadioHeadCount, "a definition for every radio head");
 
 constexpr RadioHead RadioHeadAtLoad(const RadioHeadDefinition& definition) {
     return RadioHead{{definition.frequencyAtLoad[kLeft], definition.frequencyAtLoad[kRight]}, 0,
-                     BindVariable(definition.variableId)};
+                     frame::BindVariable(definition.variableId)};
 }
 
 constexpr Side ActiveSide(const RadioHead& head) { return head.rightSelected != 0 ? kRight : kLeft; }

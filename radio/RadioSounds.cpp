@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "sound/SoundSet.h"
 
+using namespace frame;
+
 namespace radio {
 namespace {
 

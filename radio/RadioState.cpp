@@ -2,6 +2,8 @@
 
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace radio {
 namespace {
 constexpr uint32_t kTextCycleLength = 18;

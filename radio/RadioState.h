@@ -28,7 +28,7 @@ extern RadioState radioState;
 // The host variables are bound at initialize and refreshed every third update
 // in this order (NAV1, NAV2, COMM, ADF).
 constexpr RadioHeadIndex kRefreshOrder[kRadioHeadCount] = {kNav1Head, kNav2Head, kCommHead, kAdfHead};
-extern HostVariable* const radioVariables[kRadioHeadCount];
+extern frame::HostVariable* const radioVariables[kRadioHeadCount];
 
 constexpr uint32_t kActiveWindowColour = 0x00FF00;    // green
 constexpr uint32_t kInactiveWindowColour = 0xFFFFFF;  // white

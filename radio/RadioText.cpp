@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace frame;
+
 namespace radio {
 namespace {
 // Room for any 32-bit number in any of the windows' formats.

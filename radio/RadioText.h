@@ -16,9 +16,9 @@ namespace radio {
 void PutWindowText(char* buffer, uint32_t charCount, const char* text);
 
 // "%03d.%02d" in megahertz for COMM and NAV, "%03d" in kilohertz for ADF.
-void ShowFrequency(TextElement& window, uint32_t frequency, FrequencyUnit unit);
+void ShowFrequency(frame::TextElement& window, uint32_t frequency, FrequencyUnit unit);
 
 // "%04d" of the decoded transponder code.
-void ShowTransponderCode(TextElement& window, int32_t code);
+void ShowTransponderCode(frame::TextElement& window, int32_t code);
 
 }  // namespace radio

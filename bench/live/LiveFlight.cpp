@@ -94,7 +94,7 @@ void LiveFlight::Steer(LiveCommand command) {
     HoldManualState();
 }
 
-Result<LiveFlight::Frame> LiveFlight::Advance(VariableStore& variables, double frameSeconds) {
+Result<LiveFlight::Frame> LiveFlight::Advance(host::VariableStore& variables, double frameSeconds) {
     Frame frame;
     if (paused_) return frame;
     frameSeconds_ = frameSeconds;

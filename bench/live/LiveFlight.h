@@ -34,7 +34,7 @@ public:
         size_t firstClick = 0;              // the scenario's index of the first of them
         std::optional<uint32_t> publishedDecisionHeightFeet;
     };
-    Result<Frame> Advance(VariableStore& variables, double frameSeconds);
+    Result<Frame> Advance(host::VariableStore& variables, double frameSeconds);
 
     bool flyingScenario() const { return flyingScenario_; }
     bool paused() const { return paused_; }

@@ -13,6 +13,8 @@
 #include "bench/output/PngFile.h"
 #include "bench/command/StopSignals.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

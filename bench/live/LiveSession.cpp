@@ -11,6 +11,8 @@
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,7 +88,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     LiveSession& live = *session;
     const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
-    live.log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+    live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     live.platform_.emplace("gaugebench-live-", live.log_);
     live.gauges_.emplace(std::move(*layout), live.log_);
@@ -122,10 +124,10 @@ Status LiveSession::Step() {
     return Ok();
 }
 
-ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
+host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
     const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
-    if (!hit) return ClickResult{};
-    const ClickResult result = gauges_->Click(*hit, action);
+    if (!hit) return host::ClickResult{};
+    const host::ClickResult result = gauges_->Click(*hit, action);
     if (result.hit) {
         log_.Add(action == kMouseLeftClick ? "click" : "repeat", std::to_string(x) + "," + std::to_string(y),
                  ClickDetail(result));
@@ -163,9 +165,9 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
     const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
     if (!hit) return Hover{};
-    const GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
-    const MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
-    const std::optional<MouseTree>& tree = gauges_->host().gauge(id).mouse;
+    const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
+    const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
+    const std::optional<host::MouseTree>& tree = gauges_->host().gauge(id).mouse;
     return Hover{CursorFor(area), area != nullptr && tree ? HelpText(HelpIdOf(*tree, area)) : ""};
 }
 

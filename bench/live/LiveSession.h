@@ -30,7 +30,7 @@ public:
     // then every gauge updates and draws.
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
-    ClickResult Click(int32_t x, int32_t y, uint32_t action);
+    host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
     // not start again.
@@ -44,9 +44,9 @@ public:
     Hover HoverAt(int32_t x, int32_t y) const;
 
     void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel().Render(canvas, text); }
-    Size panelSize() const { return gauges_->panel().size(); }
+    frame::Size panelSize() const { return gauges_->panel().size(); }
     const LiveFlight& flight() const { return flight_; }
-    const VariableStore& variables() const { return gauges_->host().variables(); }
+    const host::VariableStore& variables() const { return gauges_->host().variables(); }
     const EventLog& log() const { return log_.events; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }
@@ -71,5 +71,5 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    std::vector<Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
+    std::vector<frame::Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
 };

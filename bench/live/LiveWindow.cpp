@@ -5,6 +5,8 @@
 
 #include "bench/live/WindowScale.h"
 
+using namespace frame;
+
 namespace {
 
 constexpr int32_t kBoxPadding = 6;

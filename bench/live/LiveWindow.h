@@ -23,15 +23,15 @@ class LiveWindow {
 public:
     // Opens the window for a panel of `panel` pixels at `scale`; none picks
     // 1:1, or smaller when the screen is too small. SDL's video must be up.
-    static Result<std::unique_ptr<LiveWindow>> Open(const std::string& title, Size panel, std::optional<double> scale);
+    static Result<std::unique_ptr<LiveWindow>> Open(const std::string& title, frame::Size panel, std::optional<double> scale);
     ~LiveWindow();
     LiveWindow(const LiveWindow&) = delete;
     LiveWindow& operator=(const LiveWindow&) = delete;
 
     double scale() const { return scale_; }
-    Size size() const { return window_; }
+    frame::Size size() const { return window_; }
     uint32_t id() const { return SDL_GetWindowID(sdlWindow_); }
-    std::optional<Point> PanelPixelAt(int32_t windowX, int32_t windowY) const;
+    std::optional<frame::Point> PanelPixelAt(int32_t windowX, int32_t windowY) const;
 
     // A box to draw over the panel at a window position, kept within the window.
     struct Box {
@@ -45,21 +45,21 @@ public:
 
 private:
     LiveWindow() = default;
-    Status Upload(SDL_Texture*& texture, Size& size, const Canvas& canvas);
+    Status Upload(SDL_Texture*& texture, frame::Size& size, const Canvas& canvas);
 
     SDL_Window* sdlWindow_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* panelTexture_ = nullptr;
-    Size panelTextureSize_{0, 0};
+    frame::Size panelTextureSize_{0, 0};
     std::vector<SDL_Texture*> boxTextures_;
-    std::vector<Size> boxSizes_;
+    std::vector<frame::Size> boxSizes_;
     SDL_Cursor* cursors_[4] = {nullptr, nullptr, nullptr, nullptr};
     CursorShape cursor_ = CursorShape::Arrow;
-    Size panel_{0, 0};
-    Size window_{0, 0};
+    frame::Size panel_{0, 0};
+    frame::Size window_{0, 0};
     double scale_ = 1;
 };
 
 // The up and down arrows of the tuning knobs, as pointer pictures: white
 // with a black rim on transparent, the tip at `hotSpot`.
-Canvas ArrowCursorPicture(bool up, Point& hotSpot);
+Canvas ArrowCursorPicture(bool up, frame::Point& hotSpot);

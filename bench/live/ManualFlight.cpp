@@ -5,6 +5,8 @@
 #include "bench/simulation/Scenario.h"
 #include "frame/HostIds.h"
 
+using namespace frame;
+
 namespace {
 
 double Clamped(Quantity quantity, double value) {

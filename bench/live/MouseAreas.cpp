@@ -2,7 +2,9 @@
 
 #include "frame/MouseArea.h"
 
-CursorShape CursorFor(const MouseNode* area) {
+using namespace frame;
+
+CursorShape CursorFor(const host::MouseNode* area) {
     if (area == nullptr) return CursorShape::Arrow;
     switch (area->record->cursor) {
         case kCursorUp: return CursorShape::Up;
@@ -12,10 +14,10 @@ CursorShape CursorFor(const MouseNode* area) {
     }
 }
 
-uint32_t HelpIdOf(const MouseTree& tree, const MouseNode* area) {
-    const std::vector<MouseNode>& nodes = tree.nodes();
+uint32_t HelpIdOf(const host::MouseTree& tree, const host::MouseNode* area) {
+    const std::vector<host::MouseNode>& nodes = tree.nodes();
     // Parents come before their children, so the walk up always ends.
-    for (const MouseNode* node = area; node != nullptr;
+    for (const host::MouseNode* node = area; node != nullptr;
          node = node->parent >= 0 && static_cast<size_t>(node->parent) < nodes.size() ? &nodes[node->parent] : nullptr) {
         if (node->record->helpId != 0) return node->record->helpId;
     }

@@ -11,11 +11,11 @@ enum class CursorShape : uint8_t { Arrow, Up, Down, Hand };
 
 // The shape for a child area's cursor code (1 up, 2 down, 5 hand); the plain
 // arrow off the areas and for codes the host does not know.
-CursorShape CursorFor(const MouseNode* area);
+CursorShape CursorFor(const host::MouseNode* area);
 
 // The help id of the control an area belongs to: the nearest one set on the
 // area or its parents, 0 when none is.
-uint32_t HelpIdOf(const MouseTree& tree, const MouseNode* area);
+uint32_t HelpIdOf(const host::MouseTree& tree, const host::MouseNode* area);
 
 // The host's text for a help id, or "" for an id it has no text for.
 std::string HelpText(uint32_t helpId);

@@ -7,6 +7,8 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -20,16 +22,16 @@ std::string Format(const char* format, ...) {
 }
 
 // COMM and NAV frequencies leave out their leading 1: 0x1030 is 110.30 MHz.
-std::string Megahertz(const VariableStore& variables, uint32_t id) {
+std::string Megahertz(const host::VariableStore& variables, uint32_t id) {
     const int32_t hundredths = 10000 + radio::BcdToDecimal(variables.Int(id));
     return Format("%d.%02d", hundredths / 100, hundredths % 100);
 }
 
-unsigned Lamp(const VariableStore& variables, uint32_t id) { return variables.Number(id) == 1 ? 1U : 0U; }
+unsigned Lamp(const host::VariableStore& variables, uint32_t id) { return variables.Number(id) == 1 ? 1U : 0U; }
 
 }  // namespace
 
-std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables) {
+std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host::VariableStore& variables) {
     using namespace hostvar;
     const double altitudeFeet = variables.Number(kAltitudeMetres) * kFeetPerMetre;
     const double groundFeet = variables.Number(kGroundElevation256thsMetre) / kGroundElevationUnitsPerMetre * kFeetPerMetre;

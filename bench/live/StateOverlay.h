@@ -9,4 +9,4 @@
 
 // The overlay's lines, top to bottom. The radios' BCD variables read as the
 // radio stack reads them.
-std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const VariableStore& variables);
+std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host::VariableStore& variables);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace frame;
+
 double ChooseWindowScale(Size panel, Size usableScreen, std::optional<double> requested) {
     if (requested) return std::clamp(*requested, kMinWindowScale, kMaxWindowScale);
     if (panel.width <= 0 || panel.height <= 0 || usableScreen.width <= 0 || usableScreen.height <= 0) return 1;

@@ -6,6 +6,8 @@
 
 #include "bench/output/Downscale.h"
 
+using namespace frame;
+
 namespace {
 constexpr int32_t kLabelHeight = 18;
 }

@@ -15,7 +15,7 @@ public:
     static constexpr int32_t kScale = 4;
 
     // A flight of `frames` frames.
-    ContactSheet(Size panel, Rgba background, uint64_t frames);
+    ContactSheet(frame::Size panel, Rgba background, uint64_t frames);
 
     // Whether the frame is one of the moments.
     bool Wants(uint64_t frame) const;
@@ -25,7 +25,7 @@ public:
 
 private:
     Rgba background_;
-    Size cell_;
+    frame::Size cell_;
     Canvas sheet_;
     std::array<uint64_t, kMoments> frames_{};
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Status RunUntilEveryGaugePlotted(const Panel& panel, const PanelHost& host, const std::function<Status()>& round) {
+Status RunUntilEveryGaugePlotted(const Panel& panel, const host::PanelHost& host, const std::function<Status()>& round) {
     const auto everyGaugePlotted = [&] {
         return std::all_of(panel.gauges().begin(), panel.gauges().end(),
                            [&](const Panel::Gauge& gauge) { return host.gauge(gauge.id).plots > 0; });

@@ -15,4 +15,4 @@ constexpr int kMostRoundsToFirstPlot = 10;
 // Runs `round` (one update and draw of every gauge) once, and again while a
 // gauge of the panel has not plotted yet, up to kMostRoundsToFirstPlot
 // rounds: a gauge that never plots is shown as it stands.
-Status RunUntilEveryGaugePlotted(const Panel& panel, const PanelHost& host, const std::function<Status()>& round);
+Status RunUntilEveryGaugePlotted(const Panel& panel, const host::PanelHost& host, const std::function<Status()>& round);

@@ -5,6 +5,8 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 
+using namespace frame;
+
 namespace {
 
 std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
@@ -29,7 +31,7 @@ Status CheckFit(const PlacementCheck& check, int32_t x, int32_t y, Size size) {
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {
-        Result<GaugeId> loaded = host_.Load(placement.modulePath);
+        Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
         gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
         const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;

@@ -18,7 +18,7 @@ constexpr Rgba kPanelColour{38, 40, 42, 255};
 
 class Panel {
 public:
-    explicit Panel(PanelHost& host) : host_(host) {}
+    explicit Panel(host::PanelHost& host) : host_(host) {}
 
     // Loads every module; the first that cannot be loaded, or that holds
     // another gauge than its placement names, ends the load.
@@ -31,8 +31,8 @@ public:
 
     struct Gauge {
         GaugePlacement placement;
-        GaugeId id;
-        Size size;
+        host::GaugeId id;
+        frame::Size size;
         bool running;  // started and not yet killed
     };
     const std::vector<Gauge>& gauges() const { return gauges_; }
@@ -43,9 +43,9 @@ public:
     Status Kill(const std::function<void(const Gauge&)>& afterEach = {});
 
     // The panel is at least this large: the windows a panel file lays out.
-    void Reserve(Size size) { reserved_ = size; }
+    void Reserve(frame::Size size) { reserved_ = size; }
     // The smallest panel that holds every gauge and the reserved area.
-    Size size() const;
+    frame::Size size() const;
 
     // The gauge a label names, as scenario clicks name them.
     std::optional<size_t> GaugeNamed(const std::string& label) const;
@@ -64,9 +64,9 @@ public:
     void Render(Canvas& canvas, TextRenderer& text) const;
 
 private:
-    PanelHost& host_;
+    host::PanelHost& host_;
     std::vector<Gauge> gauges_;
-    Size reserved_{0, 0};
+    frame::Size reserved_{0, 0};
     // What a render keeps for the next; a render changes no state of the panel itself.
     mutable PanelPicture picture_;
     mutable std::vector<PanelPicture::Placed> placed_;

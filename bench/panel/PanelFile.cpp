@@ -9,6 +9,8 @@
 #include "bench/text/EchoedText.h"
 #include "bench/text/TextFile.h"
 
+using namespace frame;
+
 namespace {
 
 // Larger than any screen; keeps sums of positions and sizes far from overflow.

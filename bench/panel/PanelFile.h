@@ -25,7 +25,7 @@ struct PanelGaugeLine {
     std::string key;                     // "gauge00", as written
     std::string module;                  // the module's file name without its extension
     std::string gaugeName;               // the gauge the module must hold; empty in the one-name form
-    Point position;                      // from the window's top left corner; may be negative
+    frame::Point position;                      // from the window's top left corner; may be negative
     std::optional<GaugeLineSize> size;   // none: the gauge keeps its own size
     int line;
 };
@@ -33,7 +33,7 @@ struct PanelGaugeLine {
 // The gauge's size on its window: the line's width and height, the line's
 // width with the height that keeps `own`'s aspect (rounded, at least 1), or
 // `own` when the line gives no size.
-Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own);
+frame::Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, frame::Size own);
 
 // size_mm=W,H, or size_mm=W with the height following the window's
 // background bitmap (or, without one, the extent of its gauges).

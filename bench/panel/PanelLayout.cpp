@@ -40,7 +40,7 @@ std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const
 
 Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,
                                     const std::string& radioSkin) {
-    PanelLayout layout{{}, Size{0, 0}, IgnoredNote(file)};
+    PanelLayout layout{{}, frame::Size{0, 0}, IgnoredNote(file)};
     int32_t left = 0;
     for (const PanelWindow& window : file.windows) {
         if (!window.sizeMm) continue;  // the reader lets only windows without gauges go without one
@@ -80,7 +80,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
 
 Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string& gaugesFolder,
                                 const std::string& radioSkin, const std::string& adiSkin) {
-    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), Size{0, 0}, ""};
+    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, ""};
     Result<std::string> text = ReadTextFile(panelPath);
     if (!text) return text.error();
     Result<PanelFile> file = ParsePanelFile(*text, panelPath);

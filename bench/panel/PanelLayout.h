@@ -43,7 +43,7 @@ constexpr int32_t kWindowGap = 12;
 
 struct PanelLayout {
     std::vector<GaugePlacement> gauges;  // in drawing order
-    Size windows;      // the panel file's windows, which the panel reserves; 0 x 0 for the standard panel
+    frame::Size windows;      // the panel file's windows, which the panel reserves; 0 x 0 for the standard panel
     std::string note;  // what the panel file holds and the bench leaves alone; empty for none
 };
 

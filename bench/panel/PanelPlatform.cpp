@@ -15,7 +15,7 @@ int mainWindow;
 
 PanelPlatform::PanelPlatform(const std::string& sharedMemoryPrefix, PanelLog& log) {
     platform::SetSharedMemoryNamespace(sharedMemoryPrefix + std::to_string(getpid()) + "-");
-    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
+    platform::RegisterWindowClass(frame::kHostMainWindowClass, &mainWindow);
     platform::SetActiveWindow(&mainWindow);
     platform::SetMessageBoxHook([&log](platform::WindowHandle, const std::string& message, const std::string& caption,
                                        uint32_t) {

@@ -9,11 +9,11 @@ PanelSession::~PanelSession() {
 
 Status PanelSession::Start() {
     gauges_ = std::make_unique<Gauges>();
-    PanelHost& host = gauges_->host;
+    host::PanelHost& host = gauges_->host;
     Panel& panel = gauges_->panel;
-    simulated::SetRadioDefaults(host.variables());
+    host::SetRadioDefaults(host.variables());
     host.SetEventHook([this, &host](uint32_t id, uint32_t parameter) {
-        simulated::ApplyEvent(host.variables(), id, parameter);
+        host::ApplyEvent(host.variables(), id, parameter);
         log_.Add("event", Hex(id), "parameter " + Hex(parameter));
     });
     panel.Reserve(layout_.windows);
@@ -37,7 +37,7 @@ Status PanelSession::Restart() {
 }
 
 Status PanelSession::Frame() {
-    PanelHost& host = gauges_->host;
+    host::PanelHost& host = gauges_->host;
     const Panel& panel = gauges_->panel;
     const auto round = [&]() -> Status {
         for (size_t i = 0; i < panel.gauges().size(); ++i) {
@@ -53,7 +53,7 @@ Status PanelSession::Frame() {
     return Ok();
 }
 
-ClickResult PanelSession::Click(const Panel::Hit& hit, uint32_t action) {
+host::ClickResult PanelSession::Click(const Panel::Hit& hit, uint32_t action) {
     const Panel::Gauge& gauge = gauges_->panel.gauges()[hit.gauge];
     log_.calling = gauge.placement.label;
     return gauges_->host.Click(gauge.id, hit.x, hit.y, action);

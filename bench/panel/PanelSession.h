@@ -47,20 +47,20 @@ public:
     Status Frame();
     // A click on the gauge under a panel pixel, with a host mouse action; the
     // gauge is the caller of the rows the click makes.
-    ClickResult Click(const Panel::Hit& hit, uint32_t action);
+    host::ClickResult Click(const Panel::Hit& hit, uint32_t action);
     // Kills every gauge still running; the sounds each stops are logged.
     Status Kill();
 
     // Started and not yet run a frame.
     bool fresh() const { return fresh_; }
-    PanelHost& host() { return gauges_->host; }
-    const PanelHost& host() const { return gauges_->host; }
+    host::PanelHost& host() { return gauges_->host; }
+    const host::PanelHost& host() const { return gauges_->host; }
     const Panel& panel() const { return gauges_->panel; }
 
 private:
     // What a restart makes anew; the panel and the watchers refer to the host.
     struct Gauges {
-        PanelHost host;
+        host::PanelHost host;
         Panel panel{host};
         std::vector<GaugeWatcher> watchers;
     };

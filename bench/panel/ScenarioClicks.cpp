@@ -1,5 +1,7 @@
 #include "bench/panel/ScenarioClicks.h"
 
+using namespace frame;
+
 namespace {
 
 std::string GaugeList(const Panel& panel) {

@@ -11,4 +11,4 @@
 // Every click's panel pixel, in the scenario's order, or SOURCE:LINE:
 // message for the first that names a gauge the panel does not hold or lands
 // on no gauge.
-Result<std::vector<Point>> PlaceClicks(const Scenario& scenario, const Panel& panel);
+Result<std::vector<frame::Point>> PlaceClicks(const Scenario& scenario, const Panel& panel);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace frame;
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }

@@ -18,12 +18,12 @@ struct PointF {
 double TravelFraction(double value, double minimum, double maximum);
 
 // The top-left corner of a slide's picture inside its mask, in gauge pixels.
-Point SlidePosition(const SlideInputs& slide, Size picture, Size mask);
+frame::Point SlidePosition(const SlideInputs& slide, frame::Size picture, frame::Size mask);
 
 // The point a needle aims at: linear in value between the two nearest scale
 // points that enclose it, the nearer end point beyond the table. None for
 // an empty table.
-std::optional<PointF> NeedleTarget(const ScalePoint* points, uint32_t count, double value);
+std::optional<PointF> NeedleTarget(const frame::ScalePoint* points, uint32_t count, double value);
 
 // How a sprite's texture lies on the gauge: its centre on `centre`, shifted
 // along its own axes by `shift` pixels and then turned clockwise on screen
@@ -45,7 +45,7 @@ SpritePlacement PlaceSprite(const SpriteInputs& sprite);
 // the row adds to the sums is worked out once per row.
 class SpriteRow {
 public:
-    SpriteRow(const SpritePlacement& placement, Size texture, double gaugeY)
+    SpriteRow(const SpritePlacement& placement, frame::Size texture, double gaugeY)
         : centreX_(placement.centre.x), cosine_(placement.cosine), sine_(placement.sine),
           rowU_((gaugeY - placement.centre.y) * placement.sine), rowV_((gaugeY - placement.centre.y) * placement.cosine),
           shiftX_(placement.shift.x), shiftY_(placement.shift.y), halfWidth_(texture.width / 2.0),

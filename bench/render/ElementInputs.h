@@ -17,13 +17,13 @@
 // (null when it holds none).
 struct BitmapInput {
     int32_t id;
-    const IndexedBitmap* record;
+    const host::IndexedBitmap* record;
 };
 
 // An image, or an icon in its current state: a bitmap at a gauge point.
 struct BitmapAtInputs {
     BitmapInput bitmap;
-    Point position;
+    frame::Point position;
     bool transparent;
 };
 
@@ -31,7 +31,7 @@ struct BitmapAtInputs {
 struct SlideInputs {
     BitmapInput picture;
     BitmapInput mask;
-    Point position;  // of the mask
+    frame::Point position;  // of the mask
     double xValue;
     double yValue;
     double xMin;
@@ -45,8 +45,8 @@ struct SlideInputs {
 struct SpriteInputs {
     BitmapInput texture;
     BitmapInput mask;
-    Point position;  // of the mask
-    Point centre;    // the turning point
+    frame::Point position;  // of the mask
+    frame::Point centre;    // the turning point
     double xValue;
     double yValue;
     double angleValue;
@@ -62,18 +62,18 @@ struct SpriteInputs {
 // DrawInputs records the scale points themselves too.
 struct NeedleInputs {
     BitmapInput picture;
-    Point pivot;  // on the gauge
-    Point pin;    // in the picture
+    frame::Point pivot;  // on the gauge
+    frame::Point pin;    // in the picture
     double value;
-    const ScalePoint* scalePoints;
+    const frame::ScalePoint* scalePoints;
     uint32_t pointCount;
     bool transparent;
 };
 
 // A text window's box and colours; its text follows in TextInputs.
 struct TextWindowInputs {
-    Point position;
-    Size box;
+    frame::Point position;
+    frame::Size box;
     uint32_t foreColor;
     uint32_t backColor;
     uint32_t textFlags;
@@ -89,40 +89,40 @@ struct TextInputs {
 // Calls `use` with the inputs of element `index` of `gauge`, once, unless
 // the element is hidden or of no kind the host draws.
 template <typename Use>
-void ForElementInputs(const GaugeInstance& gauge, size_t index, Use&& use) {
-    const ElementNode& element = *gauge.elements[index];
-    if ((element.imageFlags & kImageHidden) != 0) return;
-    const ElementState& state = gauge.states[index];
-    const bool transparent = (element.imageFlags & kImageTransparent) != 0;
+void ForElementInputs(const host::GaugeInstance& gauge, size_t index, Use&& use) {
+    const frame::ElementNode& element = *gauge.elements[index];
+    if ((element.imageFlags & frame::kImageHidden) != 0) return;
+    const host::ElementState& state = gauge.states[index];
+    const bool transparent = (element.imageFlags & frame::kImageTransparent) != 0;
     const auto bitmap = [&gauge](int32_t id) { return BitmapInput{id, gauge.Bitmap(id)}; };
     switch (element.kind) {
-        case kImageElement: use(BitmapAtInputs{bitmap(element.bitmapId), element.position, transparent}); break;
-        case kIconElement:
-            use(BitmapAtInputs{bitmap(IconStateBitmap(element.bitmapId, state.iconState)), element.position,
+        case frame::kImageElement: use(BitmapAtInputs{bitmap(element.bitmapId), element.position, transparent}); break;
+        case frame::kIconElement:
+            use(BitmapAtInputs{bitmap(frame::IconStateBitmap(element.bitmapId, state.iconState)), element.position,
                                transparent});
             break;
-        case kTextElement: {
-            const auto& window = reinterpret_cast<const TextElement&>(element);
+        case frame::kTextElement: {
+            const auto& window = reinterpret_cast<const frame::TextElement&>(element);
             use(TextInputs{{element.position, window.boxSize, window.foreColor, window.backColor, window.textFlags},
                            gauge.Text(index)});
             break;
         }
-        case kSlideElement: {
-            const auto& slide = reinterpret_cast<const SlideElement&>(element);
-            use(SlideInputs{bitmap(element.bitmapId), bitmap(MaskBitmap(element.bitmapId)), element.position,
+        case frame::kSlideElement: {
+            const auto& slide = reinterpret_cast<const frame::SlideElement&>(element);
+            use(SlideInputs{bitmap(element.bitmapId), bitmap(frame::MaskBitmap(element.bitmapId)), element.position,
                             state.values[0], state.values[1], slide.xMin, slide.xMax, slide.yMin, slide.yMax,
                             transparent});
             break;
         }
-        case kSpriteElement: {
-            const auto& sprite = reinterpret_cast<const SpriteElement&>(element);
-            use(SpriteInputs{bitmap(element.bitmapId), bitmap(MaskBitmap(element.bitmapId)), element.position,
+        case frame::kSpriteElement: {
+            const auto& sprite = reinterpret_cast<const frame::SpriteElement&>(element);
+            use(SpriteInputs{bitmap(element.bitmapId), bitmap(frame::MaskBitmap(element.bitmapId)), element.position,
                              element.offset, state.values[0], state.values[1], state.values[2], sprite.xScale,
                              sprite.yScale, sprite.angleScale, sprite.factorX, sprite.factorY, transparent});
             break;
         }
-        case kNeedleElement: {
-            const auto& needle = reinterpret_cast<const NeedleElement&>(element);
+        case frame::kNeedleElement: {
+            const auto& needle = reinterpret_cast<const frame::NeedleElement&>(element);
             use(NeedleInputs{bitmap(element.bitmapId), element.position, element.offset, state.values[0],
                              needle.scalePoints, needle.pointCount, transparent});
             break;

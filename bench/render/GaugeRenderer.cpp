@@ -12,6 +12,8 @@
 
 #include "bench/render/ElementGeometry.h"
 
+using namespace frame;
+
 #if defined(__GNUC__)
 #define ALWAYS_INLINE inline __attribute__((always_inline))
 #else
@@ -312,10 +314,10 @@ void DrawText(const Target& target, const TextInputs& inputs, TextRenderer& text
                         (window.textFlags & kTextCentre) != 0, (window.textFlags & kTextVerticalCentre) != 0});
 }
 
-PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
+PreparedBitmap PrepareBitmap(const host::IndexedBitmap& bitmap) {
     std::array<Rgba, 256> colours;
     for (size_t i = 0; i < colours.size(); ++i) {
-        const Rgb entry = bitmap.palette[i];
+        const host::Rgb entry = bitmap.palette[i];
         colours[i] = Rgba{entry.r, entry.g, entry.b, 255};
     }
     PreparedBitmap prepared;
@@ -346,13 +348,13 @@ PreparedBitmap PrepareBitmap(const IndexedBitmap& bitmap) {
 
 }  // namespace
 
-Size GaugeSize(const GaugeInstance& gauge) {
+Size GaugeSize(const host::GaugeInstance& gauge) {
     if (!gauge.installed || gauge.elements.empty()) return Size{0, 0};
-    const IndexedBitmap* background = gauge.Bitmap(gauge.elements[0]->bitmapId);
+    const host::IndexedBitmap* background = gauge.Bitmap(gauge.elements[0]->bitmapId);
     return background == nullptr ? Size{0, 0} : Size{background->width, background->height};
 }
 
-const PreparedBitmap* GaugeRenderer::Prepared(int32_t id, const IndexedBitmap* source) {
+const PreparedBitmap* GaugeRenderer::Prepared(int32_t id, const host::IndexedBitmap* source) {
     if (source == nullptr) return nullptr;
     const auto found = prepared_.find(id);
     if (found != prepared_.end() && found->second.source == source && found->second.store == source->pixels.data() &&
@@ -364,7 +366,7 @@ const PreparedBitmap* GaugeRenderer::Prepared(int32_t id, const IndexedBitmap* s
     return &entry.bitmap;
 }
 
-void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge,
+void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge,
                          TextRenderer& text, size_t first, size_t end) {
     const Size size = GaugeSize(gauge);
     const Target target{canvas, originX, originY,
@@ -396,7 +398,7 @@ void GaugeRenderer::Draw(Canvas& canvas, int32_t originX, int32_t originY, const
     for (size_t i = first; i < end; ++i) ForElementInputs(gauge, i, draw);
 }
 
-void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text) {
+void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge, TextRenderer& text) {
     GaugeRenderer().Draw(canvas, originX, originY, gauge, text);
 }
 
@@ -450,7 +452,7 @@ void DrawInputs::Clear() {
 
 // The inputs GaugeRenderer::Draw draws from, with each element's kind and
 // flags.
-void DrawInputs::Read(const GaugeInstance& gauge) {
+void DrawInputs::Read(const host::GaugeInstance& gauge) {
     Clear();
     Append(gauge_, gauge.installed);
     Append(gauge_, GaugeSize(gauge));

@@ -15,10 +15,10 @@
 // Draws `gauge` with its top-left corner at (originX, originY), clipped to
 // its background. A gauge that is not installed draws nothing. Prepares the
 // bitmaps it draws afresh on every call; a GaugeRenderer keeps them.
-void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text);
+void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge, TextRenderer& text);
 
 // The size of a gauge's background, or 0 × 0 before it is installed.
-Size GaugeSize(const GaugeInstance& gauge);
+frame::Size GaugeSize(const host::GaugeInstance& gauge);
 
 // A gauge bitmap made ready to draw: its colours looked up once, as opaque
 // RGBA, and the runs of each row that are not the transparency key (pure
@@ -46,16 +46,16 @@ class GaugeRenderer {
 public:
     static constexpr size_t kAllElements = SIZE_MAX;
     // As DrawGauge, for elements [first, end) of the chain only.
-    void Draw(Canvas& canvas, int32_t originX, int32_t originY, const GaugeInstance& gauge, TextRenderer& text,
+    void Draw(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge, TextRenderer& text,
               size_t first = 0, size_t end = kAllElements);
     // Lets go of every prepared bitmap.
     void Forget() { prepared_.clear(); }
 
 private:
     // The bitmap of `id`, prepared from the gauge's record of it; none without one.
-    const PreparedBitmap* Prepared(int32_t id, const IndexedBitmap* source);
+    const PreparedBitmap* Prepared(int32_t id, const host::IndexedBitmap* source);
     struct Entry {
-        const IndexedBitmap* source;
+        const host::IndexedBitmap* source;
         const uint8_t* store;
         PreparedBitmap bitmap;
     };
@@ -70,7 +70,7 @@ private:
 // which element on the picture can change.
 class DrawInputs {
 public:
-    void Read(const GaugeInstance& gauge);
+    void Read(const host::GaugeInstance& gauge);
     // The same gauge, installed alike, of the same size and element count.
     bool SameGauge(const DrawInputs& other) const {
         return gauge_ == other.gauge_ && ends_.size() == other.ends_.size();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+using namespace frame;
+
 namespace {
 
 bool Overlap(const PixelRect& a, const PixelRect& b) { return !a.empty() && !b.empty() && !Intersect(a, b).empty(); }

@@ -18,7 +18,7 @@
 class PanelPicture {
 public:
     struct Placed {
-        const GaugeInstance* gauge;
+        const host::GaugeInstance* gauge;
         int32_t x;  // top-left corner on the panel
         int32_t y;
     };
@@ -30,7 +30,7 @@ public:
 
 private:
     struct Layer {
-        const GaugeInstance* gauge = nullptr;
+        const host::GaugeInstance* gauge = nullptr;
         int32_t x = 0;
         int32_t y = 0;
         PixelRect area{0, 0, 0, 0};  // on the panel, clipped to it

@@ -29,6 +29,8 @@
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -124,7 +126,7 @@ Status PanelRun::Prepare() {
     // The panel's platform, with the recorder as the sound card.
     platform_.emplace("gaugebench-", log_);
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
-    log_.sounds.emplace(SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+    log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
     gauges_.emplace(std::move(*layout), log_);
     if (Status started = gauges_->Start(); !started) return started;
     aircraft_.emplace(*scenario_);
@@ -234,7 +236,7 @@ Status PanelRun::Click(size_t click) {
     log_.calling = panel.gauges()[hit.gauge].placement.label;
     // The click comes first in the log, what it set off after it.
     const size_t row = log_.Add("click", std::to_string(pixel.x) + "," + std::to_string(pixel.y), "");
-    const ClickResult result = gauges_->Click(hit, kMouseLeftClick);
+    const host::ClickResult result = gauges_->Click(hit, kMouseLeftClick);
     log_.events.SetDetail(row, result.hit ? ClickDetail(result) : "no area reacts");
     log_.LookAtSounds();
     return Ok();

@@ -5,6 +5,8 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+using namespace frame;
+
 namespace aircraft {
 namespace {
 
@@ -60,7 +62,7 @@ SimulatedAircraft::~SimulatedAircraft() {
     if (mapping_ != nullptr) platform::CloseSharedMapping(mapping_);
 }
 
-Result<std::optional<uint32_t>> SimulatedAircraft::Fly(VariableStore& variables, double previousSeconds,
+Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& variables, double previousSeconds,
                                                        double timeSeconds) {
     const double altitudeFeet = scenario_.ValueAt(Quantity::Altitude, timeSeconds);
     const double groundFeet = scenario_.ValueAt(Quantity::Ground, timeSeconds);

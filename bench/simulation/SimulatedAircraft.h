@@ -31,7 +31,7 @@ public:
 
     // Returns the decision height it published into the shared block, if it
     // published one.
-    Result<std::optional<uint32_t>> Fly(VariableStore& variables, double previousSeconds, double timeSeconds);
+    Result<std::optional<uint32_t>> Fly(host::VariableStore& variables, double previousSeconds, double timeSeconds);
 
 private:
     Status PublishDecisionHeight(uint32_t feet);

@@ -4,6 +4,8 @@
 
 #include "host/Bitmap.h"
 
+using namespace frame;
+
 const NamedElement kNamedElements[5] = {
     {"Vrex_ADI", 0x2100, "flag", "GLDSLP"},
     {"Vrex_ADI", 0x2000, "flag", "NAV"},
@@ -12,7 +14,7 @@ const NamedElement kNamedElements[5] = {
     {"Vrex_ADI", 0x1100, "dh-light", "DH light"},
 };
 
-GaugeWatcher::GaugeWatcher(std::string label, const GaugeInstance& gauge) : label_(std::move(label)), gauge_(gauge) {
+GaugeWatcher::GaugeWatcher(std::string label, const host::GaugeInstance& gauge) : label_(std::move(label)), gauge_(gauge) {
     const char* gaugeName = gauge.descriptor->gaugeName;
     for (size_t i = 0; i < gauge.elements.size(); ++i) {
         const ElementNode& element = *gauge.elements[i];
@@ -39,7 +41,7 @@ void GaugeWatcher::Look(double timeSeconds, uint64_t frame, EventLog& log) {
             } else {
                 log.Add(LogRow{timeSeconds, frame, label_, "icon",
                                "element " + std::to_string(watched.element) + " (bitmap " +
-                                   BitmapIdText(element.bitmapId) + ")",
+                                   host::BitmapIdText(element.bitmapId) + ")",
                                "state " + std::to_string(iconState)});
             }
         }

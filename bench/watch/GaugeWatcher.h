@@ -21,7 +21,7 @@ extern const NamedElement kNamedElements[5];
 
 class GaugeWatcher {
 public:
-    GaugeWatcher(std::string label, const GaugeInstance& gauge);
+    GaugeWatcher(std::string label, const host::GaugeInstance& gauge);
 
     // Rows for what changed since the last look (the first look reports
     // only the flags, as shown or hidden at start).
@@ -36,6 +36,6 @@ private:
         bool seen;
     };
     std::string label_;
-    const GaugeInstance& gauge_;
+    const host::GaugeInstance& gauge_;
     std::vector<Watched> watched_;
 };

@@ -8,7 +8,7 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
-std::string ClickDetail(const ClickResult& result) {
+std::string ClickDetail(const host::ClickResult& result) {
     return result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
                                 : "area event " + Hex(result.area->eventId);
 }

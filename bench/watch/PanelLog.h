@@ -12,7 +12,7 @@
 // How the log writes event ids, parameters and area events: "0x100ac".
 std::string Hex(uint32_t value);
 // What a click that hit an area did: "handler returned 1", "area event 0x100ac".
-std::string ClickDetail(const ClickResult& result);
+std::string ClickDetail(const host::ClickResult& result);
 
 struct PanelLog {
     EventLog events;

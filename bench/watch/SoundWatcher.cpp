@@ -2,7 +2,7 @@
 
 #include "platform/posix/PlatformControl.h"
 
-SoundWatcher::SoundWatcher(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) {
+SoundWatcher::SoundWatcher(host::SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) {
     platform::ClearAudioRecording();
 }
 
@@ -17,7 +17,7 @@ void SoundWatcher::Look(const std::string& gauge, uint64_t frame, EventLog& log)
         const std::vector<uint8_t>& samples = event.samples != nullptr ? *event.samples : noSamples;
         std::string name = catalogue_.NameOf(samples);
         if (name.empty()) name = "buffer " + std::to_string(event.buffer);
-        const std::string callout = CalloutOf(name);
+        const std::string callout = host::CalloutOf(name);
         const char* detail = "stop";
         if (event.kind == platform::AudioEventKind::Stop) {
             if (!soundtrack_.Stop(event.buffer, event.timeSeconds)) continue;  // it had ended already

@@ -13,7 +13,7 @@ class SoundWatcher {
 public:
     // Forgets the starts and stops kept so far; the host has chosen the
     // output. `catalogue` names the sounds.
-    explicit SoundWatcher(SoundCatalogue catalogue);
+    explicit SoundWatcher(host::SoundCatalogue catalogue);
 
     // Takes what the recorder kept since the last look and clears it.
     void Look(const std::string& gauge, uint64_t frame, EventLog& log);
@@ -23,7 +23,7 @@ public:
     size_t starts() const { return starts_; }
 
 private:
-    SoundCatalogue catalogue_;
+    host::SoundCatalogue catalogue_;
     Soundtrack soundtrack_;
     size_t starts_ = 0;
 };

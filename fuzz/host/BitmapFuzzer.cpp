@@ -3,7 +3,7 @@
 #include "host/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Result<IndexedBitmap> bitmap = DecodeBitmapResource(data, size);
+    Result<host::IndexedBitmap> bitmap = host::DecodeBitmapResource(data, size);
     if (!bitmap.ok()) return 0;
     unsigned sum = 0;
     for (uint8_t index : bitmap->pixels) sum += bitmap->palette[index].r;

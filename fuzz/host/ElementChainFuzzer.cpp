@@ -6,6 +6,8 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
+
 namespace {
 FailureCondition emptyFailures[] = {{0, 0, 0}};
 }
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t e = 0; e < entries && e < 2; ++e) list[e] = &nodes[group[2 + e] % count];
         node.nextElements = list;
     }
-    Result<std::vector<ElementNode*>> chain = ReadElementChain(&nodes[0]);
+    Result<std::vector<ElementNode*>> chain = host::ReadElementChain(&nodes[0]);
     if (chain.ok() && (chain->empty() || chain->front() != &nodes[0])) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "host/Bitmap.h"
 #include "platform/posix/EmbeddedResources.h"
 
+namespace host {
+
 Result<std::vector<uint8_t>> LoadBitmapResource(const DynamicLibrary& module, int32_t id) {
     const auto* table = static_cast<const EmbeddedResourceTable*>(module.Symbol(kEmbeddedResourcesSymbol));
     if (table == nullptr) return Error{"module has no resource table"};
@@ -10,3 +12,5 @@ Result<std::vector<uint8_t>> LoadBitmapResource(const DynamicLibrary& module, in
     }
     return Error{"bitmap " + BitmapIdText(id) + " is missing"};
 }
+
+}  // namespace host

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace host {
+
 Result<DynamicLibrary> DynamicLibrary::Open(const std::string& path) {
     // RTLD_LOCAL keeps each module's symbols to itself; two modules built
     // from the same frame never see each other's state.
@@ -29,3 +31,5 @@ DynamicLibrary::~DynamicLibrary() {
 }
 
 void* DynamicLibrary::Symbol(const char* name) const { return handle_ != nullptr ? dlsym(handle_, name) : nullptr; }
+
+}  // namespace host

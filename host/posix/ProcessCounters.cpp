@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace host {
+
 ProcessCounters ReadProcessCounters() {
     ProcessCounters counters{0, 0};
     if (DIR* descriptors = opendir("/proc/self/fd")) {
@@ -23,3 +25,5 @@ ProcessCounters ReadProcessCounters() {
     }
     return counters;
 }
+
+}  // namespace host

@@ -7,6 +7,9 @@
 
 #include "platform/posix/PlatformControl.h"
 
+
+namespace host {
+
 namespace {
 
 std::vector<SeenMessageBox> seenBoxes;
@@ -40,3 +43,5 @@ Status SetX87Precision(int) {
 int X87PrecisionBits() { return 0; }
 
 Status X87LoadsExactly(int) { return Ok(); }
+
+}  // namespace host

@@ -2,6 +2,8 @@
 
 #include "host/Bitmap.h"
 
+namespace host {
+
 Result<std::vector<uint8_t>> LoadBitmapResource(const DynamicLibrary& module, int32_t id) {
     auto* handle = static_cast<HMODULE>(module.NativeHandle());
     HRSRC resource = FindResourceA(handle, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
@@ -11,3 +13,5 @@ Result<std::vector<uint8_t>> LoadBitmapResource(const DynamicLibrary& module, in
     if (bytes == nullptr) return Error{"bitmap " + BitmapIdText(id) + " cannot be loaded"};
     return std::vector<uint8_t>(bytes, bytes + SizeofResource(handle, resource));
 }
+
+}  // namespace host

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace host {
+
 Result<DynamicLibrary> DynamicLibrary::Open(const std::string& path) {
     HMODULE handle = LoadLibraryA(path.c_str());
     if (handle == nullptr) {
@@ -29,3 +31,5 @@ void* DynamicLibrary::Symbol(const char* name) const {
     if (handle_ == nullptr) return nullptr;
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
+
+}  // namespace host

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace host {
+
 namespace {
 
 // The committed memory of the process's address space, region by region as
@@ -33,3 +35,5 @@ ProcessCounters ReadProcessCounters() {
     counters.memoryBytes = CommittedBytes();
     return counters;
 }
+
+}  // namespace host

@@ -17,6 +17,9 @@
 #include "platform/Audio.h"
 #include "platform/posix/PlatformControl.h"
 
+
+namespace host {
+
 namespace {
 
 std::vector<SeenMessageBox> seenBoxes;
@@ -267,3 +270,5 @@ Status X87LoadsExactly(int bits) {
                  " bits, which a real x87 does not (an emulator's, such as qemu 7.2's, may): a trace would show that "
                  "rounding of every double the module reads, not the module's own arithmetic"};
 }
+
+}  // namespace host

@@ -7,6 +7,9 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/adi/AdiHost.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 using namespace adi;

@@ -3,6 +3,9 @@
 #include "frame/HostIds.h"
 #include "tests/adi/SoundFixtures.h"
 
+using namespace frame;
+using namespace host;
+
 namespace aditest {
 
 std::string AdiModulePath(const std::string& skin) {

@@ -34,8 +34,8 @@ protected:
     void FlyAt(double radioAltitudeFeet);
     void SetSpeedDeviation(double knots);
 
-    const GaugeInstance& instance() const { return host.gauge(gauge); }
-    const ElementNode& element(adi::AdiElement which) const { return *instance().elements.at(which); }
+    const host::GaugeInstance& instance() const { return host.gauge(gauge); }
+    const frame::ElementNode& element(adi::AdiElement which) const { return *instance().elements.at(which); }
     double Value(adi::AdiElement which, size_t axis = 0) const { return instance().states.at(which).values[axis]; }
     bool DhLightLit() const { return instance().states.at(adi::kDhLightElement).iconState == 1; }
     bool FlagShown(adi::WarningFlag flag) const;
@@ -43,8 +43,8 @@ protected:
     std::vector<std::string> PlayedSince(size_t from = 0) const;
     size_t PlayedCount() const { return PlayedSounds().size(); }
 
-    PanelHost host;
-    GaugeId gauge = 0;
+    host::PanelHost host;
+    host::GaugeId gauge = 0;
     bool recording = false;  // the platform records the sounds
     bool started = false;
     double frameTimeSeconds = 0.0;

@@ -9,6 +9,9 @@
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/SoundFixtures.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 using namespace adi;

@@ -16,6 +16,9 @@
 #include "platform/posix/PlatformControl.h"
 #include "tests/bench/GoldenImage.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 struct GaugeCase {
@@ -37,8 +40,8 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.message();
         font = std::move(opened.value());
 
-        simulated::SetRadioDefaults(host.variables());
-        host.SetEventHook([this](uint32_t event, uint32_t parameter) { simulated::ApplyEvent(host.variables(), event, parameter); });
+        SetRadioDefaults(host.variables());
+        host.SetEventHook([this](uint32_t event, uint32_t parameter) { ApplyEvent(host.variables(), event, parameter); });
         VariableStore& v = host.variables();
         v.SetDouble(hostvar::kAltitudeMetres, 2000 / hostvar::kFeetPerMetre);
         v.SetInt(hostvar::kNavSignal, 1);

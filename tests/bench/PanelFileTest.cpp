@@ -4,6 +4,8 @@
 
 #include "bench/panel/PanelFile.h"
 
+using namespace frame;
+
 namespace {
 
 PanelFile Parsed(const std::string& text) {

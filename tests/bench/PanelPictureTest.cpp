@@ -18,6 +18,9 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 // The panel colour, then every gauge drawn afresh at its place.
@@ -50,8 +53,8 @@ protected:
         Result<std::unique_ptr<TextRenderer>> opened = TextRenderer::Open(DefaultFontPaths());
         ASSERT_TRUE(opened.ok()) << opened.message();
         font = std::move(opened.value());
-        simulated::SetRadioDefaults(host.variables());
-        host.SetEventHook([this](uint32_t event, uint32_t parameter) { simulated::ApplyEvent(host.variables(), event, parameter); });
+        SetRadioDefaults(host.variables());
+        host.SetEventHook([this](uint32_t event, uint32_t parameter) { ApplyEvent(host.variables(), event, parameter); });
     }
     void TearDown() override { EXPECT_TRUE(panel.Kill().ok()); }
 

@@ -13,6 +13,9 @@
 #include "tests/bench/GoldenImage.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 std::unique_ptr<TextRenderer> OpenFont() {

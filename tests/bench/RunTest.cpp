@@ -19,6 +19,8 @@
 #include "bench/simulation/Scenario.h"
 #include "host/SoundCatalogue.h"
 
+using namespace host;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -127,7 +129,7 @@ TEST_F(Run, AShortFlightWritesEveryOutput) {
     // The soundtrack lasts the flight; the callout is heard at its time.
     std::vector<uint8_t> samples;
     const std::string wave = ReadFile(out / "soundtrack.wav");
-    ASSERT_TRUE(ReadWaveData(std::vector<uint8_t>(wave.begin(), wave.end()), samples));
+    ASSERT_TRUE(host::ReadWaveData(std::vector<uint8_t>(wave.begin(), wave.end()), samples));
     constexpr double kRate = 22050;
     EXPECT_EQ(samples.size(), static_cast<size_t>(8 * kRate * 2));
     const size_t calloutRow = log.find(",adi,callout,1000");

@@ -9,6 +9,9 @@
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {

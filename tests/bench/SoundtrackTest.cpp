@@ -117,7 +117,7 @@ TEST(Soundtrack, TheFileHoldsTheMixAcrossItsWriteBlocks) {
     ASSERT_TRUE(track.Write(path, seconds));
     std::ifstream file(path, std::ios::binary);
     std::vector<uint8_t> data;
-    ASSERT_TRUE(ReadWaveData(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}), data));
+    ASSERT_TRUE(host::ReadWaveData(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}), data));
     ASSERT_EQ(data.size(), 2 * static_cast<size_t>(std::ceil(seconds * Soundtrack::kRate)));
     const auto sample = [&](size_t at) { return static_cast<int16_t>(data[2 * at] | data[2 * at + 1] << 8); };
     const size_t first = static_cast<size_t>(std::lround(start * Soundtrack::kRate));
@@ -141,19 +141,19 @@ std::vector<uint8_t> WaveFile(const std::vector<uint8_t>& data) {
 
 TEST(SoundCatalogue, ReadsTheDataChunkAndRefusesBrokenFiles) {
     std::vector<uint8_t> data;
-    ASSERT_TRUE(ReadWaveData(WaveFile({5, 6, 7, 8}), data));
+    ASSERT_TRUE(host::ReadWaveData(WaveFile({5, 6, 7, 8}), data));
     EXPECT_EQ(data, (std::vector<uint8_t>{5, 6, 7, 8}));
     std::vector<uint8_t> truncated = WaveFile({5, 6, 7, 8});
     truncated.resize(truncated.size() - 1);
-    EXPECT_FALSE(ReadWaveData(truncated, data)) << "a data chunk longer than the file";
-    EXPECT_FALSE(ReadWaveData({'R', 'I', 'F', 'F'}, data));
+    EXPECT_FALSE(host::ReadWaveData(truncated, data)) << "a data chunk longer than the file";
+    EXPECT_FALSE(host::ReadWaveData({'R', 'I', 'F', 'F'}, data));
     std::vector<uint8_t> noData = WaveFile({});
     noData.resize(24);
-    EXPECT_FALSE(ReadWaveData(noData, data));
+    EXPECT_FALSE(host::ReadWaveData(noData, data));
 }
 
 TEST(SoundCatalogue, NamesSamplesByTheirBytes) {
-    SoundCatalogue catalogue;
+    host::SoundCatalogue catalogue;
     catalogue.Add("qv1000.wav", {1, 2, 3});
     catalogue.Add("qvFlagClick.wav", {1, 2, 4});
     EXPECT_EQ(catalogue.NameOf({1, 2, 4}), "qvFlagClick.wav");
@@ -161,11 +161,11 @@ TEST(SoundCatalogue, NamesSamplesByTheirBytes) {
 }
 
 TEST(SoundCatalogue, TellsCalloutsFromOtherSounds) {
-    EXPECT_EQ(CalloutOf("qv2500.wav"), "2500");
-    EXPECT_EQ(CalloutOf("qvMIN.wav"), "minimums");
-    EXPECT_EQ(CalloutOf("qvFlagClick.wav"), "");
-    EXPECT_EQ(CalloutOf("qv.wav"), "");
-    EXPECT_EQ(CalloutOf("buffer 3"), "");
+    EXPECT_EQ(host::CalloutOf("qv2500.wav"), "2500");
+    EXPECT_EQ(host::CalloutOf("qvMIN.wav"), "minimums");
+    EXPECT_EQ(host::CalloutOf("qvFlagClick.wav"), "");
+    EXPECT_EQ(host::CalloutOf("qv.wav"), "");
+    EXPECT_EQ(host::CalloutOf("buffer 3"), "");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "tools/bitmapgen/BmpFile.h"
 #include "tools/bitmapgen/Quantizer.h"
 
+using namespace host;
+
 namespace {
 
 using namespace bitmapgen;

@@ -15,6 +15,9 @@
 #include "host/PanelHost.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 constexpr int32_t kBackground = 255;

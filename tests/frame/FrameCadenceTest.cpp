@@ -9,6 +9,9 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 // The call log in words: service names, with the test gauge's hook reports

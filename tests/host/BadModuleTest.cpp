@@ -5,6 +5,9 @@
 #include "host/PanelHost.h"
 #include "tests/TestModules.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 struct BadModule {

@@ -7,6 +7,8 @@
 
 #include "host/Bitmap.h"
 
+using namespace host;
+
 namespace {
 
 std::vector<uint8_t> ResourceBytes(const std::string& file) {

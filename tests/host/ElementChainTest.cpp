@@ -3,6 +3,9 @@
 
 #include "host/ElementChain.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 FailureCondition emptyList[] = {{0, 0, 0}};

@@ -7,6 +7,9 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 uint32_t GAUGE_CALL Handler(uint32_t, uint32_t) { return 1; }

@@ -4,6 +4,9 @@
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 TEST(SimulatedEvents, TuningSetsTheRadioToTheBcdParameter) {
@@ -15,7 +18,7 @@ TEST(SimulatedEvents, TuningSetsTheRadioToTheBcdParameter) {
                   {hostevent::kTuneNav2, hostvar::kNav2MegahertzBcd},
                   {hostevent::kTuneAdf, hostvar::kAdfKilohertzBcd}};
     for (const auto& radio : radios) {
-        EXPECT_TRUE(simulated::ApplyEvent(variables, radio.event, 0x3695));
+        EXPECT_TRUE(host::ApplyEvent(variables, radio.event, 0x3695));
         EXPECT_TRUE(variables.IsInt(radio.variable));
         EXPECT_EQ(variables.Int(radio.variable), 0x3695) << radio.variable;
     }
@@ -30,9 +33,9 @@ TEST(SimulatedEvents, PushButtonsToggleTheirLamp) {
                    {hostevent::kToggleAdfIdent, hostvar::kAdfIdentLamp}};
     for (const auto& [event, lamp] : buttons) {
         EXPECT_EQ(variables.Number(lamp), 0.0);
-        simulated::ApplyEvent(variables, event, 0);
+        host::ApplyEvent(variables, event, 0);
         EXPECT_EQ(variables.Number(lamp), 1.0);
-        simulated::ApplyEvent(variables, event, 0);
+        host::ApplyEvent(variables, event, 0);
         EXPECT_EQ(variables.Number(lamp), 0.0);
     }
 }
@@ -51,7 +54,7 @@ TEST(SimulatedEvents, TransponderKnobsStepTheirDigitAndWrapAfterSeven) {
     for (const auto& step : steps) {
         VariableStore variables;
         variables.SetInt(hostvar::kTransponderCodeBcd, step.before);
-        simulated::ApplyEvent(variables, step.event, 0);
+        host::ApplyEvent(variables, step.event, 0);
         EXPECT_EQ(variables.Int(hostvar::kTransponderCodeBcd), step.after)
             << std::hex << step.before << " event " << step.event;
     }
@@ -59,7 +62,7 @@ TEST(SimulatedEvents, TransponderKnobsStepTheirDigitAndWrapAfterSeven) {
 
 TEST(SimulatedEvents, OtherEventsChangeNothing) {
     VariableStore variables;
-    EXPECT_FALSE(simulated::ApplyEvent(variables, 0x7000, 5));
+    EXPECT_FALSE(host::ApplyEvent(variables, 0x7000, 5));
     EXPECT_EQ(variables.Number(hostvar::kCommMegahertzBcd), 0.0);
 }
 

@@ -21,6 +21,9 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 constexpr Size kPanel{746, 1225};
@@ -326,7 +329,7 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     ASSERT_TRUE(scenario);
     LiveFlight flight(*scenario);
     VariableStore variables;
-    simulated::SetRadioDefaults(variables);
+    host::SetRadioDefaults(variables);
     variables.SetInt(hostvar::kNav1MegahertzBcd, 0x1030);
     ASSERT_TRUE(flight.Advance(variables, 1.0 / 18));
     std::vector<std::string> lines = StateOverlayLines(flight, variables);

@@ -14,6 +14,9 @@
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+using namespace host;
+
 namespace {
 
 std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {

@@ -14,6 +14,8 @@
 #include "frame/Elements.h"
 #include "tests/live/XDisplay.h"
 
+using namespace frame;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -3,6 +3,9 @@
 #include "host/SimulatedEvents.h"
 #include "tests/sound/WavBuilder.h"
 
+using namespace frame;
+using namespace host;
+
 namespace radiotest {
 
 const HeadFacts kHeads[kHeadCount] = {
@@ -71,8 +74,8 @@ void RadioGaugeTest::SetUp() {
     WriteSoundFiles(workDirectory);
     std::filesystem::current_path(workDirectory);
 
-    simulated::SetRadioDefaults(host.variables());
-    host.SetEventHook([this](uint32_t id, uint32_t parameter) { simulated::ApplyEvent(host.variables(), id, parameter); });
+    SetRadioDefaults(host.variables());
+    host.SetEventHook([this](uint32_t id, uint32_t parameter) { ApplyEvent(host.variables(), id, parameter); });
     BeforeStart();
     Result<GaugeId> loaded = host.Load(ModulePath("tan"));
     ASSERT_TRUE(loaded.ok()) << loaded.message();

@@ -13,12 +13,15 @@
 
 #include "host/PanelHost.h"
 
+// Beside the record, where the comparisons and gtest's printer find them.
+namespace host {
 inline bool operator==(const TriggeredEvent& a, const TriggeredEvent& b) {
     return a.id == b.id && a.parameter == b.parameter;
 }
 inline void PrintTo(const TriggeredEvent& event, std::ostream* out) {
     *out << std::hex << "event 0x" << event.id << " (0x" << event.parameter << ")" << std::dec;
 }
+}  // namespace host
 
 namespace radiotest {
 
@@ -57,16 +60,16 @@ struct HeadFacts {
     Element window[2];
     Element lever;
     Element lamp;           // kBackground: no lamp
-    MouseBox knob[2];
-    MouseBox transferSwitch;
-    MouseBox pushButton;    // empty: none
+    frame::MouseBox knob[2];
+    frame::MouseBox transferSwitch;
+    frame::MouseBox pushButton;    // empty: none
     uint32_t frequencyAtLoad[2];
 };
 extern const HeadFacts kHeads[kHeadCount];
 
 // One child of a knob: its box inside the knob and the step it tunes by.
 struct KnobChild {
-    MouseBox box;
+    frame::MouseBox box;
     int32_t cursor;
     int32_t step;  // signed: up or down
 };
@@ -77,10 +80,10 @@ struct Pixel {
     int32_t x;
     int32_t y;
 };
-Pixel CentreOf(const MouseBox& parent, const MouseBox& child);
+Pixel CentreOf(const frame::MouseBox& parent, const frame::MouseBox& child);
 Pixel KnobPixel(Head head, Side side, size_t child);
 
-constexpr MouseBox kTransponderKnobs[4] = {
+constexpr frame::MouseBox kTransponderKnobs[4] = {
     {53, 1112, 75, 75}, {143, 1112, 75, 75}, {235, 1112, 75, 75}, {325, 1112, 75, 75}};
 constexpr uint32_t kTransponderEvents[4] = {0x10073, 0x10074, 0x10075, 0x10076};
 
@@ -114,22 +117,22 @@ protected:
     void ElementUpdate() { Frames(3); }
     // Sets a radio variable and lets the gauge refresh from it.
     void SetAndRefresh(uint32_t variable, int32_t value);
-    ClickResult Click(Pixel pixel);
+    host::ClickResult Click(Pixel pixel);
 
-    const GaugeInstance& instance() const { return host.gauge(gauge); }
+    const host::GaugeInstance& instance() const { return host.gauge(gauge); }
     std::string Text(Element element) const { return instance().Text(element); }
-    const TextElement& Window(Element element) const;
+    const frame::TextElement& Window(Element element) const;
     int32_t IconState(Element element) const { return instance().states.at(element).iconState; }
     double CallbackResult(Element element) const { return instance().states.at(element).values[0]; }
-    std::vector<TriggeredEvent> TakeEvents();
+    std::vector<host::TriggeredEvent> TakeEvents();
 
     // Called before the module starts, for tests that set up the platform.
     virtual void BeforeStart() {}
 
     std::filesystem::path startDirectory;
     std::filesystem::path workDirectory;
-    PanelHost host;
-    GaugeId gauge = 0;
+    host::PanelHost host;
+    host::GaugeId gauge = 0;
 };
 
 }  // namespace radiotest

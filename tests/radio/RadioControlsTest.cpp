@@ -6,6 +6,9 @@
 #include "tests/radio/BcdOracle.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace frame;
+using namespace host;
+
 namespace radiotest {
 namespace {
 

@@ -3,6 +3,8 @@
 // runs on every third update only, before the elements are updated.
 #include "tests/radio/RadioBench.h"
 
+using namespace host;
+
 namespace radiotest {
 namespace {
 

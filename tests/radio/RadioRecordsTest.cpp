@@ -8,6 +8,9 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace frame;
+using namespace host;
+
 namespace radiotest {
 namespace {
 

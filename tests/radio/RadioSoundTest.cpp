@@ -8,6 +8,8 @@
 #include "platform/posix/PlatformControl.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace frame;
+
 namespace radiotest {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "frame/GaugeFrame.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace frame;
+
 #ifndef TESTGAUGE_FAULT
 #define TESTGAUGE_FAULT 0
 #endif
@@ -89,9 +91,9 @@ struct LoadTimeFault {
 
 }  // namespace
 
-GaugeDescriptor gaugeDescriptor = MakeGaugeDescriptor("test_gauge", elementList, 180);
+GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor("test_gauge", elementList, 180);
 
-const GaugeHooks gaugeHooks = {
+const GaugeHooks frame::gaugeHooks = {
     mouseAreas,
     variables,
     1,

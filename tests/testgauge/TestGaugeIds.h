@@ -7,14 +7,14 @@
 namespace testgauge {
 
 // Variables the host knows, borrowed for what the test gauge shows.
-constexpr uint32_t kStandAloneVariable = hostvar::kAirspeedKnots;
-constexpr uint32_t kTextVariable = hostvar::kCommMegahertzBcd;
-constexpr uint32_t kLampVariable = hostvar::kNav1IdentLamp;
+constexpr uint32_t kStandAloneVariable = frame::hostvar::kAirspeedKnots;
+constexpr uint32_t kTextVariable = frame::hostvar::kCommMegahertzBcd;
+constexpr uint32_t kLampVariable = frame::hostvar::kNav1IdentLamp;
 constexpr uint32_t kTextChars = 6;
 
 constexpr uint32_t kHookEvent = 0x7000;      // parameter: which hook ran
 constexpr uint32_t kQuadrantEvent = 0x7001;  // parameter: which quadrant handler ran
-constexpr uint32_t kKnobEvent = hostevent::kStepTransponderThousands;  // carried by a mouse area without handler
+constexpr uint32_t kKnobEvent = frame::hostevent::kStepTransponderThousands;  // carried by a mouse area without handler
 
 enum Hook : uint32_t {
     kBeforeInstall = 1,

@@ -11,6 +11,8 @@
 
 #include "host/DecimalText.h"
 
+using namespace host;
+
 namespace {
 
 std::string Printf(double value) {
@@ -25,7 +27,7 @@ TEST(DecimalText, MatchesPrintfOnRandomBitPatterns) {
         const uint64_t bits = random();
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
-        ASSERT_EQ(DecimalText(value), Printf(value)) << "bits " << std::hex << bits;
+        ASSERT_EQ(host::DecimalText(value), Printf(value)) << "bits " << std::hex << bits;
     }
 }
 
@@ -33,9 +35,9 @@ TEST(DecimalText, MatchesPrintfOnFlightValues) {
     std::mt19937_64 random(2500);
     for (int i = 0; i < 20000; ++i) {
         const double value = std::ldexp(static_cast<double>(random() % 1000000) - 500000, -static_cast<int>(random() % 40));
-        ASSERT_EQ(DecimalText(value), Printf(value)) << Printf(value);
+        ASSERT_EQ(host::DecimalText(value), Printf(value)) << Printf(value);
         const double feet = (static_cast<double>(random() % 600000) / 100 / 3.281) * 3.281 - 13;
-        ASSERT_EQ(DecimalText(feet), Printf(feet)) << Printf(feet);
+        ASSERT_EQ(host::DecimalText(feet), Printf(feet)) << Printf(feet);
     }
 }
 

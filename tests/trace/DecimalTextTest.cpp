@@ -7,6 +7,8 @@
 
 #include "host/DecimalText.h"
 
+using namespace host;
+
 namespace {
 
 struct DecimalRow {
@@ -40,7 +42,7 @@ const DecimalRow kRows[] = {
 
 class DecimalTextRows : public ::testing::TestWithParam<DecimalRow> {};
 
-TEST_P(DecimalTextRows, WritesWhatPrintfWrites) { EXPECT_EQ(DecimalText(GetParam().value), GetParam().text); }
+TEST_P(DecimalTextRows, WritesWhatPrintfWrites) { EXPECT_EQ(host::DecimalText(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Values, DecimalTextRows, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<DecimalRow>& row) { return std::string(row.param.name); });

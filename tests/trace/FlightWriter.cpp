@@ -19,6 +19,9 @@
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace host;
+using namespace frame;
+
 namespace {
 
 // splitmix64: the same numbers from the same seed with any standard library.
@@ -71,10 +74,10 @@ int main(int argc, char** argv) {
 
     // The mouse areas, from the module's install routine.
     platform::SetSharedMemoryNamespace("trace-flight-writer-" + std::to_string(getpid()) + "-");
-    std::vector<MouseBox> areas;
+    std::vector<frame::MouseBox> areas;
     {
-        PanelHost host;
-        Result<GaugeId> gauge = host.Load(argv[1]);
+        host::PanelHost host;
+        Result<host::GaugeId> gauge = host.Load(argv[1]);
         if (!gauge) {
             std::fprintf(stderr, "trace_flight_writer: %s\n", gauge.message().c_str());
             return 1;

@@ -8,7 +8,11 @@
 #include "tools/bitmapgen/ManifestPlans.h"
 #include "tools/bitmapgen/SphereTexture.h"
 
+using namespace frame;
+
 namespace bitmapgen {
+
+using host::Rgb;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "adi/AdiDisplay.h"
 #include "host/MouseTree.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 namespace {
@@ -73,11 +75,11 @@ Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* m
     if (layout.dhLight.width <= 0) return Error{"ADI DH light: its bitmap has no size"};
 
     // Two controls: the one around the DH light, and the TEST knob.
-    Result<MouseTree> tree = MouseTree::Read(mouseAreas);
+    Result<host::MouseTree> tree = host::MouseTree::Read(mouseAreas);
     if (!tree) return Error{"ADI mouse areas: " + tree.message()};
     int controls = 0;
     bool foundTest = false;
-    for (const MouseNode& node : tree->nodes()) {
+    for (const host::MouseNode& node : tree->nodes()) {
         if (node.record->kind != kMouseParent || node.parent < 0) continue;
         ++controls;
         const Box box{static_cast<double>(node.gaugeBox.x), static_cast<double>(node.gaugeBox.y),

@@ -21,7 +21,7 @@ struct Spot {
 // The strip a slide's picture moves in (its mask, at the slide's position).
 struct SlideStrip {
     Box strip;
-    Size picture;
+    frame::Size picture;
     bool vertical;  // travels along y
 
     // Where the middle of the picture lies at `fraction` of its travel, 0 at
@@ -37,11 +37,11 @@ struct BankMark {
 };
 
 struct AdiLayout {
-    Size size{};
+    frame::Size size{};
     Spot sphereCentre{};            // the sprites' turning point
     double pitchPixelsPerDegree = 0;  // of the sphere texture
-    Spot bankPivot{};               // the needle's pivot on the gauge
-    Point needlePivot{};            // the pivot inside the needle's bitmap
+    Spot bankPivot{};                      // the needle's pivot on the gauge
+    frame::Point needlePivot{};            // the pivot inside the needle's bitmap
     std::vector<BankMark> bankMarks;  // the marked values, closing points left out
     SlideStrip localizer{}, glideSlope{}, speed{}, rateOfTurn{}, ball{};
     Box dhLight{};                  // the icon's picture
@@ -50,6 +50,7 @@ struct AdiLayout {
 
 // The sizes of the bitmaps the records name, which the records do not
 // carry, are the manifest's.
-Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const BitmapManifest& bitmaps);
+Result<AdiLayout> ReadAdiLayout(frame::ElementNode* const* elements, const frame::MouseArea* mouseAreas,
+                                const BitmapManifest& bitmaps);
 
 }  // namespace bitmapgen

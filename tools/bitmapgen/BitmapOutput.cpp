@@ -8,6 +8,9 @@
 
 namespace bitmapgen {
 
+using host::IndexedBitmap;
+using host::Rgb;
+
 namespace {
 
 // A background is opaque with pure black allowed, a picture is drawn on the

@@ -19,7 +19,7 @@ constexpr uint8_t kTextureFloor = 16;
 struct BitmapPlan {
     int32_t id;
     std::string file;  // relative to the gauge's folder
-    Size size;
+    frame::Size size;
     BitmapRole role;  // how its pixels are finished and what its colours must obey
     std::function<void(CairoCanvas&)> paint;
 };

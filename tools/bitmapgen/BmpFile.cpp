@@ -8,6 +8,8 @@ namespace bitmapgen {
 
 using base::AppendU16;
 using base::AppendU32;
+using host::IndexedBitmap;
+using host::Rgb;
 
 Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return Error{"bitmap has no pixels"};

@@ -20,9 +20,9 @@ constexpr uint32_t BmpRowBytes(int32_t width) { return (static_cast<uint32_t>(wi
 
 // The whole file. Refuses a bitmap that is empty, whose pixel count does not
 // match its size or that does not declare all 256 colours.
-Result<std::vector<uint8_t>> EncodeBmpFile(const IndexedBitmap& bitmap);
+Result<std::vector<uint8_t>> EncodeBmpFile(const host::IndexedBitmap& bitmap);
 
 // Writes the file, creating nothing but the file itself.
-Status WriteBmpFile(const IndexedBitmap& bitmap, const std::string& path);
+Status WriteBmpFile(const host::IndexedBitmap& bitmap, const std::string& path);
 
 }  // namespace bitmapgen

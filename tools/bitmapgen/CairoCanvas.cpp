@@ -6,6 +6,8 @@
 
 namespace bitmapgen {
 
+using host::Rgb;
+
 namespace {
 
 // Cairo keeps ARGB32 premultiplied in native-endian words.

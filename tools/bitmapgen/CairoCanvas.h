@@ -32,7 +32,7 @@ public:
     TrueColourPicture Mask() const;
 
     static constexpr double kKeyCoverage = 0.3;
-    static constexpr Rgb kEdgeMatte{18, 18, 18};
+    static constexpr host::Rgb kEdgeMatte{18, 18, 18};
 
 private:
     template <typename PixelRule>

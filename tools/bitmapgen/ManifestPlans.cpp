@@ -27,11 +27,11 @@ void ManifestPlans::AddForSkin(const std::string& skin, int32_t id, Painter pain
 void ManifestPlans::Plan(const std::string& skin, int32_t id, bool perSkin, Painter paint) {
     const ManifestBitmap* bitmap = manifest_.Find(id);
     if (bitmap == nullptr) {
-        faults_.push_back(manifest_.source + ": no row for bitmap " + BitmapIdText(id) + ", which is drawn");
+        faults_.push_back(manifest_.source + ": no row for bitmap " + host::BitmapIdText(id) + ", which is drawn");
         return;
     }
     if (bitmap->perSkin != perSkin) {
-        faults_.push_back(manifest_.Where(*bitmap) + ": bitmap " + BitmapIdText(id) + " is drawn " +
+        faults_.push_back(manifest_.Where(*bitmap) + ": bitmap " + host::BitmapIdText(id) + " is drawn " +
                           (perSkin ? "for a skin" : "for every skin") + ", but its row says " +
                           (bitmap->perSkin ? "one file per skin" : "one file for every skin"));
         return;
@@ -54,7 +54,7 @@ Result<std::vector<BitmapPlan>> ManifestPlans::Plans() const {
         std::sort(listed.begin(), listed.end());
         std::sort(drawn.begin(), drawn.end());
         if (drawn != listed) {
-            faults.push_back(manifest_.Where(bitmap) + ": bitmap " + BitmapIdText(bitmap.id) + " lists " +
+            faults.push_back(manifest_.Where(bitmap) + ": bitmap " + host::BitmapIdText(bitmap.id) + " lists " +
                              Joined(listed, ", ") + " but draws " + (drawn.empty() ? "nothing" : Joined(drawn, ", ")));
         }
     }

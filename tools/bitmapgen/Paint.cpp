@@ -6,6 +6,8 @@
 
 namespace bitmapgen {
 
+using host::Rgb;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

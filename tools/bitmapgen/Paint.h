@@ -20,12 +20,12 @@ struct Box {
     Box Grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
 };
 
-void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
-Rgb Mix(Rgb a, Rgb b, double towardsB);
+void SetColour(cairo_t* cr, host::Rgb colour, double alpha = 1.0);
+host::Rgb Mix(host::Rgb a, host::Rgb b, double towardsB);
 
 struct GradientStop {
     double offset;
-    Rgb colour;
+    host::Rgb colour;
     double alpha = 1.0;
 };
 enum class PathUse { kFill, kFillAndKeep, kStroke };
@@ -45,7 +45,7 @@ void TextCentred(cairo_t* cr, Typeface face, double pixelSize, const std::string
 
 // A recessed opening: a dark fill with a shadowed upper-left and a lit
 // lower-right edge, as a window or socket cut into a lit panel.
-void Recess(cairo_t* cr, const Box& box, double radius, Rgb fill);
+void Recess(cairo_t* cr, const Box& box, double radius, host::Rgb fill);
 
 // A black plastic knob seen from the front: a fluted skirt with its grip,
 // a domed cap and a white index line pointing at `indexAngle` (radians,

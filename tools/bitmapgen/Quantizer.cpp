@@ -7,6 +7,9 @@
 
 namespace bitmapgen {
 
+using host::IndexedBitmap;
+using host::Rgb;
+
 namespace {
 
 using Lab = std::array<double, 3>;

@@ -18,18 +18,20 @@ namespace bitmapgen {
 struct TrueColourPicture {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<Rgb> pixels;
+    std::vector<host::Rgb> pixels;
 
-    Rgb& at(int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    host::Rgb& at(int32_t x, int32_t y) {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
 };
 
-constexpr Rgb kKeyBlack{0, 0, 0};   // the transparent colour
-constexpr Rgb kMaskOpen{1, 1, 1};   // where a mask lets its picture show
+constexpr host::Rgb kKeyBlack{0, 0, 0};   // the transparent colour
+constexpr host::Rgb kMaskOpen{1, 1, 1};   // where a mask lets its picture show
 
 // Pure black is the transparent key of every picture drawn with the
 // transparent flag, and where a background holds it, it is meant: so pure
 // black pixels keep exactly pure black (table entry 0), and no other pixel,
 // however dark, is ever given pure black.
-Result<IndexedBitmap> Quantize(const TrueColourPicture& picture);
+Result<host::IndexedBitmap> Quantize(const TrueColourPicture& picture);
 
 }  // namespace bitmapgen

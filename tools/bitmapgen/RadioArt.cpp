@@ -8,7 +8,11 @@
 #include "radio/RadioDisplay.h"
 #include "tools/bitmapgen/ManifestPlans.h"
 
+using namespace frame;
+
 namespace bitmapgen {
+
+using host::Rgb;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "radio/RadioDisplay.h"
 #include "radio/RadioHeads.h"
 
+using namespace frame;
+
 namespace bitmapgen {
 
 namespace {
@@ -56,7 +58,7 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
         return Error{bitmaps.source + ": the radio's background is not the gauge's size"};
     }
 
-    Result<std::vector<ElementNode*>> chain = ReadElementChain(root);
+    Result<std::vector<ElementNode*>> chain = host::ReadElementChain(root);
     if (!chain) return Error{"radio elements: " + chain.message()};
     std::vector<Box> windows;
     for (ElementNode* element : *chain) {
@@ -67,20 +69,20 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
         } else if (element->kind == kIconElement && element->bitmapId == radio::kLampBitmap) {
             layout.lamps.push_back(BoxAt(element->position, bitmaps.SizeOf(radio::kLampBitmap)));
         } else if (element != root) {
-            return Error{"radio elements: no picture for the element of bitmap " + BitmapIdText(element->bitmapId)};
+            return Error{"radio elements: no picture for the element of bitmap " + host::BitmapIdText(element->bitmapId)};
         }
     }
 
-    Result<MouseTree> tree = MouseTree::Read(mouseAreas);
+    Result<host::MouseTree> tree = host::MouseTree::Read(mouseAreas);
     if (!tree) return Error{"radio mouse areas: " + tree.message()};
-    const std::vector<MouseNode>& nodes = tree->nodes();
+    const std::vector<host::MouseNode>& nodes = tree->nodes();
     std::vector<std::pair<double, uint32_t>> headTops;  // topmost area of each head
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const MouseNode& node = nodes[i];
+        const host::MouseNode& node = nodes[i];
         if (node.record->kind != kMouseParent || node.parent < 0) continue;  // the whole gauge is no control
         std::set<int32_t> columns;
         bool tunes = false;
-        for (const MouseNode& child : nodes) {
+        for (const host::MouseNode& child : nodes) {
             if (child.parent != static_cast<int>(i)) continue;
             columns.insert(child.record->box.x);
             tunes = tunes || child.record->cursor == kCursorUp || child.record->cursor == kCursorDown;
@@ -110,7 +112,7 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
         }
         return nullptr;
     };
-    for (const MouseNode& node : nodes) {
+    for (const host::MouseNode& node : nodes) {
         if (node.record->kind != kMouseParent || node.parent < 0) continue;
         const RadioHeadSite* head = headAt(BoxOf(node.gaugeBox));
         if (head == nullptr || head->helpId != node.record->helpId) {

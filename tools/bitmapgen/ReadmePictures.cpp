@@ -16,15 +16,17 @@
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace frame;
+
 namespace {
 
 struct Shot {
     const char* module;  // under GAUGES_DIR, without ".so"
     const char* picture;
-    void (*state)(VariableStore& variables);
+    void (*state)(host::VariableStore& variables);
 };
 
-void RadioState(VariableStore& variables) {
+void RadioState(host::VariableStore& variables) {
     using namespace hostvar;
     variables.SetInt(kCommMegahertzBcd, 0x1830);    // 118.30
     variables.SetInt(kNav1MegahertzBcd, 0x0930);    // 109.30
@@ -34,7 +36,7 @@ void RadioState(VariableStore& variables) {
     variables.SetDouble(kNav1IdentLamp, 1);
 }
 
-void AdiState(VariableStore& variables) {
+void AdiState(host::VariableStore& variables) {
     using namespace hostvar;
     variables.SetDouble(kPitchDegrees, -4);  // nose up
     variables.SetDouble(kBankDegrees, 12);
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
     Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
     if (!text) return Fail(text.message());
     for (const Shot& shot : kShots) {
-        PanelHost host;
-        Result<GaugeId> gauge = host.Load(gauges + "/" + shot.module + ".so");
+        host::PanelHost host;
+        Result<host::GaugeId> gauge = host.Load(gauges + "/" + shot.module + ".so");
         if (!gauge) return Fail(gauge.message());
         shot.state(host.variables());
         if (Status started = host.Start(*gauge); !started) return Fail(started.message());

@@ -7,6 +7,8 @@
 
 namespace bitmapgen {
 
+using host::Rgb;
+
 const SphereColours kBrightSphere = {
     {86, 160, 222}, {30, 92, 170}, {112, 76, 44}, {62, 40, 24}, {250, 250, 250}, {255, 214, 0},
 };

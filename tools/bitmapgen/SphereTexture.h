@@ -8,12 +8,12 @@
 namespace bitmapgen {
 
 struct SphereColours {
-    Rgb skyAtHorizon;
-    Rgb skyAtZenith;
-    Rgb groundAtHorizon;
-    Rgb groundAtNadir;
-    Rgb lines;
-    Rgb chevrons;
+    host::Rgb skyAtHorizon;
+    host::Rgb skyAtZenith;
+    host::Rgb groundAtHorizon;
+    host::Rgb groundAtNadir;
+    host::Rgb lines;
+    host::Rgb chevrons;
 };
 
 // The lit sphere, and its twin for the band under the bank scale.

@@ -10,6 +10,8 @@
 #include "host/DynamicLibrary.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace host;
+
 namespace {
 
 constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
