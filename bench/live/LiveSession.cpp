@@ -81,7 +81,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
     Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
-    if (!layout->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", layout->note.c_str());
+    for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));

@@ -4,36 +4,30 @@
 
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
+#include "bench/render/Resample.h"
 
 using namespace frame;
 
 namespace {
 
-std::string SizeText(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+constexpr Rgba kOutlineColour{150, 154, 160, 255};
+constexpr Rgba kPlaceholderColour{64, 58, 52, 255};
+constexpr int32_t kTitleHeight = 16;
 
-// The faults a gauge line can hold that only the started gauge shows.
-Status CheckFit(const PlacementCheck& check, int32_t x, int32_t y, Size size) {
-    const Size asked = ResolveGaugeSize(check.size, size);
-    if (asked.width != size.width || asked.height != size.height) {
-        return Error{check.origin + ": the line asks for " + SizeText(asked) + ", but the bench draws gauges at " +
-                     "their own size, here " + SizeText(size) + "; leave width and height out or give " +
-                     std::to_string(size.width) + ", " + std::to_string(size.height)};
-    }
-    const PixelRect& window = check.window;
-    if (x + size.width > window.right() || y + size.height > window.bottom()) {
-        return Error{check.origin + ": the gauge, " + SizeText(size) + " at " + std::to_string(x - window.x) + "," +
-                     std::to_string(y - window.y) + ", reaches beyond its window's size_mm " + std::to_string(window.width) +
-                     "," + std::to_string(window.height)};
-    }
-    return Ok();
+void Outline(Canvas& canvas, const PixelRect& box, const PixelRect& clip, Rgba colour) {
+    canvas.Fill(Intersect(PixelRect{box.x, box.y, box.width, 1}, clip), colour);
+    canvas.Fill(Intersect(PixelRect{box.x, box.bottom() - 1, box.width, 1}, clip), colour);
+    canvas.Fill(Intersect(PixelRect{box.x, box.y, 1, box.height}, clip), colour);
+    canvas.Fill(Intersect(PixelRect{box.right() - 1, box.y, 1, box.height}, clip), colour);
 }
+
 }  // namespace
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {
         Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
         if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
-        gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, false});
+        gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, Size{0, 0}, false});
         const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
         if (placement.check && !placement.check->gaugeName.empty() &&
             LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
@@ -52,7 +46,7 @@ Status Panel::Start(size_t index) {
         return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
     }
     gauge.size = GaugeSize(host_.gauge(gauge.id));
-    if (gauge.placement.check) return CheckFit(*gauge.placement.check, gauge.placement.x, gauge.placement.y, gauge.size);
+    gauge.drawn = gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
     return Ok();
 }
 
@@ -76,12 +70,40 @@ Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {
     return Ok();
 }
 
+void Panel::Furnish(const PanelLayout& layout) {
+    reserved_ = layout.windows;
+    faces_ = layout.faces;
+    placeholders_ = layout.placeholders;
+}
+
+PixelRect Panel::FaceArea(size_t face) const {
+    PixelRect area = faces_.at(face).area;
+    if (!faces_[face].heightFollowsGauges) return area;
+    for (const Gauge& gauge : gauges_) {
+        if (gauge.placement.check && gauge.placement.check->face == face) {
+            area.height = std::max(area.height, gauge.placement.y + gauge.drawn.height - area.y);
+        }
+    }
+    for (const Placeholder& placeholder : placeholders_) {
+        if (placeholder.face == face) area.height = std::max(area.height, placeholder.area.bottom() - area.y);
+    }
+    return area;
+}
+
+PixelRect Panel::Covered(const Gauge& gauge) const {
+    const PixelRect whole{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
+    return gauge.placement.check ? Intersect(whole, FaceArea(gauge.placement.check->face)) : whole;
+}
+
 Size Panel::size() const {
     Size size = reserved_;
-    for (const Gauge& gauge : gauges_) {
-        size.width = std::max(size.width, gauge.placement.x + gauge.size.width);
-        size.height = std::max(size.height, gauge.placement.y + gauge.size.height);
-    }
+    auto hold = [&size](const PixelRect& area) {
+        if (area.empty()) return;
+        size.width = std::max(size.width, area.right());
+        size.height = std::max(size.height, area.bottom());
+    };
+    for (size_t face = 0; face < faces_.size(); ++face) hold(FaceArea(face));
+    for (const Gauge& gauge : gauges_) hold(Covered(gauge));
     return size;
 }
 
@@ -96,17 +118,54 @@ std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {
     // The gauge drawn last lies on top.
     for (size_t i = gauges_.size(); i-- > 0;) {
         const Gauge& gauge = gauges_[i];
-        const int32_t inX = x - gauge.placement.x;
-        const int32_t inY = y - gauge.placement.y;
-        if (inX >= 0 && inY >= 0 && inX < gauge.size.width && inY < gauge.size.height) return Hit{i, inX, inY};
+        const PixelRect covered = Covered(gauge);
+        if (x < covered.x || y < covered.y || x >= covered.right() || y >= covered.bottom()) continue;
+        // The gauge pixel whose scaled area holds the panel pixel.
+        const int64_t inX = int64_t{x - gauge.placement.x} * gauge.size.width / gauge.drawn.width;
+        const int64_t inY = int64_t{y - gauge.placement.y} * gauge.size.height / gauge.drawn.height;
+        return Hit{i, static_cast<int32_t>(inX), static_cast<int32_t>(inY)};
     }
     return std::nullopt;
 }
 
+void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
+    backdrop.Fill(backdrop.bounds(), kPanelColour);
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        const WindowFace& face = faces_[i];
+        const PixelRect area = FaceArea(i);
+        if (face.background.width() > 0) {
+            backdrop.Paste(Resample(face.background, area.width, area.height), area.x, area.y);
+            continue;
+        }
+        Outline(backdrop, area, area, kOutlineColour);
+        if (!face.title.empty()) {
+            const PixelRect strip{area.x + 1, area.y + 1, area.width - 2, kTitleHeight};
+            text.Draw(backdrop, strip, Intersect(strip, area), face.title,
+                      TextStyle{kOutlineColour, kPanelColour, true, true});
+        }
+    }
+    for (const Placeholder& placeholder : placeholders_) {
+        const PixelRect clip = Intersect(FaceArea(placeholder.face), backdrop.bounds());
+        backdrop.Fill(Intersect(placeholder.area, clip), kPlaceholderColour);
+        Outline(backdrop, placeholder.area, clip, kOutlineColour);
+        const PixelRect label{placeholder.area.x + 2, placeholder.area.y + 2, placeholder.area.width - 4,
+                              std::min(kTitleHeight, placeholder.area.height - 4)};
+        if (!label.empty()) {
+            text.Draw(backdrop, label, Intersect(label, clip), placeholder.module,
+                      TextStyle{kOutlineColour, kPlaceholderColour, true, true});
+        }
+    }
+}
+
 void Panel::Render(Canvas& canvas, TextRenderer& text) const {
+    if (backdrop_.width() != canvas.width() || backdrop_.height() != canvas.height()) {
+        backdrop_ = Canvas(canvas.width(), canvas.height());
+        DrawBackdrop(backdrop_, text);
+    }
     placed_.clear();
     for (const Gauge& gauge : gauges_) {
-        placed_.push_back(PanelPicture::Placed{&host_.gauge(gauge.id), gauge.placement.x, gauge.placement.y});
+        placed_.push_back(PanelPicture::Placed{&host_.gauge(gauge.id), gauge.placement.x, gauge.placement.y, gauge.drawn,
+                                               Covered(gauge)});
     }
-    picture_.Render(canvas, text, placed_, kPanelColour);
+    picture_.Render(canvas, text, placed_, backdrop_);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The bench's cockpit panel: gauges loaded into one host, each placed at a
-// panel pixel, drawn together (by render/PanelPicture) and clicked in panel
-// pixels.
+// panel pixel and drawn at the size its line asks, clipped by its window, on
+// the windows' faces and the placeholders of the gauges the bench lacks
+// (PanelLayout.h), together (by render/PanelPicture); clicked in panel
+// pixels, which reach a scaled gauge in its own pixels.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,7 +34,8 @@ public:
     struct Gauge {
         GaugePlacement placement;
         host::GaugeId id;
-        frame::Size size;
+        frame::Size size;     // its own
+        frame::Size drawn;    // on the panel
         bool running;  // started and not yet killed
     };
     const std::vector<Gauge>& gauges() const { return gauges_; }
@@ -42,15 +45,22 @@ public:
     // returned, every gauge is killed all the same.
     Status Kill(const std::function<void(const Gauge&)>& afterEach = {});
 
-    // The panel is at least this large: the windows a panel file lays out.
-    void Reserve(frame::Size size) { reserved_ = size; }
-    // The smallest panel that holds every gauge and the reserved area.
+    // The panel file's windows and placeholders, from its layout; the panel
+    // is at least as large as the windows.
+    void Furnish(const PanelLayout& layout);
+    // The smallest panel that holds every gauge, window and placeholder.
     frame::Size size() const;
+    // A window's area; one whose height follows its gauges reaches to the
+    // lowest of them.
+    PixelRect FaceArea(size_t face) const;
+    // The panel area a gauge covers: its place and size within its window.
+    PixelRect Covered(const Gauge& gauge) const;
 
     // The gauge a label names, as scenario clicks name them.
     std::optional<size_t> GaugeNamed(const std::string& label) const;
 
-    // The gauge under a panel pixel and the pixel in its own coordinates.
+    // The gauge drawn on top at a panel pixel and the pixel in its own
+    // coordinates, through its scale.
     struct Hit {
         size_t gauge;
         int32_t x;
@@ -67,7 +77,12 @@ private:
     host::PanelHost& host_;
     std::vector<Gauge> gauges_;
     frame::Size reserved_{0, 0};
+    std::vector<WindowFace> faces_;
+    std::vector<Placeholder> placeholders_;
+    // Drawn under the gauges: the panel colour, the windows and the placeholders.
+    void DrawBackdrop(Canvas& backdrop, TextRenderer& text) const;
     // What a render keeps for the next; a render changes no state of the panel itself.
+    mutable Canvas backdrop_;
     mutable PanelPicture picture_;
     mutable std::vector<PanelPicture::Placed> placed_;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench/panel/GaugesFolder.h"
+#include "bench/render/BmpImage.h"
 #include "bench/text/TextFile.h"
 
 namespace {
@@ -27,6 +28,86 @@ std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>&
     return taken ? line.module : kind;
 }
 
+// The bitmap `name` in `folder`, its name matched in any case as on the
+// simulator's file system; the exact name first.
+std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_regular_file(folder / name, error)) return folder / name;
+    const std::string wanted = LowerCase(name);
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && LowerCase(entry->path().filename().string()) == wanted) return entry->path();
+    }
+    return std::nullopt;
+}
+
+// A window's face, its size found and its bitmap read; what the bench takes
+// in its own way is noted.
+WindowFace Face(const std::string& source, const PanelWindow& window, const std::filesystem::path& panelFolder,
+                std::vector<std::string>& notes) {
+    const std::string where = source + ":" + std::to_string(window.line) + ": [" + window.section + "]";
+    WindowFace face{PixelRect{0, 0, window.sizeMm->width, window.sizeMm->height.value_or(0)}, window.title, Canvas(), false};
+    if (!window.background.empty()) {
+        const std::optional<std::filesystem::path> path = FindInFolder(panelFolder, window.background);
+        Result<Canvas> bitmap = path ? ReadBmpFile(path->string()) : Result<Canvas>(Error{"not in the panel's folder"});
+        if (bitmap && bitmap->width() > 0 && bitmap->height() > 0) {
+            face.background = std::move(*bitmap);
+        } else {
+            notes.push_back(where + ": the background " + window.background + " is drawn as an outline: " +
+                            (bitmap ? std::string("it holds no pixels") : bitmap.message()));
+        }
+    }
+    if (window.sizeMm->height) return face;
+    if (face.background.width() > 0) {
+        const int64_t height = (int64_t{face.area.width} * face.background.height() + face.background.width() / 2) /
+                               face.background.width();
+        face.area.height = static_cast<int32_t>(std::max<int64_t>(1, height));
+        notes.push_back(where + " gives size_mm its width alone; its height, " + std::to_string(face.area.height) +
+                        ", follows its background's aspect");
+        return face;
+    }
+    face.heightFollowsGauges = true;
+    for (const PanelGaugeLine& line : window.gauges) {
+        if (line.size) {
+            const frame::Size size = ResolveGaugeSize(line.size, frame::Size{line.size->width, line.size->width});
+            face.area.height = std::max(face.area.height, line.position.y + size.height);
+        }
+    }
+    notes.push_back(where + " gives size_mm its width alone and has no background; its height is the extent of its "
+                    "gauges");
+    return face;
+}
+
+// Places the faces on the canvas (see PanelLayout.h).
+void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowFace>& faces) {
+    // The columns: left, centre and right, each from top to bottom by row,
+    // then a column of each window without a position.
+    std::vector<std::vector<size_t>> columns(3);
+    for (int32_t row = 0; row < 3; ++row) {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const std::optional<int32_t> position = windows[i]->position;  // 0 to 8, as read
+            if (position && *position / 3 == row) columns[static_cast<size_t>(*position % 3)].push_back(i);
+        }
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (!windows[i]->position) columns.push_back({i});
+    }
+    int32_t left = 0;
+    for (const std::vector<size_t>& column : columns) {
+        if (column.empty()) continue;
+        int32_t top = 0;
+        int32_t width = 0;
+        for (size_t i : column) {
+            faces[i].area.x = left;
+            faces[i].area.y = top;
+            top += faces[i].area.height + kWindowGap;
+            width = std::max(width, faces[i].area.width);
+        }
+        left += width + kWindowGap;
+    }
+}
+
 }  // namespace
 
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
@@ -40,25 +121,39 @@ std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const
 
 Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,
                                     const std::string& radioSkin) {
-    PanelLayout layout{{}, frame::Size{0, 0}, IgnoredNote(file)};
-    int32_t left = 0;
+    PanelLayout layout{{}, frame::Size{0, 0}, {}, {}, file.notes};
+    if (std::string ignored = IgnoredNote(file); !ignored.empty()) layout.notes.push_back(ignored);
+    const std::filesystem::path panelFolder = std::filesystem::path(file.source).parent_path();
+    std::vector<const PanelWindow*> shown;
     for (const PanelWindow& window : file.windows) {
         if (!window.sizeMm) continue;  // the reader lets only windows without gauges go without one
-        if (!window.sizeMm->height) {
-            return Error{file.source + ":" + std::to_string(window.line) + ": [" + window.section +
-                         "] gives size_mm its width alone, and the bench does not yet take the height from the "
-                         "window's bitmap or gauges; give size_mm a width and a height"};
-        }
-        const PixelRect area{left, 0, window.sizeMm->width, *window.sizeMm->height};
+        shown.push_back(&window);
+        layout.faces.push_back(Face(file.source, window, panelFolder, layout.notes));
+    }
+    Arrange(shown, layout.faces);
+    std::vector<std::string> missing;  // each module once, in the order first met
+    std::vector<std::string> missingLines;
+    for (size_t face = 0; face < shown.size(); ++face) {
+        const PanelWindow& window = *shown[face];
+        const PixelRect area = layout.faces[face].area;
         for (const PanelGaugeLine& line : window.gauges) {
             const std::string origin = file.source + ":" + std::to_string(line.line);
-            if (line.position.x < 0 || line.position.y < 0) {
-                return Error{origin + ": " + line.key + " lies at " + std::to_string(line.position.x) + "," +
-                             std::to_string(line.position.y) + ", left of or above its window, and the bench does not "
-                             "yet draw gauges clipped by their window"};
-            }
+            const int32_t x = area.x + line.position.x;
+            const int32_t y = area.y + line.position.y;
             Result<std::string> module = FindModule(gaugesFolder, radioSkin, line.module);
-            if (!module) return Error{origin + ": " + module.message()};
+            if (!module) {
+                const frame::Size size = ResolveGaugeSize(line.size, frame::Size{kMarkerSide, kMarkerSide});
+                layout.placeholders.push_back(Placeholder{line.module, line.line, PixelRect{x, y, size.width, size.height}, face});
+                const auto known = std::find_if(missing.begin(), missing.end(),
+                                                [&](const std::string& name) { return LowerCase(name) == LowerCase(line.module); });
+                if (known == missing.end()) {
+                    missing.push_back(line.module);
+                    missingLines.push_back(std::to_string(line.line));
+                } else {
+                    missingLines[static_cast<size_t>(known - missing.begin())] += ", " + std::to_string(line.line);
+                }
+                continue;
+            }
             // One module holds one gauge's state: the same module twice would share it.
             for (const GaugePlacement& placed : layout.gauges) {
                 std::error_code error;
@@ -67,20 +162,34 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
                                  "); the bench loads each module once"};
                 }
             }
-            layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, area.x + line.position.x,
-                                                   area.y + line.position.y,
-                                                   PlacementCheck{origin, line.gaugeName, line.size, area}});
+            layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
+                                                   PlacementCheck{origin, line.gaugeName, line.size, face}});
         }
-        layout.windows.width = area.right();
-        layout.windows.height = std::max(layout.windows.height, area.height);
-        left = area.right() + kWindowGap;
+    }
+    for (const WindowFace& face : layout.faces) {
+        layout.windows.width = std::max(layout.windows.width, face.area.right());
+        layout.windows.height = std::max(layout.windows.height, face.area.bottom());
+    }
+    if (!missing.empty()) {
+        std::string list;
+        for (size_t i = 0; i < missing.size(); ++i) {
+            const bool one = missingLines[i].find(',') == std::string::npos;
+            list += (i == 0 ? "" : ", ") + missing[i] + (one ? " (line " : " (lines ") + missingLines[i] + ")";
+        }
+        const size_t count = layout.placeholders.size();
+        if (layout.gauges.empty()) {
+            return Error{file.source + ": none of the panel's gauges is in the gauges folder " + gaugesFolder + ": " + list};
+        }
+        layout.notes.push_back(file.source + ": " + std::to_string(count) + (count == 1 ? " gauge" : " gauges") +
+                               " of modules not in the gauges folder " + (count == 1 ? "is" : "are") +
+                               " drawn as placeholders: " + list);
     }
     return layout;
 }
 
 Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string& gaugesFolder,
                                 const std::string& radioSkin, const std::string& adiSkin) {
-    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, ""};
+    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, {}, {}, {}};
     Result<std::string> text = ReadTextFile(panelPath);
     if (!text) return text.error();
     Result<PanelFile> file = ParsePanelFile(*text, panelPath);

@@ -5,12 +5,22 @@
 // The standard panel has the radio stack at (0, 0) and the ADI right of it
 // at (470, 0), from the gauges folder's modules of the chosen skins.
 //
-// A panel file's windows lie side by side, left to right in file order,
-// their tops on the canvas's top edge, kWindowGap pixels apart. Each is as
-// large as its size_mm, taken as pixels (our panel.cfg gives each window the
-// pixel size of the gauge it holds). A gauge lies at its line's x, y inside
-// its window; the gauges are drawn in file order. Its module is looked up in
-// the gauges folder (GaugesFolder.h).
+// A panel file's windows are laid out in the units of their size_mm, one
+// unit to one canvas pixel (our panel.cfg gives each window the pixel size of
+// the gauge it holds). The windows stand in columns, kWindowGap pixels
+// apart, their tops on the canvas's top edge: by `position=`, a column of
+// the left windows (0, 3, 6), one of the centre windows (1, 4, 7) and one of
+// the right windows (2, 5, 8), each from top to bottom by row (upper,
+// middle, lower) and then in file order; after them a column of each window
+// without a position, in file order. A panel without positions lies side by
+// side, as does one window per column.
+//
+// A gauge lies at its line's x, y inside its window, at the size its line
+// asks (ResolveGaugeSize), clipped by its window; the gauges are drawn in
+// file order. Its module is looked up in the gauges folder (GaugesFolder.h);
+// a module the folder lacks (the simulator's own gauges) becomes a labelled
+// placeholder box with a note. A window's background bitmap is found in the
+// panel file's folder in any case and stretched to the window.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +37,7 @@ struct PlacementCheck {
     std::string origin;        // "panel.cfg:23", which the messages start with
     std::string gaugeName;     // the name the module's gauge must declare; empty: whatever its one gauge is
     std::optional<GaugeLineSize> size;  // the size the line gives, which must come to the gauge's own
-    PixelRect window;          // the window, in panel pixels, that the gauge must lie inside
+    size_t face;               // its window in PanelLayout::faces, which clips it
 };
 
 struct GaugePlacement {
@@ -41,10 +51,36 @@ struct GaugePlacement {
 // The room the standard panel leaves between the radio stack and the ADI.
 constexpr int32_t kWindowGap = 12;
 
+// A window as the panel draws it under its gauges.
+struct WindowFace {
+    PixelRect area;     // on the panel
+    std::string title;  // from [Window Titles]; drawn with an outline when there is no background
+    Canvas background;  // the bitmap as read, stretched to the area when drawn; empty: none
+    // size_mm gives the width alone and there is no bitmap: the height is
+    // the extent of the window's gauges, known once they run; `area` holds
+    // the extent of the lines that give their size.
+    bool heightFollowsGauges = false;
+};
+
+// A gauge line whose module the gauges folder lacks, drawn as a box with the
+// module's name: at the line's size (width alone: a square), or as a
+// kMarkerSide square where the line gives none.
+struct Placeholder {
+    std::string module;  // as the line writes it
+    int line;
+    PixelRect area;      // on the panel
+    size_t face;         // its window in PanelLayout::faces, which clips it
+};
+constexpr int32_t kMarkerSide = 16;
+
 struct PanelLayout {
     std::vector<GaugePlacement> gauges;  // in drawing order
     frame::Size windows;      // the panel file's windows, which the panel reserves; 0 x 0 for the standard panel
-    std::string note;  // what the panel file holds and the bench leaves alone; empty for none
+    std::vector<WindowFace> faces;            // the panel file's windows
+    std::vector<Placeholder> placeholders;    // in file order
+    // What the panel file holds and the bench leaves alone or takes in a
+    // way the writer may not have meant, each one line.
+    std::vector<std::string> notes;
 };
 
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,

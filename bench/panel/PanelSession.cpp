@@ -16,7 +16,7 @@ Status PanelSession::Start() {
         host::ApplyEvent(host.variables(), id, parameter);
         log_.Add("event", Hex(id), "parameter " + Hex(parameter));
     });
-    panel.Reserve(layout_.windows);
+    panel.Furnish(layout_);
     if (Status loaded = panel.Load(layout_.gauges); !loaded) return loaded;
     for (size_t i = 0; i < panel.gauges().size(); ++i) {
         log_.calling = panel.gauges()[i].placement.label;

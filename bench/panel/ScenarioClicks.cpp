@@ -34,8 +34,14 @@ Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, 
         return Error{where + "the click at " + pixel + " lies outside the " + click.gauge + " gauge (" +
                      std::to_string(gauge.size.width) + "x" + std::to_string(gauge.size.height) + ")"};
     }
-    const Point onPanel{gauge.placement.x + click.x, gauge.placement.y + click.y};
+    // The centre of the gauge pixel's scaled area.
+    const Point onPanel{
+        gauge.placement.x + static_cast<int32_t>((2 * int64_t{click.x} + 1) * gauge.drawn.width / (2 * int64_t{gauge.size.width})),
+        gauge.placement.y + static_cast<int32_t>((2 * int64_t{click.y} + 1) * gauge.drawn.height / (2 * int64_t{gauge.size.height}))};
     const std::optional<Panel::Hit> top = panel.GaugeAt(onPanel.x, onPanel.y);
+    if (!top) {
+        return Error{where + "the click at " + pixel + " on the " + click.gauge + " gauge lies outside its window"};
+    }
     if (top->gauge != *index) {
         return Error{where + "the click at " + pixel + " on the " + click.gauge + " gauge lies under the " +
                      panel.gauges()[top->gauge].placement.label + " gauge"};

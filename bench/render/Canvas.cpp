@@ -32,3 +32,9 @@ void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {
         std::copy_n(source.row(line - y) + (area.x - x), area.width, row(line) + area.x);
     }
 }
+
+void Canvas::CopyArea(const Canvas& source, const PixelRect& area) {
+    for (int32_t line = area.y; line < area.bottom(); ++line) {
+        std::copy_n(source.row(line) + area.x, area.width, row(line) + area.x);
+    }
+}

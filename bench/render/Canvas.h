@@ -54,6 +54,9 @@ public:
     void Fill(const PixelRect& rect, Rgba colour);
     // Copies `source` with its top-left corner at (x, y), clipped to this canvas.
     void Paste(const Canvas& source, int32_t x, int32_t y);
+    // Copies `source`'s pixels within `area` to the same place here; both
+    // canvases hold the area.
+    void CopyArea(const Canvas& source, const PixelRect& area);
 
 private:
     int32_t width_ = 0;

@@ -62,9 +62,9 @@ TEST_F(PanelLayoutTest, WindowsLieSideBySideInFileOrder) {
         EXPECT_EQ(placed.y, expected[i].y);
         ASSERT_TRUE(placed.check);
         EXPECT_EQ(placed.check->origin, "panel.cfg:" + std::to_string(3 * i + 3));
-        EXPECT_EQ(placed.check->window.x, expected[i].window.x);
-        EXPECT_EQ(placed.check->window.width, expected[i].window.width);
-        EXPECT_EQ(placed.check->window.height, expected[i].window.height);
+        EXPECT_EQ(layout->faces.at(placed.check->face).area.x, expected[i].window.x);
+        EXPECT_EQ(layout->faces.at(placed.check->face).area.width, expected[i].window.width);
+        EXPECT_EQ(layout->faces.at(placed.check->face).area.height, expected[i].window.height);
     }
     EXPECT_EQ(layout->gauges[0].check->gaugeName, "Vrex_ADI");
     EXPECT_FALSE(layout->gauges[0].check->size);
@@ -109,32 +109,165 @@ TEST_F(PanelLayoutTest, AOneNameLineTakesTheModulesGaugeAndItsKind) {
     for (const GaugePlacement& placed : layout->gauges) EXPECT_EQ(placed.check->gaugeName, "") << placed.label;
 }
 
-TEST_F(PanelLayoutTest, AMissingOrRepeatedModuleIsNamedWithItsLine) {
+TEST_F(PanelLayoutTest, ARepeatedModuleOrAPanelOfNoGaugeOfOursIsRefused) {
     struct Case {
         const char* text;
         std::string message;
     };
     const Case cases[] = {
-        {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Red_ADI!Vrex_ADI, 0, 0\n",
-         "panel.cfg:3: no module 'Vrex_Red_ADI' in the gauges folder (looked for Vrex_Red_ADI.so in " + gauges.string() +
-             " and in its tan folder)"},
+        {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Red_ADI!Vrex_ADI, 0, 0\ngauge01=Cessna!Clock, 0, 0\n"
+         "gauge02=vrex_red_adi, 5, 5\n",
+         "panel.cfg: none of the panel's gauges is in the gauges folder " + gauges.string() +
+             ": Vrex_Red_ADI (lines 3, 5), Cessna (line 4)"},
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n[Window01]\nsize_mm=9,9\n"
          "gauge00=vrex_blue_adi!Vrex_ADI, 0, 0\n",
          "panel.cfg:6: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI, 0, 0\ngauge01=vrex_blue_adi!Vrex_ADI, 0, 0\n",
          "panel.cfg:4: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
-        {"[Window00]\nsize_mm=515\ngauge00=Vrex_Blue_ADI, 0, 0\n",
-         "panel.cfg:1: [Window00] gives size_mm its width alone, and the bench does not yet take the height from the "
-         "window's bitmap or gauges; give size_mm a width and a height"},
-        {"[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, -8, 0\n",
-         "panel.cfg:3: gauge00 lies at -8,0, left of or above its window, and the bench does not yet draw gauges "
-         "clipped by their window"},
     };
     for (const Case& c : cases) {
         Result<PanelLayout> layout = LayOut(c.text);
         ASSERT_FALSE(layout.ok()) << c.text;
         EXPECT_EQ(layout.message(), c.message);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A 24-bit BMP of width x height in one colour.
+void WriteBmp(const fs::path& path, int32_t width, int32_t height) {
+    const int32_t rowBytes = (width * 3 + 3) / 4 * 4;
+    const int32_t pixelBytes = rowBytes * height;
+    std::vector<uint8_t> file(54 + static_cast<size_t>(pixelBytes), 0x80);
+    auto put32 = [&file](size_t at, int32_t value) {
+        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    };
+    std::fill_n(file.begin(), 54, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, 54 + pixelBytes);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, pixelBytes);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+struct FaceCase {
+    const char* name;
+    const char* text;
+    std::vector<PixelRect> areas;   // every window's, in file order
+    std::vector<bool> backgrounds;  // whether each has its bitmap
+    std::vector<std::string> notes;
+};
+
+class PanelFacesTest : public PanelLayoutTest, public ::testing::WithParamInterface<FaceCase> {};
+
+// The panel folder holds panel.cfg and a 200 x 100 bitmap, named in another case.
+TEST_P(PanelFacesTest, WindowsTakeTheirSizeBitmapAndPlace) {
+    const FaceCase& c = GetParam();
+    const fs::path folder = gauges / "aircraft";
+    fs::create_directories(folder);
+    WriteBmp(folder / "Panel_Main.BMP", 200, 100);
+    Result<PanelFile> file = ParsePanelFile(c.text, (folder / "panel.cfg").string());
+    ASSERT_TRUE(file.ok()) << file.message();
+    Result<PanelLayout> layout = LayOutPanelFile(*file, gauges.string(), "tan");
+    ASSERT_TRUE(layout.ok()) << layout.message();
+    ASSERT_EQ(layout->faces.size(), c.areas.size());
+    for (size_t i = 0; i < c.areas.size(); ++i) {
+        SCOPED_TRACE("window " + std::to_string(i));
+        const PixelRect& area = layout->faces[i].area;
+        EXPECT_EQ(area.x, c.areas[i].x);
+        EXPECT_EQ(area.y, c.areas[i].y);
+        EXPECT_EQ(area.width, c.areas[i].width);
+        EXPECT_EQ(area.height, c.areas[i].height);
+        EXPECT_EQ(layout->faces[i].background.width() > 0, c.backgrounds[i]);
+    }
+    std::vector<std::string> notes;
+    const std::string prefix = (folder / "panel.cfg").string();
+    for (std::string note : layout->notes) notes.push_back(note.rfind(prefix, 0) == 0 ? "F" + note.substr(prefix.size()) : note);
+    EXPECT_EQ(notes, c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PanelFacesTest,
+    ::testing::Values(
+        FaceCase{"BitmapFoundInAnyCase", "[Window00]\nsize_mm=300,300\nfile=panel_main.bmp\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+                 {{0, 0, 300, 300}}, {true}, {}},
+        FaceCase{"OneValueTakesTheBitmapsAspect", "[Window00]\nsize_mm=500\nfile=panel_main.bmp\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+                 {{0, 0, 500, 250}}, {true},
+                 {"F:1: [Window00] gives size_mm its width alone; its height, 250, follows its background's aspect"}},
+        FaceCase{"OneValueWithoutBitmapTakesItsGaugesExtent",
+                 "[Window00]\nsize_mm=500\ngauge00=Vrex_Blue_ADI, 0, 0\ngauge01=Stock, 10, 40, 30, 60\n",
+                 {{0, 0, 500, 100}}, {false},
+                 {"F:1: [Window00] gives size_mm its width alone and has no background; its height is the extent of "
+                  "its gauges",
+                  "F: 1 gauge of modules not in the gauges folder is drawn as placeholders: Stock (line 4)"}},
+        FaceCase{"MissingBitmapIsANote", "[Window00]\nsize_mm=300,300\nfile=nowhere.bmp\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+                 {{0, 0, 300, 300}}, {false},
+                 {"F:1: [Window00]: the background nowhere.bmp is drawn as an outline: not in the panel's folder"}},
+        FaceCase{"PositionsMakeColumnsByRowAndTheRestColumnsAfter",
+                 "[Window00]\nsize_mm=100,50\nposition=8\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                 "[Window01]\nsize_mm=70,80\nposition=6\n"
+                 "[Window02]\nsize_mm=30,20\n"
+                 "[Window03]\nsize_mm=40,10\nposition=0\n"
+                 "[Window04]\nsize_mm=60,10\nposition=2\n",
+                 {{70 + 12, 10 + 12, 100, 50}, {0, 10 + 12, 70, 80}, {70 + 12 + 100 + 12, 0, 30, 20}, {0, 0, 40, 10},
+                  {70 + 12, 0, 60, 10}},
+                 {false, false, false, false, false}, {}}),
+    [](const ::testing::TestParamInfo<FaceCase>& row) { return std::string(row.param.name); });
+
+struct PlaceholderCase {
+    const char* name;
+    const char* line;
+    PixelRect area;
+};
+
+class PlaceholderTest : public PanelLayoutTest, public ::testing::WithParamInterface<PlaceholderCase> {};
+
+// The window lies second, right of a 100 x 100 one.
+TEST_P(PlaceholderTest, AMissingModuleBecomesABoxWhereItsLinePutsIt) {
+    const PlaceholderCase& c = GetParam();
+    Result<PanelLayout> layout = LayOut(std::string("[Window00]\nsize_mm=100,100\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                                                    "[Window01]\nsize_mm=300,300\ngauge00=") + c.line + "\n");
+    ASSERT_TRUE(layout.ok()) << layout.message();
+    ASSERT_EQ(layout->gauges.size(), 1u);
+    ASSERT_EQ(layout->placeholders.size(), 1u);
+    const Placeholder& placeholder = layout->placeholders[0];
+    EXPECT_EQ(placeholder.module, "Cessna");
+    EXPECT_EQ(placeholder.line, 6);
+    EXPECT_EQ(placeholder.face, 1u);
+    EXPECT_EQ(placeholder.area.x, c.area.x);
+    EXPECT_EQ(placeholder.area.y, c.area.y);
+    EXPECT_EQ(placeholder.area.width, c.area.width);
+    EXPECT_EQ(placeholder.area.height, c.area.height);
+    EXPECT_EQ(layout->notes, std::vector<std::string>{
+        "panel.cfg: 1 gauge of modules not in the gauges folder is drawn as placeholders: Cessna (line 6)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlaceholderTest,
+    ::testing::Values(PlaceholderCase{"WithoutSizeAMarker", "Cessna!Clock, 10, 20", {122, 20, kMarkerSide, kMarkerSide}},
+                      PlaceholderCase{"WidthAloneASquare", "Cessna, 10, 20, 40", {122, 20, 40, 40}},
+                      PlaceholderCase{"WidthAndHeight", "Cessna, 10, 20, 40, 30", {122, 20, 40, 30}},
+                      PlaceholderCase{"NegativeOffset", "Cessna, -8, -4, 40, 30", {104, -4, 40, 30}}),
+    [](const ::testing::TestParamInfo<PlaceholderCase>& row) { return std::string(row.param.name); });
+
+TEST_F(PanelLayoutTest, SeveralMissingModulesMakeOneNoteAndAGaugeMayLieOutsideItsWindow) {
+    Result<PanelLayout> layout = LayOut(
+        "[Window00]\nsize_mm=300,300\ngauge00=Cessna, 0, 0\ngauge01=Vrex_Blue_ADI, -8, 250\ngauge02=Clock, 5, 5\n"
+        "gauge03=cessna!Fuel, 9, 9\n");
+    ASSERT_TRUE(layout.ok()) << layout.message();
+    EXPECT_EQ(layout->notes, std::vector<std::string>{"panel.cfg: 3 gauges of modules not in the gauges folder are drawn "
+                                                      "as placeholders: Cessna (lines 3, 6), Clock (line 5)"});
+    ASSERT_EQ(layout->gauges.size(), 1u);
+    EXPECT_EQ(layout->gauges[0].x, -8);
+    EXPECT_EQ(layout->gauges[0].y, 250);
 }
 
 }  // namespace

@@ -234,3 +234,56 @@ TEST_F(PanelPictureTest, AKilledGaugeIsNotTheSameGauge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window at (0, 0), 300 x 200: the radio stack at half size at (10, 20),
+// the ADI at its own size at (100, 150) over the radio's lower part and cut
+// by the window's bottom edge.
+class ScaledPanelTest : public PanelPictureTest {
+protected:
+    void SetUp() override {
+        PanelPictureTest::SetUp();
+        PanelLayout layout;
+        layout.faces.push_back(WindowFace{PixelRect{0, 0, 300, 200}, "", Canvas(), false});
+        layout.windows = Size{300, 200};
+        layout.gauges = {
+            GaugePlacement{"radio", GAUGES_DIR "/tan/qv737_Radio.so", 10, 20, PlacementCheck{"p:1", "", GaugeLineSize{229, 612}, 0}},
+            GaugePlacement{"adi", GAUGES_DIR "/Vrex_Blue_ADI.so", 100, 150, PlacementCheck{"p:2", "", std::nullopt, 0}}};
+        panel.Furnish(layout);
+        Start(layout.gauges);
+    }
+};
+
+struct PixelCase {
+    const char* name;
+    int32_t x;
+    int32_t y;
+    std::optional<size_t> gauge;
+    int32_t gaugeX;
+    int32_t gaugeY;
+};
+
+class PanelPixelTest : public ScaledPanelTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PanelPixelTest, APanelPixelReachesTheTopGaugeThroughItsScale) {
+    const PixelCase& c = GetParam();
+    const std::optional<Panel::Hit> hit = panel.GaugeAt(c.x, c.y);
+    ASSERT_EQ(hit.has_value(), c.gauge.has_value());
+    if (!hit) return;
+    EXPECT_EQ(hit->gauge, *c.gauge);
+    EXPECT_EQ(hit->x, c.gaugeX);
+    EXPECT_EQ(hit->y, c.gaugeY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, PanelPixelTest,
+    ::testing::Values(PixelCase{"RadioTopLeft", 10, 20, 0u, 0, 0}, PixelCase{"RadioHalved", 60, 120, 0u, 100, 200},
+                      PixelCase{"RadioRightEdgeAboveTheAdi", 238, 149, 0u, 456, 258},
+                      PixelCase{"AdiOnTopOfTheRadio", 100, 150, 1u, 0, 0}, PixelCase{"AdiNearTheWindowEdge", 299, 199, 1u, 199, 49},
+                      PixelCase{"AdiCutByTheWindow", 300, 160, std::nullopt, 0, 0},
+                      PixelCase{"RadioCutByTheWindow", 50, 200, std::nullopt, 0, 0},
+                      PixelCase{"LeftOfTheRadio", 9, 20, std::nullopt, 0, 0}),
+    [](const ::testing::TestParamInfo<PixelCase>& row) { return std::string(row.param.name); });
+
+}  // namespace

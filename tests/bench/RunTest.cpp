@@ -300,11 +300,8 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
     const Case cases[] = {
         {"another module's gauge", "Vrex_Blue_ADI!qv737_Radio, 0, 0", kGaugeClicks,
          ":3: " + (fs::path(GAUGES_DIR) / "Vrex_Blue_ADI.so").string() + " holds the gauge 'Vrex_ADI', not 'qv737_Radio'"},
-        {"a missing module", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks, ":3: no module 'Vrex_Red_ADI' in the gauges folder"},
-        {"a scaled gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0, 138, 129", kGaugeClicks,
-         ":3: the line asks for 138x129, but the bench draws gauges at their own size, here 276x258"},
-        {"a gauge beyond its window", "Vrex_Blue_ADI!Vrex_ADI, 10, 0", kGaugeClicks,
-         ":3: the gauge, 276x258 at 10,0, reaches beyond its window's size_mm 276,258"},
+        {"no module of ours", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
+         ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3)"},
         {"a click on a gauge the panel lacks", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
          ":4: the click names the gauge 'radio', which the panel lacks (adi at 0,0 size 276x258)"},
         {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
