@@ -85,7 +85,7 @@ private:
     RunOutputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
-    std::vector<Point> clickPixels_;  // each scenario click's panel pixel
+    std::vector<std::optional<Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
     std::unique_ptr<TextRenderer> text_;
     PanelLog log_;  // its frame is the one flown
     std::optional<PanelPlatform> platform_;
@@ -129,10 +129,14 @@ Status PanelRun::Prepare() {
     if (Status started = gauges_->Start(); !started) return started;
     aircraft_.emplace(*scenario_);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
-    // Every click must land on a gauge: a scenario fault, found before flying.
-    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, gauges_->panel());
-    if (!pixels) return pixels.error();
-    clickPixels_ = std::move(pixels.value());
+    // A click that no panel could take is a scenario fault, found before
+    // flying; one that this panel cannot take is skipped.
+    Result<PlacedClicks> placed = PlaceClicks(*scenario_, gauges_->panel());
+    if (!placed) return placed.error();
+    if (!placed->skipped.empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s: %s\n", scenario_->source.c_str(), placed->skipped.c_str());
+    }
+    clickPixels_ = std::move(placed->pixels);
     return CheckClickTimes();
 }
 
@@ -142,14 +146,14 @@ Status PanelRun::CheckClickTimes() const {
     const double lastFrameSeconds = static_cast<double>(frames_ - 1) / options_.frameRate;
     for (size_t i = 0; i < scenario_->clicks.size(); ++i) {
         const ScenarioClick& click = scenario_->clicks[i];
-        if (click.timeSeconds <= lastFrameSeconds) continue;
+        if (!clickPixels_[i] || click.timeSeconds <= lastFrameSeconds) continue;
         char when[160];
         std::snprintf(when, sizeof when,
                       " at %g s comes after the flight's last frame, at %g s (%g frames per second); a higher --fps "
                       "flies it",
                       click.timeSeconds, lastFrameSeconds, options_.frameRate);
         return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " +
-                     std::to_string(clickPixels_[i].x) + "," + std::to_string(clickPixels_[i].y) + when};
+                     std::to_string(clickPixels_[i]->x) + "," + std::to_string(clickPixels_[i]->y) + when};
     }
     return Ok();
 }
@@ -228,7 +232,8 @@ Status PanelRun::Frame() {
 }
 
 Status PanelRun::Click(size_t click) {
-    const Point pixel = clickPixels_[click];
+    if (!clickPixels_[click]) return Ok();  // skipped before the flight, with a note
+    const Point pixel = *clickPixels_[click];
     const Panel& panel = gauges_->panel();
     const Panel::Hit hit = *panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
     log_.calling = panel.gauges()[hit.gauge].placement.label;

@@ -303,8 +303,6 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
          ":3: the line asks for 138x129, but the bench draws gauges at their own size, here 276x258"},
         {"a gauge beyond its window", "Vrex_Blue_ADI!Vrex_ADI, 10, 0", kGaugeClicks,
          ":3: the gauge, 276x258 at 10,0, reaches beyond its window's size_mm 276,258"},
-        {"a click on a gauge the panel lacks", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
-         ":4: the click names the gauge 'radio', which the panel lacks (adi at 0,0 size 276x258)"},
         {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
          ":1: the click at 276,10 lies outside the adi gauge (276x258)"},
     };
@@ -320,6 +318,62 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
             << standardError;
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+// A click that this panel cannot take is skipped with one note naming its
+// line; the others land. The radio stack drawn over the ADI takes the click
+// at the TEST button's pixel, as the later line's gauge takes a live click.
+TEST_F(Run, ClicksThatCannotLandOnThePanelAreSkippedWithANote) {
+    struct Case {
+        const char* what;
+        const char* window;
+        const char* note;         // after the scenario's name
+        const char* landedClick;  // the click row that lands, or none
+        const char* missedClick;  // a click row that must not be in the log
+    };
+    const Case cases[] = {
+        {"the ADI alone", "size_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n",
+         ": 1 click skipped: line 4 names the gauge 'radio', which the panel lacks\n", "1.000,18,adi,click,\"37,217\"",
+         ",radio,click,"},
+        {"the radio alone", "size_mm=458,1225\ngauge00=qv737_Radio!qv737_Radio, 0, 0\n",
+         ": 1 click skipped: line 3 names the gauge 'adi', which the panel lacks\n", "2.000,36,radio,click,\"229,442\"",
+         ",adi,click,"},
+        {"the radio over the ADI",
+         "size_mm=458,1225\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\ngauge01=qv737_Radio!qv737_Radio, 0, 0\n",
+         ": 1 click skipped: line 3 clicks on the adi gauge, where the radio gauge takes the click\n",
+         "2.000,36,radio,click,\"229,442\"", ",adi,click,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out);
+        const fs::path panel = folder / "panel.cfg";
+        std::ofstream(panel) << "[Window00]\n" << c.window;
+        const fs::path scenario = Scenario(kGaugeClicks);
+        Bench("--panel " + panel.string() + " --scenario " + scenario.string() + " --out " + out.string());
+        ASSERT_EQ(exitStatus, 0) << standardError;
+        EXPECT_NE(standardError.find("gaugebench: note: " + scenario.string() + c.note), std::string::npos)
+            << standardError;
+        const std::string log = ReadFile(out / "events.csv");
+        EXPECT_NE(log.find(c.landedClick), std::string::npos) << log;
+        EXPECT_EQ(log.find(c.missedClick), std::string::npos) << log;
+    }
+}
+
+// The built-in approach clicks both gauges; on a panel with the ADI alone it
+// flies with its radio clicks skipped, all named in one note.
+TEST_F(Run, TheBuiltInScenarioFliesOnAPanelWithTheAdiAlone) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << "[Window00]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n";
+    Bench("--panel " + panel.string() + " --png-rate 0 --preview-rate 0 --out " + out.string());
+    ASSERT_EQ(exitStatus, 0) << standardError;
+    const size_t note = standardError.find(" clicks skipped: lines ");
+    ASSERT_NE(note, std::string::npos) << standardError;
+    const std::string line = standardError.substr(note, standardError.find('\n', note) - note);
+    EXPECT_NE(line.find(" name the gauge 'radio', which the panel lacks"), std::string::npos) << line;
+    EXPECT_EQ(line.find(';'), std::string::npos) << "one reason only: " << line;
+    const std::string log = ReadFile(out / "events.csv");
+    EXPECT_NE(log.find(",adi,click,"), std::string::npos) << "the ADI's clicks land";
+    EXPECT_EQ(log.find(",radio,"), std::string::npos) << log;
 }
 
 TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
