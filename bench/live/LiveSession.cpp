@@ -80,6 +80,9 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
     if (!layout->note.empty()) std::fprintf(stderr, "gaugebench live: note: %s\n", layout->note.c_str());
+    if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
+        std::fprintf(stderr, "gaugebench live: note: %s\n", skin.c_str());
+    }
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));

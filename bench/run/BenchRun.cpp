@@ -168,6 +168,9 @@ Result<PanelLayout> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
     Result<PanelLayout> layout = LayOutPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
     if (!layout) return layout.error();
     if (!layout->note.empty()) std::fprintf(stderr, "gaugebench: note: %s\n", layout->note.c_str());
+    if (const std::string skin = RadioSkinNote(options_, *layout); !skin.empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s\n", skin.c_str());
+    }
     std::vector<GaugePlacement>& placements = layout->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();

@@ -384,6 +384,17 @@ TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// The panel file's line names the ADI's module; a skin asked for beside it
+// would be silently ignored, so it is refused as a usage fault.
+TEST_F(Run, TheAdiSkinWithAPanelFileIsRefused) {
+    Bench("--panel " + std::string(PACKAGED_PANEL) + " --adi-skin grey --out " + out.string());
+    EXPECT_EQ(exitStatus, 2);
+    EXPECT_NE(standardError.find("gaugebench: --adi-skin chooses the standard panel's ADI; with --panel"),
+              std::string::npos)
+        << standardError;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 // A flight far longer than the test, stopped by a signal once it flies:
 // the run kills its gauges (the ADI removes its shared block), removes every
 // unfinished output, leaves an earlier run's output as it was (or removes
