@@ -69,6 +69,8 @@ public:
     // their final ones.
     Status Write();
     bool Written() const { return outputs_.committed(); }
+    // The output folder is another run's.
+    bool OutputsInUse() const { return outputs_.inUse(); }
     void Report() const;
     // After a stop signal: kills the gauges, removes the unfinished outputs
     // and says so.
@@ -345,7 +347,7 @@ int RunBench(const RunOptions& options) {
     if (going()) done = run.Write();
     if (!done) {
         std::fprintf(stderr, "gaugebench: %s\n", done.message().c_str());
-        return 1;
+        return run.OutputsInUse() ? 2 : 1;  // a folder in use is a fault of the command line
     }
     // A stop that came after every output was in place changes nothing.
     if (const int signal = StopSignals::Received(); signal != 0 && !run.Written()) {

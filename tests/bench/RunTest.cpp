@@ -384,6 +384,46 @@ TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// A run holds its output folder while it flies: a second run into it is
+// refused with exit status 2 and leaves the first run's outputs alone. A run
+// killed outright leaves nothing that blocks the next.
+TEST_F(Run, ASecondRunIntoAnOutputFolderInUseIsRefused) {
+    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000\nat 3000 altitude 0\n");
+    const fs::path errors = folder / "first-stderr";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+        _exit(127);
+    }
+    bool flying = false;
+    for (int wait = 0; wait < 3000 && !flying; ++wait) {
+        flying = ReadFile(errors).find("0% flown") != std::string::npos;
+        if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(flying) << ReadFile(errors);
+    const std::vector<std::string> firstRunsFiles = Entries(out);
+
+    const fs::path shortFlight = folder / "short.txt";
+    std::ofstream(shortFlight) << kShortFlight;
+    Bench("--scenario " + shortFlight.string() + " --fps 4 --out " + out.string());
+    EXPECT_EQ(exitStatus, 2);
+    EXPECT_NE(standardError.find("gaugebench: " + out.string() +
+                                 " is in use by another gaugebench run, whose outputs this run would replace"),
+              std::string::npos)
+        << standardError;
+    EXPECT_EQ(Entries(out), firstRunsFiles) << "the second run wrote nothing and removed nothing";
+
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    Bench("--scenario " + shortFlight.string() + " --fps 4 --out " + out.string());
+    EXPECT_EQ(exitStatus, 0) << standardError;
+    EXPECT_TRUE(fs::exists(out / "preview.gif"));
+}
+
 // The panel file's line names the ADI's module; a skin asked for beside it
 // would be silently ignored, so it is refused as a usage fault.
 TEST_F(Run, TheAdiSkinWithAPanelFileIsRefused) {
