@@ -496,4 +496,48 @@ TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
     }
 }
 
+// A second stop signal close on the first ends the run at once, by the
+// signal itself, and still removes the ADI's shared block, which the gauges
+// had no time to close. The run is held still while both are sent, so that
+// the second cannot come after the first has ended it.
+TEST_F(Run, AFastSecondStopSignalStillRemovesTheSharedBlock) {
+    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
+    const fs::path errors = folder / "stderr";
+    const struct {
+        int first;
+        int second;
+        const char* what;
+    } rows[] = {{SIGINT, SIGTERM, "Ctrl-C, then SIGTERM"}, {SIGTERM, SIGINT, "SIGTERM, then Ctrl-C"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(errors);
+        const pid_t bench = fork();
+        ASSERT_GE(bench, 0);
+        if (bench == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDERR_FILENO);
+            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+            _exit(127);
+        }
+        bool flying = false;
+        for (int wait = 0; wait < 3000 && !flying; ++wait) {
+            flying = ReadFile(errors).find("0% flown") != std::string::npos;
+            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(flying) << ReadFile(errors);
+        EXPECT_TRUE(fs::exists(SharedBlock(bench))) << "the ADI holds its block while it flies";
+        kill(bench, SIGSTOP);
+        kill(bench, row.first);
+        kill(bench, row.second);
+        kill(bench, SIGCONT);
+        int status = 0;
+        ASSERT_EQ(waitpid(bench, &status, 0), bench);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "ended at once, by a signal; status " << status;
+        EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+        EXPECT_FALSE(fs::exists(SharedBlock(bench)));
+    }
+}
+
 }  // namespace
