@@ -100,5 +100,6 @@ int main(int argc, char** argv) {
         Usage(stdout);
         return 0;
     }
+    if (Status fits = CheckPanelOptions(options); !fits) return BadOption(fits.message());
     return RunBench(options);
 }

@@ -4,8 +4,9 @@
 # install text; then flies the built-in demo (an ILS approach from 3000 feet
 # to touchdown) on the bench, headless, into dist/demo/, flies it once more
 # on the panel the packaged panel.cfg lays out (so the example we ship is
-# proven to load), and prints where the preview, the soundtrack and the
-# event log are. Run it again at any time: it builds what changed and
+# proven to load) and on the example aircraft panel (our gauges among the
+# aircraft's own, which the bench skips and names), and prints where the
+# preview, the soundtrack and the event log are. Run it again at any time: it builds what changed and
 # writes everything anew.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,19 @@ build/linux/bench/gaugebench run --out dist/demo
 echo "demo: flying it on the panel that $dist/panel.cfg lays out"
 build/linux/bench/gaugebench run --panel "$dist/panel.cfg" --png-rate 0 --out dist/demo-panel-cfg
 
+aircraft=packaging/example-aircraft/panel/panel.cfg
+echo "demo: flying it on the example aircraft panel, $aircraft"
+# The bench's notes name the aircraft's own modules, which it skips; they
+# are kept apart from its other output to be shown together.
+notes=$(mktemp)
+trap 'rm -f "$notes"' EXIT
+if ! build/linux/bench/gaugebench run --panel "$aircraft" --png-rate 0 --out dist/demo-aircraft-panel 2>"$notes"; then
+  cat "$notes" >&2
+  exit 1
+fi
+echo "demo: what the bench skipped on the example aircraft panel:"
+grep 'note:' "$notes" | sed 's/^/  /' || echo "  nothing"
+
 cat <<DONE
 
 demo: done.
@@ -44,4 +58,5 @@ demo: done.
   event log    $root/dist/demo/events.csv
   more         $root/dist/demo/contact-sheet.png, $root/dist/demo/frames/
   panel.cfg    $root/dist/demo-panel-cfg/ (the same flight on the packaged panel.cfg's layout)
+  aircraft     $root/dist/demo-aircraft-panel/ (the same flight on the example aircraft panel)
 DONE

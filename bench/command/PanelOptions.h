@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/command/OptionValues.h"
+#include "bench/panel/PanelLayout.h"
 
 // Simulator frames per second, as both commands fly unless told otherwise.
 constexpr double kDefaultFrameRate = 18;
@@ -15,11 +16,24 @@ struct PanelOptions {
     std::string gaugesFolder;  // the modules and Sound/, laid out as <build>/gauges
     std::string radioSkin = "tan";
     std::string adiSkin = "blue";
+    // Given on the command line, not by default: with --panel they mean
+    // something else, or nothing.
+    bool radioSkinGiven = false;
+    bool adiSkinGiven = false;
 };
 
 // --scenario, --panel, --gauges, --radio-skin and --adi-skin, storing into
 // `options`, which must outlive them.
 std::vector<ValueOption> PanelValueOptions(PanelOptions& options);
+
+// Options that do not go together: --adi-skin with --panel, whose gauge
+// lines name the ADI's module, and so its skin.
+Status CheckPanelOptions(const PanelOptions& options);
+
+// With --panel, --radio-skin chooses the folder a module is looked for in
+// when the gauges folder itself lacks it. When no module of the layout came
+// from that folder, the skin chose nothing, and this says so; else empty.
+std::string RadioSkinNote(const PanelOptions& options, const PanelLayout& layout);
 
 // Their lines in a usage text, but for --scenario: each command says what
 // its flight is.
@@ -30,5 +44,8 @@ inline constexpr const char* kPanelOptionsUsage =
     "                       its --radio-skin folder (default: both gauges side by side)\n"
     "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
     "                       (default: the gauges folder of this build)\n"
-    "  --radio-skin SKIN    tan (default) or grey\n"
-    "  --adi-skin SKIN      blue (default) or grey\n";
+    "  --radio-skin SKIN    tan (default) or grey; with --panel, the folder of the\n"
+    "                       gauges folder a module is looked for in after the\n"
+    "                       gauges folder itself\n"
+    "  --adi-skin SKIN      blue (default) or grey; not with --panel, whose gauge\n"
+    "                       line names the ADI's module (Vrex_Blue_ADI, Vrex_Grey_ADI)\n";

@@ -1,12 +1,23 @@
 #include "bench/command/StopSignals.h"
 
+#include "platform/posix/PlatformControl.h"
+
 namespace {
 
 volatile std::sig_atomic_t received = 0;
 
-// Only what is safe in a signal handler: one store to a sig_atomic_t.
+// Only what is safe in a signal handler. The first signal is noted. A
+// second one ends the program at once, by the signal's default action; the
+// shared blocks' names would outlive it, since the gauges cannot close
+// them, so they are removed first.
 extern "C" void NoteStopSignal(int signal) {
-    if (received == 0) received = signal;
+    if (received == 0) {
+        received = signal;
+        return;
+    }
+    platform::RemoveHeldSharedNamesNow();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);  // delivered as the handler returns: the signal is blocked while it runs
 }
 
 void Install(int signal, struct sigaction& previous) {
@@ -17,7 +28,6 @@ void Install(int signal, struct sigaction& previous) {
     struct sigaction action {};
     action.sa_handler = NoteStopSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;  // the second signal takes the default action: the end
     sigaction(signal, &action, nullptr);
 }
 

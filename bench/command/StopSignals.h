@@ -2,8 +2,9 @@
 // Ctrl-C (SIGINT) and SIGTERM ask a long run to stop. The handler only notes
 // the signal; the run looks at the note between frames, stops there, kills
 // its gauges (the ADI then removes its shared block) and removes what it had
-// not finished writing. The handler serves once: a second signal of the kind
-// ends the program at once, as it would have without it.
+// not finished writing. The handler serves once: a second stop signal ends
+// the program at once, as it would have without it, after removing the
+// names of the shared blocks the process holds.
 #include <csignal>
 
 class StopSignals {

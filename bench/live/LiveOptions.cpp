@@ -37,6 +37,7 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
     const Status read =
         ReadArguments(arguments, {FlagOption{"--fly", options.flyScenario, true}}, valueOptions, options.help);
     if (!read) return read.error();
+    if (Status fits = CheckPanelOptions(options); !options.help && !fits) return fits.error();
     return options;
 }
 

@@ -82,6 +82,9 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
     for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+    if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
+        std::fprintf(stderr, "gaugebench live: note: %s\n", skin.c_str());
+    }
     if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
@@ -93,10 +96,6 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.platform_.emplace("gaugebench-live-", live.log_);
     live.gauges_.emplace(std::move(*layout), live.log_);
     if (Status started = live.gauges_->Start(); !started) return started.error();
-    // The scenario's clicks must land on this panel's gauges, as a headless run's must.
-    Result<std::vector<Point>> placed = PlaceClicks(live.flight_.scenario(), live.gauges_->panel());
-    if (!placed) return placed.error();
-    live.clickPixels_ = std::move(*placed);
     live.Note("audio", OutputName(options.audio, outputSet), AudioState());
     live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
     if (options.flyScenario) {
@@ -110,9 +109,9 @@ Status LiveSession::Step() {
     Result<LiveFlight::Frame> flown = flight_.Advance(gauges_->host().variables(), 1.0 / options_.frameRate);
     if (!flown) return flown.error();
     for (size_t i = 0; i < flown->clicks.size(); ++i) {
-        // Each was placed when the session started.
-        const Point pixel = clickPixels_[flown->firstClick + i];
-        Click(pixel.x, pixel.y, kMouseLeftClick);
+        // Each was placed when the scenario started; one this panel cannot take is skipped.
+        const std::optional<Point> pixel = clickPixels_[flown->firstClick + i];
+        if (pixel) Click(pixel->x, pixel->y, kMouseLeftClick);
     }
     if (flown->publishedDecisionHeightFeet) {
         Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
@@ -138,13 +137,24 @@ host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
 
 Status LiveSession::Command(LiveCommand command) {
     switch (command) {
-        case LiveCommand::StartScenario:
+        case LiveCommand::StartScenario: {
+            // The scenario's clicks are placed as a headless run places them,
+            // only when it is played: the panel flies by hand without it.
+            Result<PlacedClicks> placed = PlaceClicks(flight_.scenario(), gauges_->panel());
+            if (!placed) return placed.error();
+            if (!placed->skipped.empty()) {
+                std::fprintf(stderr, "gaugebench live: note: %s: %s\n", flight_.scenario().source.c_str(),
+                             placed->skipped.c_str());
+                Note("scenario", "clicks skipped", placed->skipped);
+            }
             if (Status restarted = gauges_->Restart(); !restarted) {
                 return Error{"cannot start the gauges again: " + restarted.message()};
             }
+            clickPixels_ = std::move(placed->pixels);
             flight_.StartScenario();
             Note("flight", "scenario", flight_.scenario().source);
             break;
+        }
         case LiveCommand::Pause:
             flight_.TogglePause();
             Note("flight", flight_.paused() ? "paused" : "resumed", "");

@@ -33,7 +33,8 @@ public:
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
-    // not start again.
+    // not start again, or when a click of the scenario lies outside its gauge
+    // or on no gauge. Clicks this panel cannot take are skipped with a note.
     Status Command(LiveCommand command);
 
     // The area under a panel pixel, with what the window shows for it.
@@ -71,5 +72,5 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    std::vector<frame::Point> clickPixels_;  // each scenario click's panel pixel, as every start lays the panel out
+    std::vector<std::optional<frame::Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
 };

@@ -1,5 +1,7 @@
 #include "bench/panel/ScenarioClicks.h"
 
+#include <utility>
+
 using namespace frame;
 
 namespace {
@@ -14,20 +16,28 @@ std::string GaugeList(const Panel& panel) {
     return gauges;
 }
 
-// The click's panel pixel, or SOURCE:LINE: message.
-Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, const Panel& panel) {
+// Where a click goes: a panel pixel, or why this panel cannot take it.
+struct Landing {
+    std::optional<Point> pixel;
+    // With no pixel: the reason, worded after "line N" or "lines N, M".
+    std::string oneLineSkipped;
+    std::string linesSkipped;
+};
+
+// The click's landing, or SOURCE:LINE: message.
+Result<Landing> Land(const ScenarioClick& click, const std::string& source, const Panel& panel) {
     const std::string where = source + ":" + std::to_string(click.line) + ": ";
     const std::string pixel = std::to_string(click.x) + "," + std::to_string(click.y);
     if (click.gauge.empty()) {
         if (!panel.GaugeAt(click.x, click.y)) {
             return Error{where + "the click at " + pixel + " hits no gauge (" + GaugeList(panel) + ")"};
         }
-        return Point{click.x, click.y};
+        return Landing{Point{click.x, click.y}, "", ""};
     }
     const std::optional<size_t> index = panel.GaugeNamed(click.gauge);
     if (!index) {
-        return Error{where + "the click names the gauge '" + click.gauge + "', which the panel lacks (" + GaugeList(panel) +
-                     ")"};
+        const std::string lacked = " the gauge '" + click.gauge + "', which the panel lacks";
+        return Landing{std::nullopt, "names" + lacked, "name" + lacked};
     }
     const Panel::Gauge& gauge = panel.gauges()[*index];
     if (click.x >= gauge.size.width || click.y >= gauge.size.height) {
@@ -39,24 +49,46 @@ Result<Point> ClickPixel(const ScenarioClick& click, const std::string& source, 
         gauge.placement.x + static_cast<int32_t>((2 * int64_t{click.x} + 1) * gauge.drawn.width / (2 * int64_t{gauge.size.width})),
         gauge.placement.y + static_cast<int32_t>((2 * int64_t{click.y} + 1) * gauge.drawn.height / (2 * int64_t{gauge.size.height}))};
     const std::optional<Panel::Hit> top = panel.GaugeAt(onPanel.x, onPanel.y);
-    if (!top) {
-        return Error{where + "the click at " + pixel + " on the " + click.gauge + " gauge lies outside its window"};
+    if (!top || top->gauge != *index) {
+        const std::string cover = top ? "the " + panel.gauges()[top->gauge].placement.label + " gauge" : "nothing";
+        const std::string covered = " on the " + click.gauge + " gauge, where " + cover + " takes the click";
+        return Landing{std::nullopt, "clicks" + covered, "click" + covered};
     }
-    if (top->gauge != *index) {
-        return Error{where + "the click at " + pixel + " on the " + click.gauge + " gauge lies under the " +
-                     panel.gauges()[top->gauge].placement.label + " gauge"};
+    return Landing{onPanel, "", ""};
+}
+
+// "4 clicks skipped: lines 31, 40 name the gauge 'radio', which the panel
+// lacks; line 52 clicks on ...": one part per reason, in the order met.
+std::string SkippedSentence(const std::vector<std::pair<Landing, std::vector<int>>>& reasons, size_t count) {
+    if (count == 0) return "";
+    std::string sentence = std::to_string(count) + (count == 1 ? " click" : " clicks") + " skipped: ";
+    for (size_t r = 0; r < reasons.size(); ++r) {
+        const auto& [landing, lines] = reasons[r];
+        sentence += r == 0 ? "" : "; ";
+        sentence += lines.size() == 1 ? "line " : "lines ";
+        for (size_t i = 0; i < lines.size(); ++i) sentence += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+        sentence += " " + (lines.size() == 1 ? landing.oneLineSkipped : landing.linesSkipped);
     }
-    return onPanel;
+    return sentence;
 }
 
 }  // namespace
 
-Result<std::vector<Point>> PlaceClicks(const Scenario& scenario, const Panel& panel) {
-    std::vector<Point> pixels;
+Result<PlacedClicks> PlaceClicks(const Scenario& scenario, const Panel& panel) {
+    PlacedClicks placed;
+    std::vector<std::pair<Landing, std::vector<int>>> reasons;
+    size_t skipped = 0;
     for (const ScenarioClick& click : scenario.clicks) {
-        Result<Point> pixel = ClickPixel(click, scenario.source, panel);
-        if (!pixel) return pixel.error();
-        pixels.push_back(*pixel);
+        Result<Landing> landing = Land(click, scenario.source, panel);
+        if (!landing) return landing.error();
+        placed.pixels.push_back(landing->pixel);
+        if (landing->pixel) continue;
+        ++skipped;
+        auto same = reasons.begin();
+        while (same != reasons.end() && same->first.linesSkipped != landing->linesSkipped) ++same;
+        if (same == reasons.end()) same = reasons.insert(reasons.end(), {*landing, {}});
+        same->second.push_back(click.line);
     }
-    return pixels;
+    placed.skipped = SkippedSentence(reasons, skipped);
+    return placed;
 }

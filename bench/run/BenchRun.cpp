@@ -71,6 +71,8 @@ public:
     // their final ones.
     Status Write();
     bool Written() const { return outputs_.committed(); }
+    // The output folder is another run's.
+    bool OutputsInUse() const { return outputs_.inUse(); }
     void Report() const;
     // After a stop signal: kills the gauges, removes the unfinished outputs
     // and says so.
@@ -87,7 +89,7 @@ private:
     RunOutputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
-    std::vector<Point> clickPixels_;  // each scenario click's panel pixel
+    std::vector<std::optional<Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
     std::unique_ptr<TextRenderer> text_;
     PanelLog log_;  // its frame is the one flown
     std::optional<PanelPlatform> platform_;
@@ -131,10 +133,14 @@ Status PanelRun::Prepare() {
     if (Status started = gauges_->Start(); !started) return started;
     aircraft_.emplace(*scenario_);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
-    // Every click must land on a gauge: a scenario fault, found before flying.
-    Result<std::vector<Point>> pixels = PlaceClicks(*scenario_, gauges_->panel());
-    if (!pixels) return pixels.error();
-    clickPixels_ = std::move(pixels.value());
+    // A click that no panel could take is a scenario fault, found before
+    // flying; one that this panel cannot take is skipped.
+    Result<PlacedClicks> placed = PlaceClicks(*scenario_, gauges_->panel());
+    if (!placed) return placed.error();
+    if (!placed->skipped.empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s: %s\n", scenario_->source.c_str(), placed->skipped.c_str());
+    }
+    clickPixels_ = std::move(placed->pixels);
     return CheckClickTimes();
 }
 
@@ -144,14 +150,14 @@ Status PanelRun::CheckClickTimes() const {
     const double lastFrameSeconds = static_cast<double>(frames_ - 1) / options_.frameRate;
     for (size_t i = 0; i < scenario_->clicks.size(); ++i) {
         const ScenarioClick& click = scenario_->clicks[i];
-        if (click.timeSeconds <= lastFrameSeconds) continue;
+        if (!clickPixels_[i] || click.timeSeconds <= lastFrameSeconds) continue;
         char when[160];
         std::snprintf(when, sizeof when,
                       " at %g s comes after the flight's last frame, at %g s (%g frames per second); a higher --fps "
                       "flies it",
                       click.timeSeconds, lastFrameSeconds, options_.frameRate);
         return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " +
-                     std::to_string(clickPixels_[i].x) + "," + std::to_string(clickPixels_[i].y) + when};
+                     std::to_string(clickPixels_[i]->x) + "," + std::to_string(clickPixels_[i]->y) + when};
     }
     return Ok();
 }
@@ -166,6 +172,9 @@ Result<PanelLayout> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
     Result<PanelLayout> layout = LayOutPanel(options_.panelPath, gaugesFolder.string(), options_.radioSkin, options_.adiSkin);
     if (!layout) return layout.error();
     for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench: note: %s\n", note.c_str());
+    if (const std::string skin = RadioSkinNote(options_, *layout); !skin.empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s\n", skin.c_str());
+    }
     std::vector<GaugePlacement>& placements = layout->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
@@ -230,7 +239,8 @@ Status PanelRun::Frame() {
 }
 
 Status PanelRun::Click(size_t click) {
-    const Point pixel = clickPixels_[click];
+    if (!clickPixels_[click]) return Ok();  // skipped before the flight, with a note
+    const Point pixel = *clickPixels_[click];
     const Panel& panel = gauges_->panel();
     const Panel::Hit hit = *panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
     log_.calling = panel.gauges()[hit.gauge].placement.label;
@@ -339,7 +349,7 @@ int RunBench(const RunOptions& options) {
     if (going()) done = run.Write();
     if (!done) {
         std::fprintf(stderr, "gaugebench: %s\n", done.message().c_str());
-        return 1;
+        return run.OutputsInUse() ? 2 : 1;  // a folder in use is a fault of the command line
     }
     // A stop that came after every output was in place changes nothing.
     if (const int signal = StopSignals::Received(); signal != 0 && !run.Written()) {

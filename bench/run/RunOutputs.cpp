@@ -1,6 +1,11 @@
 #include "bench/run/RunOutputs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <string>
 #include <system_error>
@@ -38,6 +43,7 @@ RunOutputs::RunOutputs(const fs::path& into, bool withPreview, bool withFrames)
 
 RunOutputs::~RunOutputs() {
     if (!committed_) Discard();
+    if (folderLock_ >= 0) close(folderLock_);
 }
 
 std::vector<const OutputPath*> RunOutputs::Files() const {
@@ -51,6 +57,16 @@ Status RunOutputs::Create() {
     std::error_code error;
     madeFolder_ = fs::create_directories(folder, error);
     if (error) return Failed(folder, error);
+    folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_ < 0) return Error{folder.string() + ": " + std::strerror(errno)};
+    if (flock(folderLock_, LOCK_EX | LOCK_NB) != 0) {
+        inUse_ = errno == EWOULDBLOCK;
+        if (inUse_) {
+            return Error{folder.string() + " is in use by another gaugebench run, whose outputs this run would "
+                         "replace; give this run another --out, or wait until that run ends"};
+        }
+        return Error{folder.string() + ": cannot lock the folder: " + std::strerror(errno)};
+    }
     if (!frames) return Ok();
     fs::remove_all(frames->temporary, error);
     fs::create_directory(frames->temporary, error);

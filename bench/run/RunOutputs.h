@@ -25,8 +25,13 @@ public:
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
 
-    // Creates the folder and, with frames, the temporary folder they go into.
+    // Creates the folder and takes it for this run, then, with frames,
+    // creates the temporary folder they go into. A folder another run holds
+    // is refused, and inUse() tells it from other faults. The hold is a
+    // lock on the folder, which ends with this object or with the process,
+    // however it ends: a killed run leaves nothing that blocks the next.
     Status Create();
+    bool inUse() const { return inUse_; }
     // Gives every output its final name. The frames replace the PNG files of
     // an earlier run in frames/; other files there stay.
     Status Commit();
@@ -50,4 +55,6 @@ private:
 
     bool madeFolder_ = false;
     bool committed_ = false;
+    bool inUse_ = false;
+    int folderLock_ = -1;  // the folder, opened and locked; -1 while not held
 };

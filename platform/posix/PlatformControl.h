@@ -26,6 +26,12 @@ void SetMessageBoxEcho(bool toStandardError);
 // their blocks apart. Empty by default: the block's own name is used.
 void SetSharedMemoryNamespace(const std::string& prefix);
 
+// Removes the names of the shared blocks that this process holds and no
+// other process holds too, as closing each last handle would; the blocks
+// stay mapped. Safe in a signal handler: for a program about to end at once,
+// which would leave the names behind.
+void RemoveHeldSharedNamesNow();
+
 // Makes the next `count` global-memory allocations fail after `skip` more
 // succeed, as a machine out of memory would (for tests).
 void FailGlobalAllocations(unsigned skip, unsigned count);

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -18,7 +21,35 @@ namespace {
 struct PosixMapping {
     int fd;
     std::string name;
+    int heldSlot;  // in HeldNames, or -1
 };
+
+// The open mappings as a signal handler may remove them: in fixed storage,
+// each with its object's file, so that removing one allocates nothing and
+// calls only unlink. glibc keeps POSIX shared memory objects in /dev/shm.
+constexpr const char* kSharedMemoryFolder = "/dev/shm";
+struct HeldName {
+    volatile std::sig_atomic_t held;  // set last when taken, cleared first when given up
+    int fd;
+    char path[256];
+};
+HeldName heldNames[16];
+
+// A slot for the mapping, or -1 when none is free or the name is too long:
+// such a block's name is removed only when it is closed.
+int HoldName(int fd, const std::string& objectName) {
+    const std::string path = kSharedMemoryFolder + objectName;
+    if (path.size() >= sizeof heldNames[0].path) return -1;
+    for (int slot = 0; slot < static_cast<int>(std::size(heldNames)); ++slot) {
+        HeldName& held = heldNames[slot];
+        if (held.held != 0) continue;
+        held.fd = fd;
+        std::memcpy(held.path, path.c_str(), path.size() + 1);
+        held.held = 1;
+        return slot;
+    }
+    return -1;
+}
 
 std::string& NamePrefix() {
     static std::string prefix;
@@ -49,12 +80,19 @@ SharedMappingHandle Attach(const char* name, uint32_t createBytes, bool create) 
         return nullptr;
     }
     flock(fd, LOCK_SH);
-    return new PosixMapping{fd, objectName};
+    return new PosixMapping{fd, objectName, HoldName(fd, objectName)};
 }
 
 }  // namespace
 
 void SetSharedMemoryNamespace(const std::string& prefix) { NamePrefix() = prefix; }
+
+void RemoveHeldSharedNamesNow() {
+    for (HeldName& held : heldNames) {
+        // As a last close would: only a name that no other process holds.
+        if (held.held != 0 && flock(held.fd, LOCK_EX | LOCK_NB) == 0) unlink(held.path);
+    }
+}
 
 SharedMappingHandle CreateSharedMapping(const char* name, uint32_t bytes) { return Attach(name, bytes, true); }
 SharedMappingHandle OpenSharedMapping(const char* name) { return Attach(name, 0, false); }
@@ -86,6 +124,7 @@ void UnmapSharedView(void* address) {
 void CloseSharedMapping(SharedMappingHandle mapping) {
     if (mapping == nullptr) return;
     auto* posixMapping = static_cast<PosixMapping*>(mapping);
+    if (posixMapping->heldSlot >= 0) heldNames[posixMapping->heldSlot].held = 0;
     if (flock(posixMapping->fd, LOCK_EX | LOCK_NB) == 0) shm_unlink(posixMapping->name.c_str());
     close(posixMapping->fd);
     delete posixMapping;

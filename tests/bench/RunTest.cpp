@@ -302,8 +302,6 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
          ":3: " + (fs::path(GAUGES_DIR) / "Vrex_Blue_ADI.so").string() + " holds the gauge 'Vrex_ADI', not 'qv737_Radio'"},
         {"no module of ours", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
          ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3)"},
-        {"a click on a gauge the panel lacks", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
-         ":4: the click names the gauge 'radio', which the panel lacks (adi at 0,0 size 276x258)"},
         {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
          ":1: the click at 276,10 lies outside the adi gauge (276x258)"},
     };
@@ -321,11 +319,118 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
     }
 }
 
+// A click that this panel cannot take is skipped with one note naming its
+// line; the others land. The radio stack drawn over the ADI takes the click
+// at the TEST button's pixel, as the later line's gauge takes a live click.
+TEST_F(Run, ClicksThatCannotLandOnThePanelAreSkippedWithANote) {
+    struct Case {
+        const char* what;
+        const char* window;
+        const char* note;         // after the scenario's name
+        const char* landedClick;  // the click row that lands, or none
+        const char* missedClick;  // a click row that must not be in the log
+    };
+    const Case cases[] = {
+        {"the ADI alone", "size_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n",
+         ": 1 click skipped: line 4 names the gauge 'radio', which the panel lacks\n", "1.000,18,adi,click,\"37,217\"",
+         ",radio,click,"},
+        {"the radio alone", "size_mm=458,1225\ngauge00=qv737_Radio!qv737_Radio, 0, 0\n",
+         ": 1 click skipped: line 3 names the gauge 'adi', which the panel lacks\n", "2.000,36,radio,click,\"229,442\"",
+         ",adi,click,"},
+        {"the radio over the ADI",
+         "size_mm=458,1225\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\ngauge01=qv737_Radio!qv737_Radio, 0, 0\n",
+         ": 1 click skipped: line 3 clicks on the adi gauge, where the radio gauge takes the click\n",
+         "2.000,36,radio,click,\"229,442\"", ",adi,click,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out);
+        const fs::path panel = folder / "panel.cfg";
+        std::ofstream(panel) << "[Window00]\n" << c.window;
+        const fs::path scenario = Scenario(kGaugeClicks);
+        Bench("--panel " + panel.string() + " --scenario " + scenario.string() + " --out " + out.string());
+        ASSERT_EQ(exitStatus, 0) << standardError;
+        EXPECT_NE(standardError.find("gaugebench: note: " + scenario.string() + c.note), std::string::npos)
+            << standardError;
+        const std::string log = ReadFile(out / "events.csv");
+        EXPECT_NE(log.find(c.landedClick), std::string::npos) << log;
+        EXPECT_EQ(log.find(c.missedClick), std::string::npos) << log;
+    }
+}
+
+// The built-in approach clicks both gauges; on a panel with the ADI alone it
+// flies with its radio clicks skipped, all named in one note.
+TEST_F(Run, TheBuiltInScenarioFliesOnAPanelWithTheAdiAlone) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << "[Window00]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n";
+    Bench("--panel " + panel.string() + " --png-rate 0 --preview-rate 0 --out " + out.string());
+    ASSERT_EQ(exitStatus, 0) << standardError;
+    const size_t note = standardError.find(" clicks skipped: lines ");
+    ASSERT_NE(note, std::string::npos) << standardError;
+    const std::string line = standardError.substr(note, standardError.find('\n', note) - note);
+    EXPECT_NE(line.find(" name the gauge 'radio', which the panel lacks"), std::string::npos) << line;
+    EXPECT_EQ(line.find(';'), std::string::npos) << "one reason only: " << line;
+    const std::string log = ReadFile(out / "events.csv");
+    EXPECT_NE(log.find(",adi,click,"), std::string::npos) << "the ADI's clicks land";
+    EXPECT_EQ(log.find(",radio,"), std::string::npos) << log;
+}
+
 TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
     const fs::path scenario = Scenario(kGaugeClicks);
     Bench("--panel " + std::string(PACKAGED_PANEL) + " --adi " + (folder / "x.so").string() + " --out " + out.string());
     EXPECT_EQ(exitStatus, 1);
     EXPECT_NE(standardError.find("with --panel the file names the modules"), std::string::npos) << standardError;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+// A run holds its output folder while it flies: a second run into it is
+// refused with exit status 2 and leaves the first run's outputs alone. A run
+// killed outright leaves nothing that blocks the next.
+TEST_F(Run, ASecondRunIntoAnOutputFolderInUseIsRefused) {
+    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000\nat 3000 altitude 0\n");
+    const fs::path errors = folder / "first-stderr";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+        _exit(127);
+    }
+    bool flying = false;
+    for (int wait = 0; wait < 3000 && !flying; ++wait) {
+        flying = ReadFile(errors).find("0% flown") != std::string::npos;
+        if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(flying) << ReadFile(errors);
+    const std::vector<std::string> firstRunsFiles = Entries(out);
+
+    const fs::path shortFlight = folder / "short.txt";
+    std::ofstream(shortFlight) << kShortFlight;
+    Bench("--scenario " + shortFlight.string() + " --fps 4 --out " + out.string());
+    EXPECT_EQ(exitStatus, 2);
+    EXPECT_NE(standardError.find("gaugebench: " + out.string() +
+                                 " is in use by another gaugebench run, whose outputs this run would replace"),
+              std::string::npos)
+        << standardError;
+    EXPECT_EQ(Entries(out), firstRunsFiles) << "the second run wrote nothing and removed nothing";
+
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    Bench("--scenario " + shortFlight.string() + " --fps 4 --out " + out.string());
+    EXPECT_EQ(exitStatus, 0) << standardError;
+    EXPECT_TRUE(fs::exists(out / "preview.gif"));
+}
+
+// The panel file's line names the ADI's module; a skin asked for beside it
+// would be silently ignored, so it is refused as a usage fault.
+TEST_F(Run, TheAdiSkinWithAPanelFileIsRefused) {
+    Bench("--panel " + std::string(PACKAGED_PANEL) + " --adi-skin grey --out " + out.string());
+    EXPECT_EQ(exitStatus, 2);
+    EXPECT_NE(standardError.find("gaugebench: --adi-skin chooses the standard panel's ADI; with --panel"),
+              std::string::npos)
+        << standardError;
     EXPECT_FALSE(fs::exists(out));
 }
 
@@ -387,6 +492,50 @@ TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
                             out.string() + " holds what it held before\n"),
                   std::string::npos)
             << said;
+    }
+}
+
+// A second stop signal close on the first ends the run at once, by the
+// signal itself, and still removes the ADI's shared block, which the gauges
+// had no time to close. The run is held still while both are sent, so that
+// the second cannot come after the first has ended it.
+TEST_F(Run, AFastSecondStopSignalStillRemovesTheSharedBlock) {
+    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
+    const fs::path errors = folder / "stderr";
+    const struct {
+        int first;
+        int second;
+        const char* what;
+    } rows[] = {{SIGINT, SIGTERM, "Ctrl-C, then SIGTERM"}, {SIGTERM, SIGINT, "SIGTERM, then Ctrl-C"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(errors);
+        const pid_t bench = fork();
+        ASSERT_GE(bench, 0);
+        if (bench == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDERR_FILENO);
+            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+            _exit(127);
+        }
+        bool flying = false;
+        for (int wait = 0; wait < 3000 && !flying; ++wait) {
+            flying = ReadFile(errors).find("0% flown") != std::string::npos;
+            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(flying) << ReadFile(errors);
+        EXPECT_TRUE(fs::exists(SharedBlock(bench))) << "the ADI holds its block while it flies";
+        kill(bench, SIGSTOP);
+        kill(bench, row.first);
+        kill(bench, row.second);
+        kill(bench, SIGCONT);
+        int status = 0;
+        ASSERT_EQ(waitpid(bench, &status, 0), bench);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "ended at once, by a signal; status " << status;
+        EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+        EXPECT_FALSE(fs::exists(SharedBlock(bench)));
     }
 }
 

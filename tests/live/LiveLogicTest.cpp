@@ -357,20 +357,23 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
     LiveOptions defaults;
     defaults.frameRate = 18;
     defaults.gaugesFolder = "g";
-    Result<LiveOptions> good = ParseLiveOptions({"--scale", "2", "--audio", "recorder", "--adi-skin", "grey", "--fly",
+    Result<LiveOptions> good = ParseLiveOptions({"--scale", "2", "--audio", "recorder", "--radio-skin", "grey", "--fly",
                                                  "--log", "l.csv", "--scenario", "s.txt", "--panel", "p.cfg"},
                                                 defaults);
     ASSERT_TRUE(good) << good.message();
     EXPECT_EQ(good->scale, 2.0);
     EXPECT_EQ(good->audio, LiveAudio::Recorder);
-    EXPECT_EQ(good->adiSkin, "grey");
-    EXPECT_EQ(good->radioSkin, "tan");
+    EXPECT_EQ(good->adiSkin, "blue");
+    EXPECT_EQ(good->radioSkin, "grey");
     EXPECT_TRUE(good->flyScenario);
     EXPECT_EQ(good->logPath, "l.csv");
     EXPECT_EQ(good->scenarioPath, "s.txt");
     EXPECT_EQ(good->panelPath, "p.cfg");
     EXPECT_EQ(good->gaugesFolder, "g");
     EXPECT_EQ(good->frameRate, 18);
+    Result<LiveOptions> standard = ParseLiveOptions({"--adi-skin", "grey"}, defaults);
+    ASSERT_TRUE(standard) << standard.message();
+    EXPECT_EQ(standard->adiSkin, "grey");
 
     struct Row {
         std::vector<std::string> arguments;
@@ -383,6 +386,9 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
         {{"--fps", std::string(100000, '9')}, "--fps takes a number from 1 to 1000, not '" + std::string(40, '9') + "\u2026'"},
         {{"--audio", "loud"}, "--audio takes sdl, recorder or none, not 'loud'"},
         {{"--radio-skin", "blue"}, "--radio-skin takes tan or grey, not 'blue'"},
+        {{"--adi-skin", "grey", "--panel", "p.cfg"},
+         "--adi-skin chooses the standard panel's ADI; with --panel the file's gauge line names the ADI's module: "
+         "Vrex_Blue_ADI or Vrex_Grey_ADI"},
         {{"--scenario", ""}, "--scenario takes a file, not an empty text"},
         {{"--panel", ""}, "--panel takes a panel configuration file, not an empty text"},
         {{"--gauges", ""}, "--gauges takes a folder, not an empty text"},

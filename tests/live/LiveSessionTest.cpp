@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/live/LiveSession.h"
 #include "bench/live/StateOverlay.h"
@@ -175,6 +176,59 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
     });
     EXPECT_NE(tuned, session.log().rows().end()) << "NAV1 tuned to 110.30 by the scenario's clicks";
     EXPECT_TRUE(session.Finish());
+}
+
+// A panel with the ADI alone opens, and its scenario is looked at only when
+// it is played: clicks on the radio are skipped with a note, a click outside
+// the ADI refuses the play.
+TEST(LiveSessionOnAPanelFile, PlacesTheScenarioClicksOnlyWhenItIsPlayed) {
+    struct Case {
+        const char* what;
+        const char* clicks;
+        const char* fault;  // the play's refusal after the scenario's name, or none
+        const char* note;   // the skipped clicks' note, or none
+    };
+    const Case cases[] = {
+        {"a click on the radio", "click 1 adi 37 217\nclick 2 radio 229 442\n", nullptr,
+         "1 click skipped: line 3 names the gauge 'radio', which the panel lacks"},
+        {"clicks on the ADI only", "click 1 adi 37 217\n", nullptr, nullptr},
+        {"a click outside the ADI", "click 1 adi 37 217\nclick 2 adi 300 10\n",
+         ":3: the click at 300,10 lies outside the adi gauge (276x258)", nullptr},
+    };
+    const std::filesystem::path folder = LIVE_TEST_DIR;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path panel = folder / "adi-alone.cfg";
+    std::ofstream(panel) << "[Window00]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path scenario = folder / "flight.txt";
+        std::ofstream(scenario) << "duration 3\n" << c.clicks;
+        LiveOptions options;
+        options.gaugesFolder = GAUGES_DIR;
+        options.panelPath = panel.string();
+        options.scenarioPath = scenario.string();
+        options.frameRate = 18;
+        options.audio = LiveAudio::Recorder;
+        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+        ASSERT_TRUE(started) << started.message();
+        LiveSession& session = **started;
+        const Status played = session.Command(LiveCommand::StartScenario);
+        if (c.fault != nullptr) {
+            ASSERT_FALSE(played);
+            EXPECT_NE(played.message().find(scenario.string() + c.fault), std::string::npos) << played.message();
+            continue;
+        }
+        ASSERT_TRUE(played) << played.message();
+        EXPECT_EQ(Rows(session, "scenario"),
+                  c.note ? std::vector<std::string>{std::string("clicks skipped ") + c.note} : std::vector<std::string>{});
+        for (int frame = 0; frame < 18 * 3; ++frame) ASSERT_TRUE(session.Step());
+        std::vector<std::string> clicks;
+        for (const LogRow& row : session.log().rows()) {
+            if (row.kind == "click") clicks.push_back(row.gauge + " " + row.what);
+        }
+        EXPECT_EQ(clicks, std::vector<std::string>{"adi 37,217"});
+        EXPECT_TRUE(session.Finish());
+    }
 }
 
 // What a play of the scenario gives: the rows logged from its start on, as
