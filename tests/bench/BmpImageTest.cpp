@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/LittleEndian.h"
 #include "bench/render/BmpImage.h"
 
 namespace fs = std::filesystem;
@@ -14,16 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 void Put16(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+    base::WriteU16(bytes.data() + at, static_cast<uint16_t>(value));
 }
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-    Put16(bytes, at, value & 0xFFFF);
-    Put16(bytes, at + 2, value >> 16);
-}
+void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) { base::WriteU32(bytes.data() + at, value); }
 
 // What a BMP file holds, written as a paint program writes it.
-struct BmpSpec {
+struct BmpFields {
     int32_t width = 3;
     int32_t height = 2;  // negative: rows stored top-down
     uint16_t bits = 8;
@@ -36,37 +33,37 @@ struct BmpSpec {
     uint16_t planes = 1;
 };
 
-std::vector<uint8_t> Build(const BmpSpec& spec) {
-    std::vector<uint8_t> header(14 + spec.headerBytes, 0);
+std::vector<uint8_t> Build(const BmpFields& fields) {
+    std::vector<uint8_t> header(14 + fields.headerBytes, 0);
     header[0] = 'B';
     header[1] = 'M';
-    Put32(header, 14, spec.headerBytes);
-    if (spec.headerBytes == 12) {
-        Put16(header, 18, static_cast<uint32_t>(spec.width));
-        Put16(header, 20, static_cast<uint32_t>(spec.height));
-        Put16(header, 22, spec.planes);
-        Put16(header, 24, spec.bits);
+    Put32(header, 14, fields.headerBytes);
+    if (fields.headerBytes == 12) {
+        Put16(header, 18, static_cast<uint32_t>(fields.width));
+        Put16(header, 20, static_cast<uint32_t>(fields.height));
+        Put16(header, 22, fields.planes);
+        Put16(header, 24, fields.bits);
     } else {
-        Put32(header, 18, static_cast<uint32_t>(spec.width));
-        Put32(header, 22, static_cast<uint32_t>(spec.height));
-        Put16(header, 26, spec.planes);
-        Put16(header, 28, spec.bits);
-        Put32(header, 30, spec.compression);
-        Put32(header, 46, spec.coloursUsed);
+        Put32(header, 18, static_cast<uint32_t>(fields.width));
+        Put32(header, 22, static_cast<uint32_t>(fields.height));
+        Put16(header, 26, fields.planes);
+        Put16(header, 28, fields.bits);
+        Put32(header, 30, fields.compression);
+        Put32(header, 46, fields.coloursUsed);
     }
     std::vector<uint8_t> file = header;
-    if (spec.headerBytes >= 52) {
-        for (size_t i = 0; i < spec.masks.size(); ++i) Put32(file, 14 + 40 + 4 * i, spec.masks[i]);
+    if (fields.headerBytes >= 52) {
+        for (size_t i = 0; i < fields.masks.size(); ++i) Put32(file, 14 + 40 + 4 * i, fields.masks[i]);
     } else {
-        for (uint32_t mask : spec.masks) {
+        for (uint32_t mask : fields.masks) {
             file.resize(file.size() + 4);
             Put32(file, file.size() - 4, mask);
         }
     }
-    file.insert(file.end(), spec.palette.begin(), spec.palette.end());
+    file.insert(file.end(), fields.palette.begin(), fields.palette.end());
     Put32(file, 10, static_cast<uint32_t>(file.size()));
-    Put32(file, 2, static_cast<uint32_t>(file.size() + spec.pixels.size()));
-    file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+    Put32(file, 2, static_cast<uint32_t>(file.size() + fields.pixels.size()));
+    file.insert(file.end(), fields.pixels.begin(), fields.pixels.end());
     return file;
 }
 
@@ -110,14 +107,14 @@ std::vector<uint8_t> Row32(uint32_t a, uint32_t b, uint32_t c) {
 
 struct FormatCase {
     const char* what;
-    BmpSpec spec;
+    BmpFields fields;
     std::vector<Rgba> expected;  // top row first
 };
 
 std::vector<FormatCase> FormatCases() {
     std::vector<FormatCase> cases;
     {
-        BmpSpec s;  // indices 3 4 5 below 0 1 2, each row padded to 4 bytes
+        BmpFields s;  // indices 3 4 5 below 0 1 2, each row padded to 4 bytes
         s.palette = SixColourTable();
         s.coloursUsed = 6;
         s.pixels = {3, 4, 5, 0, 0, 1, 2, 0};
@@ -130,7 +127,7 @@ std::vector<FormatCase> FormatCases() {
         cases.push_back({"8 bits, a full colour table", s, kSixColours});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.headerBytes = 12;
         s.palette = SixColourTable(3);
         s.palette.resize(256 * 3, 0);
@@ -138,7 +135,7 @@ std::vector<FormatCase> FormatCases() {
         cases.push_back({"8 bits behind a 12-byte core header, 3-byte table entries", s, kSixColours});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.height = -2;
         s.palette = SixColourTable();
         s.coloursUsed = 6;
@@ -146,7 +143,7 @@ std::vector<FormatCase> FormatCases() {
         cases.push_back({"8 bits, top-down", s, kSixColours});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.palette = SixColourTable();
         s.coloursUsed = 2;  // indices 2 to 5 lie past the table
         s.pixels = {3, 4, 5, 0, 0, 1, 2, 0};
@@ -154,7 +151,7 @@ std::vector<FormatCase> FormatCases() {
                          {kRed, kGreen, kBlack, kBlack, kBlack, kBlack}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.bits = 4;
         s.palette = SixColourTable();
         s.coloursUsed = 6;
@@ -162,14 +159,14 @@ std::vector<FormatCase> FormatCases() {
         cases.push_back({"4 bits, high nibble first", s, kSixColours});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.bits = 1;
         s.palette = {0, 0, 0, 0, 255, 255, 255, 0};
         s.pixels = {0x60, 0, 0, 0, 0xA0, 0, 0, 0};  // bottom 0 1 1, top 1 0 1
         cases.push_back({"1 bit, high bit first", s, {kWhite, kBlack, kWhite, kBlack, kWhite, kWhite}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.bits = 24;
         s.pixels = Concat(Row24(kWhite, kBlack, kYellow), Row24(kRed, kGreen, kBlue));
         cases.push_back({"24 bits, rows padded from 9 to 12 bytes", s, kSixColours});
@@ -180,7 +177,7 @@ std::vector<FormatCase> FormatCases() {
         cases.push_back({"24 bits, top-down", s, kSixColours});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.bits = 16;  // 5-5-5
         s.pixels = Concat(Row16(0x7FFF, 0x0000, 0x7FE0), Row16(0x7C00, 0x03E0, 0x001F));
         cases.push_back({"16 bits, 5-5-5 by default", s, kSixColours});
@@ -193,7 +190,7 @@ std::vector<FormatCase> FormatCases() {
                          {Rgba{8, 0, 0, 255}, Rgba{0, 4, 0, 255}, Rgba{0, 0, 8, 255}, kBlack, kBlack, kBlack}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.bits = 32;  // the fourth byte unused, whatever it holds
         s.pixels = Concat(Row32(0x12FFFFFF, 0x00000000, 0x00FFFF00), Row32(0x00FF0000, 0x0000FF00, 0x340000FF));
         cases.push_back({"32 bits, the fourth byte unused", s, kSixColours});
@@ -208,7 +205,7 @@ std::vector<FormatCase> FormatCases() {
                          {kRed, kGreen, kBlue, kWhite, kNothing, Rgba{255, 255, 0, 128}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.compression = 1;
         s.palette = SixColourTable();
         s.coloursUsed = 6;
@@ -232,7 +229,7 @@ std::vector<FormatCase> FormatCases() {
 TEST(BmpImage, DecodesEveryFormatPanelsAreSavedIn) {
     for (const FormatCase& c : FormatCases()) {
         SCOPED_TRACE(c.what);
-        const std::vector<uint8_t> file = Build(c.spec);
+        const std::vector<uint8_t> file = Build(c.fields);
         Result<Canvas> image = DecodeBmp(file.data(), file.size());
         ASSERT_TRUE(image.ok()) << image.message();
         ASSERT_EQ(image->width(), 3);
@@ -253,13 +250,13 @@ TEST(BmpImage, MalformedFilesAreRefusedWithTheirFault) {
         std::vector<uint8_t> file;
         const char* message;
     };
-    BmpSpec good;
+    BmpFields good;
     good.palette = SixColourTable();
     good.coloursUsed = 6;
     good.pixels = {3, 4, 5, 0, 0, 1, 2, 0};
     const std::vector<uint8_t> valid = Build(good);
     const auto with = [&](auto change) {
-        BmpSpec s = good;
+        BmpFields s = good;
         change(s);
         return Build(s);
     };
@@ -275,45 +272,45 @@ TEST(BmpImage, MalformedFilesAreRefusedWithTheirFault) {
         {"a header size of no BMP", patched(14, 20), "its header size 20 is none of a BMP file's"},
         {"a header past the end", patched(14, 4000), "the file ends inside its 4000-byte header"},
         {"the header cut short", std::vector<uint8_t>(valid.begin(), valid.begin() + 40), "the file ends inside its 40-byte header"},
-        {"two planes", with([](BmpSpec& s) { s.planes = 2; }), "it has 2 planes, not 1"},
-        {"no width", with([](BmpSpec& s) { s.width = 0; }),
+        {"two planes", with([](BmpFields& s) { s.planes = 2; }), "it has 2 planes, not 1"},
+        {"no width", with([](BmpFields& s) { s.width = 0; }),
          "its size 0 x 2 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"a negative width", with([](BmpSpec& s) { s.width = -3; }),
+        {"a negative width", with([](BmpFields& s) { s.width = -3; }),
          "its size -3 x 2 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"no height", with([](BmpSpec& s) { s.height = 0; }),
+        {"no height", with([](BmpFields& s) { s.height = 0; }),
          "its size 3 x 0 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"the most negative height", with([](BmpSpec& s) { s.height = INT32_MIN; }),
+        {"the most negative height", with([](BmpFields& s) { s.height = INT32_MIN; }),
          "its size 3 x 2147483648 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"too wide", with([](BmpSpec& s) { s.width = 16385; }),
+        {"too wide", with([](BmpFields& s) { s.width = 16385; }),
          "its size 16385 x 2 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"too many pixels", with([](BmpSpec& s) { s.width = 5000, s.height = 5000; }),
+        {"too many pixels", with([](BmpFields& s) { s.width = 5000, s.height = 5000; }),
          "its size 5000 x 5000 is none the bench draws (1 to 16384 a side, 16777216 pixels at most)"},
-        {"7 bits", with([](BmpSpec& s) { s.bits = 7; }), "it has 7 bits per pixel, none of 1, 4, 8, 16, 24 or 32"},
-        {"run-length encoded 24 bits", with([](BmpSpec& s) { s.bits = 24, s.compression = 1; }),
+        {"7 bits", with([](BmpFields& s) { s.bits = 7; }), "it has 7 bits per pixel, none of 1, 4, 8, 16, 24 or 32"},
+        {"run-length encoded 24 bits", with([](BmpFields& s) { s.bits = 24, s.compression = 1; }),
          "it is run-length encoded for 8 bits per pixel but has 24 bits per pixel"},
-        {"run-length encoded top-down", with([](BmpSpec& s) { s.height = -2, s.compression = 1; }),
+        {"run-length encoded top-down", with([](BmpFields& s) { s.height = -2, s.compression = 1; }),
          "it is run-length encoded with its rows top-down, which BMP files cannot be"},
-        {"4-bit run-length encoding", with([](BmpSpec& s) { s.bits = 4, s.compression = 2; }),
+        {"4-bit run-length encoding", with([](BmpFields& s) { s.bits = 4, s.compression = 2; }),
          "it is run-length encoded with 4 bits per pixel, which the bench does not read; save it uncompressed"},
-        {"a JPEG inside", with([](BmpSpec& s) { s.compression = 4; }),
+        {"a JPEG inside", with([](BmpFields& s) { s.compression = 4; }),
          "it is compressed (method 4), which the bench does not read; save it as an uncompressed BMP file"},
-        {"masks for 24 bits", with([](BmpSpec& s) { s.bits = 24, s.compression = 3; }),
+        {"masks for 24 bits", with([](BmpFields& s) { s.bits = 24, s.compression = 3; }),
          "it gives colour masks with 24 bits per pixel, not 16 or 32"},
-        {"masks cut short", with([](BmpSpec& s) { s.bits = 16, s.compression = 3, s.masks = {0xF800, 0x07E0}, s.palette.clear(), s.pixels.clear(); }),
+        {"masks cut short", with([](BmpFields& s) { s.bits = 16, s.compression = 3, s.masks = {0xF800, 0x07E0}, s.palette.clear(), s.pixels.clear(); }),
          "the file ends inside its colour masks"},
-        {"a mask with a gap", with([](BmpSpec& s) { s.bits = 16, s.compression = 3, s.masks = {0xF00F, 0x07E0, 0x001F}; }),
+        {"a mask with a gap", with([](BmpFields& s) { s.bits = 16, s.compression = 3, s.masks = {0xF00F, 0x07E0, 0x001F}; }),
          "its colour masks are not runs of adjacent bits"},
         {"the colour table cut short", std::vector<uint8_t>(valid.begin(), valid.begin() + 54 + 23),
          "the file ends inside its colour table of 6 colours"},
-        {"a full table that is not there", with([](BmpSpec& s) { s.coloursUsed = 0; }),
+        {"a full table that is not there", with([](BmpFields& s) { s.coloursUsed = 0; }),
          "the file ends inside its colour table of 256 colours"},
         {"pixels past the end", patched(10, 5000), "its pixels start at byte 5000, past its end"},
         {"the last row missing", std::vector<uint8_t>(valid.begin(), valid.end() - 2), "the file ends before its last row of pixels"},
-        {"run-length data without its end", with([](BmpSpec& s) { s.compression = 1, s.pixels = {3, 1, 0, 0}; }),
+        {"run-length data without its end", with([](BmpFields& s) { s.compression = 1, s.pixels = {3, 1, 0, 0}; }),
          "its run-length data ends before its end-of-bitmap code"},
-        {"a literal run cut short", with([](BmpSpec& s) { s.compression = 1, s.pixels = {0, 5, 1, 2}; }),
+        {"a literal run cut short", with([](BmpFields& s) { s.compression = 1, s.pixels = {0, 5, 1, 2}; }),
          "its run-length data ends before its end-of-bitmap code"},
-        {"a move cut short", with([](BmpSpec& s) { s.compression = 1, s.pixels = {0, 2, 1}; }),
+        {"a move cut short", with([](BmpFields& s) { s.compression = 1, s.pixels = {0, 2, 1}; }),
          "its run-length data ends before its end-of-bitmap code"},
     };
     for (const Case& c : cases) {
@@ -326,10 +323,10 @@ TEST(BmpImage, MalformedFilesAreRefusedWithTheirFault) {
 TEST(BmpImage, AFileIsReadWholeAndItsFaultsNameIt) {
     const fs::path folder = fs::path(RUN_TEST_DIR) / "bmp-image";
     fs::create_directories(folder);
-    BmpSpec spec;
-    spec.bits = 24;
-    spec.pixels = Concat(Row24(kWhite, kBlack, kYellow), Row24(kRed, kGreen, kBlue));
-    const std::vector<uint8_t> bytes = Build(spec);
+    BmpFields fields;
+    fields.bits = 24;
+    fields.pixels = Concat(Row24(kWhite, kBlack, kYellow), Row24(kRed, kGreen, kBlue));
+    const std::vector<uint8_t> bytes = Build(fields);
     const fs::path good = folder / "panel.bmp";
     std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     Result<Canvas> image = ReadBmpFile(good.string());
