@@ -67,6 +67,30 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
+    // Starts gaugebench on a flight far longer than any test, its standard
+    // error to `errors`, with SIGINT and SIGTERM as from a terminal whatever
+    // this test's own parent ignores, and waits until it flies: standard
+    // error is no terminal, so the progress says "0% flown" after the first
+    // frame. Returns its process id.
+    pid_t StartLongFlight(const fs::path& errors) {
+        const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
+        const pid_t bench = fork();
+        if (bench == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDERR_FILENO);
+            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
+            _exit(127);
+        }
+        bool flying = false;
+        for (int wait = 0; bench > 0 && wait < 3000 && !flying; ++wait) {
+            flying = ReadFile(errors).find("0% flown") != std::string::npos;
+            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(flying) << ReadFile(errors);
+        return bench;
+    }
 
     fs::path folder;
     fs::path out;
@@ -387,22 +411,8 @@ TEST_F(Run, WithAPanelFileTheModulesComeFromTheFile) {
 // refused with exit status 2 and leaves the first run's outputs alone. A run
 // killed outright leaves nothing that blocks the next.
 TEST_F(Run, ASecondRunIntoAnOutputFolderInUseIsRefused) {
-    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000\nat 3000 altitude 0\n");
-    const fs::path errors = folder / "first-stderr";
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, STDERR_FILENO);
-        execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
-        _exit(127);
-    }
-    bool flying = false;
-    for (int wait = 0; wait < 3000 && !flying; ++wait) {
-        flying = ReadFile(errors).find("0% flown") != std::string::npos;
-        if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(flying) << ReadFile(errors);
+    const pid_t first = StartLongFlight(folder / "first-stderr");
+    ASSERT_GT(first, 0);
     const std::vector<std::string> firstRunsFiles = Entries(out);
 
     const fs::path shortFlight = folder / "short.txt";
@@ -439,7 +449,6 @@ TEST_F(Run, TheAdiSkinWithAPanelFileIsRefused) {
 // unfinished output, leaves an earlier run's output as it was (or removes
 // the folder it made), says so and ends with 128 + the signal's number.
 TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
-    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
     const fs::path errors = folder / "stderr";
     const struct {
         int signal;
@@ -454,24 +463,8 @@ TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
             fs::create_directories(out);
             std::ofstream(out / "preview.gif") << "an earlier run's preview";
         }
-        const pid_t bench = fork();
-        ASSERT_GE(bench, 0);
-        if (bench == 0) {
-            // As from a terminal, whatever this test's own parent ignores.
-            signal(SIGINT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(file, STDERR_FILENO);
-            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
-            _exit(127);
-        }
-        // Standard error is no terminal: the progress says "0% flown" after the first frame.
-        bool flying = false;
-        for (int wait = 0; wait < 3000 && !flying; ++wait) {
-            flying = ReadFile(errors).find("0% flown") != std::string::npos;
-            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_TRUE(flying) << ReadFile(errors);
+        const pid_t bench = StartLongFlight(errors);
+        ASSERT_GT(bench, 0);
         EXPECT_TRUE(fs::exists(SharedBlock(bench))) << "the ADI holds its block while it flies";
         kill(bench, row.signal);
         int status = 0;
@@ -500,7 +493,6 @@ TEST_F(Run, AStopSignalEndsTheFlightAtAFrameAndKeepsNothing) {
 // had no time to close. The run is held still while both are sent, so that
 // the second cannot come after the first has ended it.
 TEST_F(Run, AFastSecondStopSignalStillRemovesTheSharedBlock) {
-    const fs::path scenario = Scenario("duration 3000\nat 0 altitude 3000 pitch 1\nat 3000 altitude 0\n");
     const fs::path errors = folder / "stderr";
     const struct {
         int first;
@@ -510,22 +502,8 @@ TEST_F(Run, AFastSecondStopSignalStillRemovesTheSharedBlock) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         fs::remove(errors);
-        const pid_t bench = fork();
-        ASSERT_GE(bench, 0);
-        if (bench == 0) {
-            signal(SIGINT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(file, STDERR_FILENO);
-            execl(GAUGEBENCH_PATH, GAUGEBENCH_PATH, "run", "--scenario", scenario.c_str(), "--out", out.c_str(), nullptr);
-            _exit(127);
-        }
-        bool flying = false;
-        for (int wait = 0; wait < 3000 && !flying; ++wait) {
-            flying = ReadFile(errors).find("0% flown") != std::string::npos;
-            if (!flying) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_TRUE(flying) << ReadFile(errors);
+        const pid_t bench = StartLongFlight(errors);
+        ASSERT_GT(bench, 0);
         EXPECT_TRUE(fs::exists(SharedBlock(bench))) << "the ADI holds its block while it flies";
         kill(bench, SIGSTOP);
         kill(bench, row.first);
