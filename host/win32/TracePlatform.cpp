@@ -29,10 +29,11 @@ int WINAPI KeepMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT) {
     return IDOK;
 }
 
-class RecordedBuffer final : public IDirectSoundBuffer {
+// A COM object of the recorder's: no interface but its own, counted
+// references, and the recorder's handle released with the last of them.
+template <class Object, class Interface, class Handle, uint32_t (*ReleaseHandle)(Handle*)>
+class RecordedObject : public Interface {
 public:
-    explicit RecordedBuffer(platform::AudioBuffer* buffer) : buffer_(buffer) {}
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
         *object = nullptr;
         return E_NOINTERFACE;
@@ -41,13 +42,28 @@ public:
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG left = --references_;
         if (left == 0) {
-            platform::AudioReleaseBuffer(buffer_);
-            delete this;
+            ReleaseHandle(handle_);
+            delete static_cast<Object*>(this);
         }
         return left;
     }
+
+protected:
+    explicit RecordedObject(Handle* handle) : handle_(handle) {}
+    ~RecordedObject() = default;
+    Handle* handle_;
+
+private:
+    ULONG references_ = 1;
+};
+
+class RecordedBuffer final
+    : public RecordedObject<RecordedBuffer, IDirectSoundBuffer, platform::AudioBuffer, platform::AudioReleaseBuffer> {
+public:
+    explicit RecordedBuffer(platform::AudioBuffer* buffer) : RecordedObject(buffer) {}
+
     HRESULT STDMETHODCALLTYPE GetCaps(LPDSBCAPS caps) override {
-        return platform::AudioGetCaps(buffer_, reinterpret_cast<platform::AudioBufferCaps*>(caps));
+        return platform::AudioGetCaps(handle_, reinterpret_cast<platform::AudioBufferCaps*>(caps));
     }
     HRESULT STDMETHODCALLTYPE GetCurrentPosition(LPDWORD, LPDWORD) override { return DSERR_UNSUPPORTED; }
     HRESULT STDMETHODCALLTYPE GetFormat(LPWAVEFORMATEX, DWORD, LPDWORD) override { return DSERR_UNSUPPORTED; }
@@ -56,7 +72,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetFrequency(LPDWORD) override { return DSERR_UNSUPPORTED; }
     HRESULT STDMETHODCALLTYPE GetStatus(LPDWORD status) override {
         uint32_t value = 0;
-        const int32_t result = platform::AudioGetStatus(buffer_, &value);
+        const int32_t result = platform::AudioGetStatus(handle_, &value);
         *status = value;
         return result;
     }
@@ -65,57 +81,44 @@ public:
                                    LPDWORD secondBytes, DWORD flags) override {
         uint32_t firstLength = 0;
         uint32_t secondLength = 0;
-        const int32_t result = platform::AudioLockBuffer(buffer_, offset, bytes, first, &firstLength, second,
+        const int32_t result = platform::AudioLockBuffer(handle_, offset, bytes, first, &firstLength, second,
                                                          secondBytes != nullptr ? &secondLength : nullptr, flags);
         if (firstBytes != nullptr) *firstBytes = firstLength;
         if (secondBytes != nullptr) *secondBytes = secondLength;
         return result;
     }
     HRESULT STDMETHODCALLTYPE Play(DWORD reserved, DWORD priority, DWORD flags) override {
-        return platform::AudioPlay(buffer_, reserved, priority, flags);
+        return platform::AudioPlay(handle_, reserved, priority, flags);
     }
     HRESULT STDMETHODCALLTYPE SetCurrentPosition(DWORD position) override {
-        return platform::AudioSetCurrentPosition(buffer_, position);
+        return platform::AudioSetCurrentPosition(handle_, position);
     }
     HRESULT STDMETHODCALLTYPE SetFormat(LPCWAVEFORMATEX) override { return DSERR_UNSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE SetVolume(LONG volume) override { return platform::AudioSetVolume(buffer_, volume); }
-    HRESULT STDMETHODCALLTYPE SetPan(LONG pan) override { return platform::AudioSetPan(buffer_, pan); }
+    HRESULT STDMETHODCALLTYPE SetVolume(LONG volume) override { return platform::AudioSetVolume(handle_, volume); }
+    HRESULT STDMETHODCALLTYPE SetPan(LONG pan) override { return platform::AudioSetPan(handle_, pan); }
     HRESULT STDMETHODCALLTYPE SetFrequency(DWORD) override { return DSERR_UNSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE Stop() override { return platform::AudioStop(buffer_); }
+    HRESULT STDMETHODCALLTYPE Stop() override { return platform::AudioStop(handle_); }
     HRESULT STDMETHODCALLTYPE Unlock(LPVOID first, DWORD firstBytes, LPVOID second, DWORD secondBytes) override {
-        return platform::AudioUnlockBuffer(buffer_, first, firstBytes, second, secondBytes);
+        return platform::AudioUnlockBuffer(handle_, first, firstBytes, second, secondBytes);
     }
     HRESULT STDMETHODCALLTYPE Restore() override { return DS_OK; }
 
 private:
+    friend RecordedObject;
     ~RecordedBuffer() = default;
-    platform::AudioBuffer* buffer_;
-    ULONG references_ = 1;
 };
 
-class RecordedDevice final : public IDirectSound {
+class RecordedDevice final
+    : public RecordedObject<RecordedDevice, IDirectSound, platform::AudioDevice, platform::AudioReleaseDevice> {
 public:
-    explicit RecordedDevice(platform::AudioDevice* device) : device_(device) {}
+    explicit RecordedDevice(platform::AudioDevice* device) : RecordedObject(device) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            platform::AudioReleaseDevice(device_);
-            delete this;
-        }
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE CreateSoundBuffer(LPCDSBUFFERDESC description, LPLPDIRECTSOUNDBUFFER created,
                                                IUnknown*) override {
         *created = nullptr;
         platform::AudioBuffer* buffer = nullptr;
         const int32_t result = platform::AudioCreateBuffer(
-            device_, reinterpret_cast<const platform::AudioBufferDescription*>(description), &buffer);
+            handle_, reinterpret_cast<const platform::AudioBufferDescription*>(description), &buffer);
         if (result != 0) return result;
         *created = new (std::nothrow) RecordedBuffer(buffer);
         if (*created != nullptr) return DS_OK;
@@ -127,7 +130,7 @@ public:
         return DSERR_UNSUPPORTED;
     }
     HRESULT STDMETHODCALLTYPE SetCooperativeLevel(HWND window, DWORD level) override {
-        return platform::AudioSetCooperativeLevel(device_, window, level);
+        return platform::AudioSetCooperativeLevel(handle_, window, level);
     }
     HRESULT STDMETHODCALLTYPE Compact() override { return DS_OK; }
     HRESULT STDMETHODCALLTYPE GetSpeakerConfig(LPDWORD) override { return DSERR_UNSUPPORTED; }
@@ -135,9 +138,8 @@ public:
     HRESULT STDMETHODCALLTYPE Initialize(LPCGUID) override { return DSERR_ALREADYINITIALIZED; }
 
 private:
+    friend RecordedObject;
     ~RecordedDevice() = default;
-    platform::AudioDevice* device_;
-    ULONG references_ = 1;
 };
 
 HRESULT WINAPI CreateRecordedDevice(LPCGUID, LPDIRECTSOUND* created, LPUNKNOWN) {
