@@ -269,5 +269,5 @@ std::string IgnoredNote(const PanelFile& file) {
     if (file.ignored.empty()) return {};
     std::string list;
     for (const std::string& what : file.ignored) list += (list.empty() ? "" : ", ") + EchoedText(what);
-    return file.source + ": the bench uses the windows' size_mm and gauge lines; it leaves alone " + list;
+    return file.source + ": the bench takes each window's size_mm, file, position, title and gauge lines; it leaves alone " + list;
 }

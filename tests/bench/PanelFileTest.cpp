@@ -85,7 +85,8 @@ TEST(PanelFile, NamesWhatItLeavesAloneInOneLine) {
         "[Window01]\nsize_mm=10,10\nPosition=2\n"
         "[Views]\nview_forward_windows=0\n");
     EXPECT_EQ(IgnoredNote(file),
-              "panel.cfg: the bench uses the windows' size_mm and gauge lines; it leaves alone visible, ident, [Views]");
+              "panel.cfg: the bench takes each window's size_mm, file, position, title and gauge lines; it leaves "
+              "alone visible, ident, [Views]");
     EXPECT_EQ(IgnoredNote(Parsed("[Window00]\nsize_mm=1,1\ngauge00=a!b,0,0\n")), "") << "nothing to note";
 }
 

@@ -304,8 +304,8 @@ TEST_F(Run, ThePackagedPanelFileFliesWithClicksOnTheGaugesOwnPixels) {
     const fs::path scenario = Scenario(kGaugeClicks);
     Bench("--panel " + std::string(PACKAGED_PANEL) + " --scenario " + scenario.string() + " --out " + out.string());
     ASSERT_EQ(exitStatus, 0) << standardError;
-    EXPECT_NE(standardError.find("packaging/panel.cfg: the bench uses the windows' size_mm and gauge lines; it leaves alone "
-                                 "visible, ident\n"),
+    EXPECT_NE(standardError.find("packaging/panel.cfg: the bench takes each window's size_mm, file, position, title "
+                                 "and gauge lines; it leaves alone visible, ident\n"),
               std::string::npos)
         << standardError;
     const std::string log = ReadFile(out / "events.csv");
