@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/HexText.h"
 #include "bench/text/EchoedText.h"
 #include "bench/text/NumberText.h"
 #include "bench/simulation/SimulatedAircraft.h"
@@ -36,16 +37,6 @@ constexpr uint32_t kEventVariables[] = {
     hostvar::kAdfKilohertzBcd,  hostvar::kTransponderCodeBcd, hostvar::kNav1IdentLamp,
     hostvar::kNav2IdentLamp,    hostvar::kAdfIdentLamp,
 };
-
-std::string Hex(uint32_t value) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    do {
-        text.insert(text.begin(), digits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    return "0x" + text;
-}
 
 std::string VariableText(const VariableStore& variables, uint32_t id) {
     return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : DecimalText(variables.Number(id));

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "base/HexText.h"
 #include "bench/output/EventLog.h"
 #include "bench/watch/SoundWatcher.h"
 #include "host/PanelHost.h"
 
-// How the log writes event ids, parameters and area events: "0x100ac".
-std::string Hex(uint32_t value);
 // What a click that hit an area did: "handler returned 1", "area event 0x100ac".
 std::string ClickDetail(const host::ClickResult& result);
 

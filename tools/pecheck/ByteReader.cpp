@@ -1,14 +1,6 @@
 #include "tools/pecheck/ByteReader.h"
 
-#include <cstdio>
-
 namespace pecheck {
-
-std::string Hex(uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
-    return text;
-}
 
 bool ByteReader::Check(uint64_t offset, uint64_t length, std::string_view what) {
     if (failed()) return false;

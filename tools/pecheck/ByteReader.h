@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/HexText.h"
 #include "base/LittleEndian.h"
 
 namespace pecheck {
@@ -54,7 +55,5 @@ private:
     std::string error_;
 };
 
-// "0x1f40"
-std::string Hex(uint64_t value);
 
 }  // namespace pecheck
