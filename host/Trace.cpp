@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -40,16 +39,6 @@ constexpr uint32_t kEventVariables[] = {
 
 std::string VariableText(const VariableStore& variables, uint32_t id) {
     return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : DecimalText(variables.Number(id));
-}
-
-// What a scenario's click calls the gauge: "radio", "adi", or for any other
-// gauge its module's name, as the bench's panels do.
-std::string GaugeLabel(const std::string& gaugeName, const std::string& modulePath) {
-    std::string folded = gaugeName;
-    std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (folded == "qv737_radio") return "radio";
-    if (folded == "vrex_adi") return "adi";
-    return std::filesystem::path(modulePath).stem().string();
 }
 
 // Everything the host draws an element from, in one line.
@@ -150,7 +139,9 @@ Status Flight::Fly(const std::string& module, std::optional<int> x87Bits) {
     if (Status loaded = Load(module, x87Bits); !loaded) return loaded;
 
     const GaugeInstance& instance = host_.gauge(gauge_);
-    const std::string label = GaugeLabel(instance.descriptor->gaugeName, module);
+    const std::string ours = OurGaugeLabel(instance.descriptor->gaugeName);
+    // Any other gauge is named by its module, as the bench's panels name it.
+    const std::string label = ours.empty() ? std::filesystem::path(module).stem().string() : ours;
     // A frame every 1/fps seconds over the duration, as the bench flies it.
     const auto frames =
         std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(scenario_.durationSeconds * framesPerSecond_)));

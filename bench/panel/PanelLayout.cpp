@@ -5,6 +5,7 @@
 
 #include "bench/panel/GaugesFolder.h"
 #include "bench/render/BmpImage.h"
+#include "bench/simulation/Scenario.h"
 #include "bench/text/TextFile.h"
 
 namespace {
@@ -15,15 +16,8 @@ constexpr int32_t kAdiLeft = 470;
 // for the first of each, else by its module. A one-name line names the
 // module only, so the module names of our gauges tell the kind too.
 std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>& placed) {
-    struct Kind {
-        const char* name;  // a gauge's or a module's, lower case
-        const char* kind;
-    };
-    static constexpr Kind kKinds[] = {
-        {"qv737_radio", "radio"}, {"vrex_adi", "adi"}, {"vrex_blue_adi", "adi"}, {"vrex_grey_adi", "adi"}};
-    const std::string name = LowerCase(line.gaugeName.empty() ? line.module : line.gaugeName);
-    const auto known = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return name == k.name; });
-    const std::string kind = known == std::end(kKinds) ? line.module : known->kind;
+    const std::string ours = OurGaugeLabel(line.gaugeName.empty() ? line.module : line.gaugeName);
+    const std::string kind = ours.empty() ? line.module : ours;
     const bool taken = std::any_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.label == kind; });
     return taken ? line.module : kind;
 }

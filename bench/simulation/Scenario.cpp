@@ -250,6 +250,19 @@ private:
 
 }  // namespace
 
+std::string OurGaugeLabel(const std::string& gaugeOrModuleName) {
+    struct Label {
+        const char* name;  // a gauge's or a module's, lower case
+        const char* label;
+    };
+    static constexpr Label kLabels[] = {
+        {"qv737_radio", "radio"}, {"vrex_adi", "adi"}, {"vrex_blue_adi", "adi"}, {"vrex_grey_adi", "adi"}};
+    std::string lower = gaugeOrModuleName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto known = std::find_if(std::begin(kLabels), std::end(kLabels), [&](const Label& l) { return lower == l.name; });
+    return known == std::end(kLabels) ? std::string() : known->label;
+}
+
 const QuantityInfo& Info(Quantity quantity) { return kQuantities[static_cast<size_t>(quantity)]; }
 
 double Scenario::ValueAt(Quantity quantity, double timeSeconds) const {

@@ -64,6 +64,11 @@ struct Keyframe {
     double value;  // frequencies in 0.01 MHz (COMM, NAV) or kHz (ADF); the code as four decimal digits
 };
 
+// The label a scenario's clicks give one of our gauges ("radio", "adi"),
+// from its gauge name or its module's file name, in any case; empty for any
+// other gauge.
+std::string OurGaugeLabel(const std::string& gaugeOrModuleName);
+
 struct ScenarioClick {
     double timeSeconds;
     std::string gauge;  // the gauge's label ("radio", "adi"); empty: x, y are panel pixels
