@@ -6,6 +6,7 @@
 
 #include "bench/text/EchoedText.h"
 #include "bench/panel/PanelFile.h"
+#include "bench/text/LowerCase.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Resample.h"
+#include "bench/text/LowerCase.h"
 
 using namespace frame;
 

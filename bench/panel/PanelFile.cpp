@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bench/text/EchoedText.h"
+#include "bench/text/LowerCase.h"
 #include "bench/text/TextFile.h"
 
 using namespace frame;
@@ -251,10 +252,6 @@ private:
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source) { return Parser(source).Parse(text); }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own) {
     if (!asked) return own;

@@ -70,7 +70,3 @@ Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& sou
 // One line that names what the file holds and the bench leaves alone; empty
 // when there is nothing.
 std::string IgnoredNote(const PanelFile& file);
-
-// Keys, sections, gauge and module names compare in any case, as the
-// simulator's file names do: each side lowered, byte by byte.
-std::string LowerCase(std::string text);

@@ -6,6 +6,7 @@
 #include "bench/panel/GaugesFolder.h"
 #include "bench/render/BmpImage.h"
 #include "bench/simulation/Scenario.h"
+#include "bench/text/LowerCase.h"
 #include "bench/text/TextFile.h"
 
 namespace {

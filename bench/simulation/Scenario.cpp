@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bench/text/EchoedText.h"
+#include "bench/text/LowerCase.h"
 #include "bench/text/NumberText.h"
 #include "bench/text/TextFile.h"
 
@@ -257,8 +258,7 @@ std::string OurGaugeLabel(const std::string& gaugeOrModuleName) {
     };
     static constexpr Label kLabels[] = {
         {"qv737_radio", "radio"}, {"vrex_adi", "adi"}, {"vrex_blue_adi", "adi"}, {"vrex_grey_adi", "adi"}};
-    std::string lower = gaugeOrModuleName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = LowerCase(gaugeOrModuleName);
     const auto known = std::find_if(std::begin(kLabels), std::end(kLabels), [&](const Label& l) { return lower == l.name; });
     return known == std::end(kLabels) ? std::string() : known->label;
 }

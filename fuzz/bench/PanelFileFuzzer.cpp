@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/panel/PanelFile.h"
+#include "bench/text/LowerCase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
