@@ -13,6 +13,7 @@
 #include "bench/simulation/Scenario.h"
 #include "bench/text/EchoedText.h"
 
+namespace bench {
 namespace {
 
 void Usage(FILE* out) {
@@ -64,9 +65,8 @@ int BadOption(const std::string& message) {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line: `scenario`, `live` or `run` (the default) and their options.
+int Gaugebench(int argc, char** argv) {
     int first = 1;
     if (argc > 1 && std::strcmp(argv[1], "scenario") == 0) {
         if (argc != 2) return BadOption("scenario takes no options");
@@ -103,3 +103,8 @@ int main(int argc, char** argv) {
     if (Status fits = CheckPanelOptions(options); !fits) return BadOption(fits.message());
     return RunBench(options);
 }
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) { return bench::Gaugebench(argc, argv); }

@@ -25,6 +25,16 @@ using namespace frame;
 
 namespace host {
 
+// What the trace takes from the bench: its scenarios and its text.
+using bench::LoadedScenario;
+using bench::LoadScenario;
+using bench::OurGaugeLabel;
+using bench::ParseDecimal;
+using bench::QuotedText;
+using bench::Scenario;
+using bench::ScenarioClick;
+using bench::ShownNumber;
+
 namespace {
 
 // The bench makes a panel's first frame run its gauges until they plot.
@@ -164,7 +174,7 @@ Status Flight::Fly(const std::string& module, std::optional<int> x87Bits) {
     LookAtSoundsAndMessages();
     WriteLine("start");
 
-    aircraft::SimulatedAircraft aircraft(scenario_);
+    bench::SimulatedAircraft aircraft(scenario_);
     for (uint64_t frame = 0; frame < frames; ++frame) {
         const double previousSeconds = frame == 0 ? -1.0 : static_cast<double>(frame - 1) / framesPerSecond_;
         const double timeSeconds = static_cast<double>(frame) / framesPerSecond_;
@@ -301,7 +311,7 @@ Result<TraceOptions> ReadTraceOptions(int argc, char** argv, int first) {
     return options;
 }
 
-Status TraceFlight(const std::string& module, const Scenario& scenario, double framesPerSecond,
+Status TraceFlight(const std::string& module, const bench::Scenario& scenario, double framesPerSecond,
                    std::optional<int> x87Bits, std::FILE* out) {
     return Flight(scenario, framesPerSecond, out).Fly(module, x87Bits);
 }

@@ -32,7 +32,7 @@ Result<TraceOptions> ReadTraceOptions(int argc, char** argv, int first);
 
 // Flies one scenario with the module, loaded afresh, writing to `out`;
 // with `x87Bits`, sets that precision before the module loads.
-Status TraceFlight(const std::string& module, const Scenario& scenario, double framesPerSecond,
+Status TraceFlight(const std::string& module, const bench::Scenario& scenario, double framesPerSecond,
                    std::optional<int> x87Bits, std::FILE* out);
 
 // Every scenario at every precision: to standard output when there is one

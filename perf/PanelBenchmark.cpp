@@ -21,6 +21,7 @@
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace bench;
 using namespace frame;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "bench/render/Resample.h"
 
+using namespace bench;
+
 namespace {
 
 constexpr int32_t kRadioWidth = 458;

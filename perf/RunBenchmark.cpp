@@ -12,6 +12,8 @@
 #include "bench/run/BenchRun.h"
 #include "bench/simulation/Scenario.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

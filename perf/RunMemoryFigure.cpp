@@ -27,6 +27,8 @@
 
 #include "bench/simulation/Scenario.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

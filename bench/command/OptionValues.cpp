@@ -6,6 +6,8 @@
 #include "bench/text/EchoedText.h"
 #include "bench/text/NumberText.h"
 
+namespace bench {
+
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";
     if (range.aboveMinimum) {
@@ -70,3 +72,5 @@ Status ReadArguments(const std::vector<std::string>& arguments, const std::vecto
     }
     return Ok();
 }
+
+}  // namespace bench

@@ -9,6 +9,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 struct NumberRange {
     double minimum;
     double maximum;
@@ -67,3 +69,5 @@ struct FlagOption {
 // option refuses.
 Status ReadArguments(const std::vector<std::string>& arguments, const std::vector<FlagOption>& flags,
                      const std::vector<ValueOption>& values, bool& help);
+
+}  // namespace bench

@@ -4,6 +4,8 @@
 
 #include "bench/panel/GaugesFolder.h"
 
+namespace bench {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,3 +52,5 @@ std::string RadioSkinNote(const PanelOptions& options, const PanelLayout& layout
            "gauges folder " + options.gaugesFolder + " itself; the skin's folder is looked in only for a module "
            "the gauges folder lacks";
 }
+
+}  // namespace bench

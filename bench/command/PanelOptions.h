@@ -7,6 +7,8 @@
 #include "bench/command/OptionValues.h"
 #include "bench/panel/PanelLayout.h"
 
+namespace bench {
+
 // Simulator frames per second, as both commands fly unless told otherwise.
 constexpr double kDefaultFrameRate = 18;
 
@@ -49,3 +51,5 @@ inline constexpr const char* kPanelOptionsUsage =
     "                       gauges folder itself\n"
     "  --adi-skin SKIN      blue (default) or grey; not with --panel, whose gauge\n"
     "                       line names the ADI's module (Vrex_Blue_ADI, Vrex_Grey_ADI)\n";
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "platform/posix/PlatformControl.h"
 
+namespace bench {
+
 namespace {
 
 volatile std::sig_atomic_t received = 0;
@@ -53,3 +55,5 @@ const char* StopSignals::Name(int signal) {
         default: return "a signal";
     }
 }
+
+}  // namespace bench

@@ -7,6 +7,8 @@
 // names of the shared blocks the process holds.
 #include <csignal>
 
+namespace bench {
+
 class StopSignals {
 public:
     // Installs the handlers, except for a signal that is ignored; forgets any
@@ -26,3 +28,5 @@ private:
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
 };
+
+}  // namespace bench

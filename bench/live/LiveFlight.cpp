@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bench {
+
 namespace {
 
 // The manual track holds flight quantities from this keyframe on.
@@ -86,7 +88,7 @@ void LiveFlight::HoldManualState() {
 void LiveFlight::Steer(LiveCommand command) {
     if (!IsFlightCommand(command)) return;
     if (flyingScenario_) TakeOver();
-    if (::Steer(manual_, command)) {
+    if (bench::Steer(manual_, command)) {
         // A setting acts at its keyframe: the next frame publishes it.
         manualTrack_.tracks[static_cast<size_t>(Quantity::DecisionHeight)].push_back(
             Keyframe{std::max(manualSeconds(), lastFlownSeconds_ + 1e-9), manual_.decisionHeightFeet});
@@ -122,3 +124,5 @@ Result<LiveFlight::Frame> LiveFlight::Advance(host::VariableStore& variables, do
     frame.publishedDecisionHeightFeet = *flown;
     return frame;
 }
+
+}  // namespace bench

@@ -13,6 +13,8 @@
 #include "bench/simulation/SimulatedAircraft.h"
 #include "host/VariableStore.h"
 
+namespace bench {
+
 class LiveFlight {
 public:
     // Flies by hand from the scenario's opening state (its settings at time
@@ -55,8 +57,8 @@ private:
 
     Scenario scenario_;
     Scenario manualTrack_;  // the manual state as held keyframes, flown by its own aircraft
-    aircraft::SimulatedAircraft scenarioAircraft_{scenario_};
-    aircraft::SimulatedAircraft manualAircraft_{manualTrack_};
+    SimulatedAircraft scenarioAircraft_{scenario_};
+    SimulatedAircraft manualAircraft_{manualTrack_};
     ManualFlight manual_;
     bool flyingScenario_ = false;
     bool paused_ = false;
@@ -67,3 +69,5 @@ private:
     double lastFlownSeconds_ = -1;  // the flown track's time at the last frame; -1 before its first
     size_t nextClick_ = 0;
 };
+
+}  // namespace bench

@@ -1,5 +1,7 @@
 #include "bench/live/LiveKeys.h"
 
+namespace bench {
+
 // Several keys may share a command (the keypad's, and the unshifted key of a
 // shifted sign); the first of a command's rows names it in the help.
 const KeyBinding kKeyBindings[20] = {
@@ -48,3 +50,5 @@ bool IsFlightCommand(LiveCommand command) {
             return false;
     }
 }
+
+}  // namespace bench

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace bench {
+
 enum class LiveCommand : uint8_t {
     PitchUp,
     PitchDown,
@@ -37,3 +39,5 @@ std::optional<LiveCommand> CommandForKey(SDL_Keycode key);
 
 // Commands that steer the aircraft: they take over from a scenario.
 bool IsFlightCommand(LiveCommand command);
+
+}  // namespace bench

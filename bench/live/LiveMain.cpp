@@ -13,6 +13,8 @@
 #include "bench/output/PngFile.h"
 #include "bench/command/StopSignals.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace fs = std::filesystem;
@@ -267,3 +269,5 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     if (!finished) return Fail(finished.message());
     return StopSignals::Received() != 0 ? 128 + StopSignals::Received() : 0;
 }
+
+}  // namespace bench

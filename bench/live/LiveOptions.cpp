@@ -5,6 +5,8 @@
 #include "bench/command/OptionValues.h"
 #include "bench/text/EchoedText.h"
 
+namespace bench {
+
 namespace {
 
 constexpr NumberRange kScaleRange{kMinWindowScale, kMaxWindowScale, false, false};
@@ -79,3 +81,5 @@ void PrintLiveUsage(FILE* out) {
         std::fprintf(out, "  %-14s %s\n", keys.c_str(), binding.action);
     }
 }
+
+}  // namespace bench

@@ -8,6 +8,8 @@
 #include "base/Result.h"
 #include "bench/command/PanelOptions.h"
 
+namespace bench {
+
 enum class LiveAudio : uint8_t {
     Sdl,       // the sound card, through SDL2
     Recorder,  // nothing heard; every sound started goes into the log
@@ -28,3 +30,5 @@ struct LiveOptions : PanelOptions {
 Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, const LiveOptions& defaults);
 
 void PrintLiveUsage(FILE* out);
+
+}  // namespace bench

@@ -11,6 +11,8 @@
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace fs = std::filesystem;
@@ -188,3 +190,5 @@ Status LiveSession::Finish() {
     }
     return killed;
 }
+
+}  // namespace bench

@@ -18,6 +18,8 @@
 #include "bench/panel/PanelSession.h"
 #include "bench/watch/PanelLog.h"
 
+namespace bench {
+
 class LiveSession {
 public:
     // Reads the scenario, chooses the sound output, works in the gauges
@@ -74,3 +76,5 @@ private:
     std::string soundOutput_;
     std::vector<std::optional<frame::Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
 };
+
+}  // namespace bench

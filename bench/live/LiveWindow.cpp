@@ -5,6 +5,8 @@
 
 #include "bench/live/WindowScale.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -117,7 +119,7 @@ LiveWindow::~LiveWindow() {
 }
 
 std::optional<Point> LiveWindow::PanelPixelAt(int32_t windowX, int32_t windowY) const {
-    return ::PanelPixelAt(panel_, window_, windowX, windowY);
+    return bench::PanelPixelAt(panel_, window_, windowX, windowY);
 }
 
 Status LiveWindow::Upload(SDL_Texture*& texture, Size& size, const Canvas& canvas) {
@@ -162,3 +164,5 @@ void LiveWindow::SetCursor(CursorShape shape) {
     cursor_ = shape;
     if (SDL_Cursor* cursor = cursors_[static_cast<size_t>(shape)]; cursor != nullptr) SDL_SetCursor(cursor);
 }
+
+}  // namespace bench

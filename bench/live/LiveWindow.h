@@ -16,6 +16,8 @@
 #include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"
 
+namespace bench {
+
 // A box of text lines, drawn once into a canvas and shown over the panel.
 Canvas TextBox(TextRenderer& text, const std::vector<std::string>& lines, int32_t lineHeight);
 
@@ -63,3 +65,5 @@ private:
 // The up and down arrows of the tuning knobs, as pointer pictures: white
 // with a black rim on transparent, the tip at `hotSpot`.
 Canvas ArrowCursorPicture(bool up, frame::Point& hotSpot);
+
+}  // namespace bench

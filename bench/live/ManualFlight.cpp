@@ -5,6 +5,8 @@
 #include "bench/simulation/Scenario.h"
 #include "frame/HostIds.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -57,3 +59,5 @@ void FlyOn(ManualFlight& flight, double seconds) {
     flight.altitudeFeet = std::clamp(altitude, touchdown, Info(Quantity::Altitude).maximum);
     if (flight.altitudeFeet <= touchdown && flight.verticalSpeedFeetPerMinute < 0) flight.verticalSpeedFeetPerMinute = 0;
 }
+
+}  // namespace bench

@@ -6,6 +6,8 @@
 
 #include "bench/live/LiveKeys.h"
 
+namespace bench {
+
 constexpr double kPitchStepDegrees = 1;
 constexpr double kBankStepDegrees = 5;
 constexpr double kVerticalSpeedStepFeetPerMinute = 500;
@@ -32,3 +34,5 @@ void FlyOn(ManualFlight& flight, double seconds);
 
 // The altitude at which the wheels touch the ground.
 double TouchdownAltitudeFeet(const ManualFlight& flight);
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "frame/MouseArea.h"
 
+namespace bench {
+
 using namespace frame;
 
 CursorShape CursorFor(const host::MouseNode* area) {
@@ -54,3 +56,5 @@ bool MouseRepeat::Due(double nowSeconds) {
     if (nextSeconds_ <= nowSeconds) nextSeconds_ = nowSeconds + kRepeatIntervalSeconds;
     return true;
 }
+
+}  // namespace bench

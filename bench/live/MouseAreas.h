@@ -7,6 +7,8 @@
 
 #include "host/MouseTree.h"
 
+namespace bench {
+
 enum class CursorShape : uint8_t { Arrow, Up, Down, Hand };
 
 // The shape for a child area's cursor code (1 up, 2 down, 5 hand); the plain
@@ -37,3 +39,5 @@ private:
     bool held_ = false;
     double nextSeconds_ = 0;
 };
+
+}  // namespace bench

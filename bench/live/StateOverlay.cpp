@@ -7,6 +7,8 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -61,3 +63,5 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host:
                Lamp(variables, kAdfIdentLamp)),
     };
 }
+
+}  // namespace bench

@@ -7,6 +7,10 @@
 #include "bench/live/LiveFlight.h"
 #include "host/VariableStore.h"
 
+namespace bench {
+
 // The overlay's lines, top to bottom. The radios' BCD variables read as the
 // radio stack reads them.
 std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host::VariableStore& variables);
+
+}  // namespace bench

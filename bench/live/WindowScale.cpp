@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bench {
+
 using namespace frame;
 
 double ChooseWindowScale(Size panel, Size usableScreen, std::optional<double> requested) {
@@ -27,3 +29,5 @@ std::optional<Point> PanelPixelAt(Size panel, Size window, int32_t windowX, int3
     };
     return Point{along(windowX, panel.width, window.width), along(windowY, panel.height, window.height)};
 }
+
+}  // namespace bench

@@ -6,6 +6,8 @@
 
 #include "frame/Elements.h"
 
+namespace bench {
+
 constexpr double kMinWindowScale = 0.1;
 constexpr double kMaxWindowScale = 8;
 
@@ -24,3 +26,5 @@ bool IsWholeScale(double scale);
 // The panel pixel under the centre of window pixel (x, y) when the panel
 // fills a window of `window` pixels, or none outside it.
 std::optional<frame::Point> PanelPixelAt(frame::Size panel, frame::Size window, int32_t windowX, int32_t windowY);
+
+}  // namespace bench

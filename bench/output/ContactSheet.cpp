@@ -6,6 +6,8 @@
 
 #include "bench/output/Downscale.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -40,3 +42,5 @@ void ContactSheet::Add(uint64_t frame, double seconds, const Canvas& panel, Text
         sheet_.Paste(small, x, y + kLabelHeight);
     }
 }
+
+}  // namespace bench

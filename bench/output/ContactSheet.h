@@ -8,6 +8,8 @@
 #include "bench/render/TextRenderer.h"
 #include "frame/Elements.h"
 
+namespace bench {
+
 class ContactSheet {
 public:
     static constexpr int kMoments = 12;
@@ -29,3 +31,5 @@ private:
     Canvas sheet_;
     std::array<uint64_t, kMoments> frames_{};
 };
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace bench {
+
 namespace {
 
 // Whole-number division of a block's sum by its pixel count as one
@@ -67,3 +69,5 @@ Canvas Downscale(const Canvas& source, int32_t factor) {
     }
     return small;
 }
+
+}  // namespace bench

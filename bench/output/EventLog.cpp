@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace bench {
+
 namespace {
 
 constexpr const char* kHeader = "time_s,frame,gauge,kind,what,detail\n";
@@ -68,3 +70,5 @@ Status EventLog::Close() {
     if (!file_) return CannotWrite(path_);
     return Ok();
 }
+
+}  // namespace bench

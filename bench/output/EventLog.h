@@ -11,6 +11,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 struct LogRow {
     double timeSeconds;
     uint64_t frame;
@@ -52,3 +54,5 @@ private:
 
 // A CSV field, quoted when it must be.
 std::string CsvField(const std::string& text);
+
+}  // namespace bench

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench {
+
 namespace {
 
 constexpr int kColours = 256;
@@ -143,3 +145,5 @@ Status GifWriter::Finish() {
     if (closed == GIF_ERROR) return Error{GifError(path_, error)};
     return Ok();
 }
+
+}  // namespace bench

@@ -10,6 +10,8 @@
 #include "base/Result.h"
 #include "bench/render/Canvas.h"
 
+namespace bench {
+
 class GifWriter {
 public:
     static Result<std::unique_ptr<GifWriter>> Create(const std::string& path, int32_t width, int32_t height);
@@ -35,3 +37,5 @@ private:
     std::optional<Canvas> pending_;  // waits for its delay to be known
     uint32_t pendingDelay_ = 0;
 };
+
+}  // namespace bench

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench {
+
 namespace {
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -83,3 +85,5 @@ Result<Canvas> ReadPng(const std::string& path) {
     }
     return canvas;
 }
+
+}  // namespace bench

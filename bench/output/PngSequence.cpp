@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace bench {
+
 namespace {
 
 struct FileCloser {
@@ -156,3 +158,5 @@ Status PngSequence::Write(const std::string& path, const Canvas& frame) {
     if (!ok || std::fflush(file.get()) != 0) return Error{path + ": cannot write (" + std::strerror(errno) + ")"};
     return Ok();
 }
+
+}  // namespace bench

@@ -13,6 +13,8 @@
 #include "base/Result.h"
 #include "bench/render/Canvas.h"
 
+namespace bench {
+
 class PngSequence {
 public:
     static constexpr int32_t kStripRows = 16;
@@ -41,3 +43,5 @@ private:
     std::vector<uint8_t> raw_;  // one strip's filtered rows
     size_t compressedStrips_ = 0;
 };
+
+}  // namespace bench

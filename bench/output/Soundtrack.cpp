@@ -8,6 +8,8 @@
 
 #include "base/LittleEndian.h"
 
+namespace bench {
+
 std::vector<float> DecodePcm(const PcmFormat& format, const std::vector<uint8_t>& bytes, uint32_t outputRate) {
     if (format.channels == 0 || format.samplesPerSecond == 0 || outputRate == 0 ||
         (format.bitsPerSample != 8 && format.bitsPerSample != 16)) {
@@ -122,3 +124,5 @@ Status Soundtrack::Write(const std::string& path, double durationSeconds) const 
     if (!written || closed != 0) return Error{path + ": cannot write the soundtrack"};
     return Ok();
 }
+
+}  // namespace bench

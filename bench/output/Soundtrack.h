@@ -9,6 +9,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 struct PcmFormat {
     uint16_t channels;
     uint32_t samplesPerSecond;
@@ -57,3 +59,5 @@ private:
     std::vector<Play> plays_;
     std::map<uint32_t, size_t> playing_;  // buffer -> its last play
 };
+
+}  // namespace bench

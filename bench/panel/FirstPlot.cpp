@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bench {
+
 Status RunUntilEveryGaugePlotted(const Panel& panel, const host::PanelHost& host, const std::function<Status()>& round) {
     const auto everyGaugePlotted = [&] {
         return std::all_of(panel.gauges().begin(), panel.gauges().end(),
@@ -13,3 +15,5 @@ Status RunUntilEveryGaugePlotted(const Panel& panel, const host::PanelHost& host
     }
     return Ok();
 }
+
+}  // namespace bench

@@ -9,6 +9,8 @@
 #include "bench/panel/Panel.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // Rounds the first frame may take; the gauges here plot every third.
 constexpr int kMostRoundsToFirstPlot = 10;
 
@@ -16,3 +18,5 @@ constexpr int kMostRoundsToFirstPlot = 10;
 // gauge of the panel has not plotted yet, up to kMostRoundsToFirstPlot
 // rounds: a gauge that never plots is shown as it stands.
 Status RunUntilEveryGaugePlotted(const Panel& panel, const host::PanelHost& host, const std::function<Status()>& round);
+
+}  // namespace bench

@@ -8,6 +8,8 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/text/LowerCase.h"
 
+namespace bench {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,3 +51,5 @@ Status WorkInGaugesFolder(const std::string& gaugesFolder) {
     }
     return Ok();
 }
+
+}  // namespace bench

@@ -7,6 +7,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 
 // "tan" or "grey"; "blue" or "grey".
@@ -22,3 +24,5 @@ Result<std::string> FindModule(const std::string& gaugesFolder, const std::strin
 // its own: the gauges open their sounds as .\Sound\<name>.wav against it.
 // Warns when the folder has no Sound folder.
 Status WorkInGaugesFolder(const std::string& gaugesFolder);
+
+}  // namespace bench

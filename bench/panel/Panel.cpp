@@ -7,6 +7,8 @@
 #include "bench/render/Resample.h"
 #include "bench/text/LowerCase.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -170,3 +172,5 @@ void Panel::Render(Canvas& canvas, TextRenderer& text) const {
     }
     picture_.Render(canvas, text, placed_, backdrop_);
 }
+
+}  // namespace bench

@@ -16,6 +16,8 @@
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 constexpr Rgba kPanelColour{38, 40, 42, 255};
 
 class Panel {
@@ -86,3 +88,5 @@ private:
     mutable PanelPicture picture_;
     mutable std::vector<PanelPicture::Placed> placed_;
 };
+
+}  // namespace bench

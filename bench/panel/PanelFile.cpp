@@ -10,6 +10,8 @@
 #include "bench/text/LowerCase.h"
 #include "bench/text/TextFile.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -268,3 +270,5 @@ std::string IgnoredNote(const PanelFile& file) {
     for (const std::string& what : file.ignored) list += (list.empty() ? "" : ", ") + EchoedText(what);
     return file.source + ": the bench takes each window's size_mm, file, position, title and gauge lines; it leaves alone " + list;
 }
+
+}  // namespace bench

@@ -12,6 +12,8 @@
 #include "base/Result.h"
 #include "frame/Elements.h"
 
+namespace bench {
+
 // The size a gauge line asks for, in its window's size_mm units: width and
 // height, or the width alone, the height then keeping the gauge's aspect.
 struct GaugeLineSize {
@@ -70,3 +72,5 @@ Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& sou
 // One line that names what the file holds and the bench leaves alone; empty
 // when there is nothing.
 std::string IgnoredNote(const PanelFile& file);
+
+}  // namespace bench

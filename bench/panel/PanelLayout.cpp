@@ -9,6 +9,8 @@
 #include "bench/text/LowerCase.h"
 #include "bench/text/TextFile.h"
 
+namespace bench {
+
 namespace {
 
 constexpr int32_t kAdiLeft = 470;
@@ -191,3 +193,5 @@ Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string&
     if (!file) return file.error();
     return LayOutPanelFile(*file, gaugesFolder, radioSkin);
 }
+
+}  // namespace bench

@@ -31,6 +31,8 @@
 #include "frame/Elements.h"
 #include "base/Result.h"
 
+namespace bench {
+
 // What a panel file's gauge line asks of the gauge it places; the panel
 // checks it once the module is loaded and the gauge started.
 struct PlacementCheck {
@@ -94,3 +96,5 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
 // file's, read and laid out.
 Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string& gaugesFolder,
                                 const std::string& radioSkin, const std::string& adiSkin);
+
+}  // namespace bench

@@ -5,6 +5,8 @@
 #include "frame/HostWindow.h"
 #include "platform/posix/PlatformControl.h"
 
+namespace bench {
+
 namespace {
 
 // The window the gauges' sound calls receive: the active window for the
@@ -25,3 +27,5 @@ PanelPlatform::PanelPlatform(const std::string& sharedMemoryPrefix, PanelLog& lo
 }
 
 PanelPlatform::~PanelPlatform() { platform::SetMessageBoxHook(nullptr); }
+
+}  // namespace bench

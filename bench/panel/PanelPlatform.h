@@ -8,6 +8,8 @@
 
 #include "bench/watch/PanelLog.h"
 
+namespace bench {
+
 class PanelPlatform {
 public:
     PanelPlatform(const std::string& sharedMemoryPrefix, PanelLog& log);
@@ -15,3 +17,5 @@ public:
     PanelPlatform(const PanelPlatform&) = delete;
     PanelPlatform& operator=(const PanelPlatform&) = delete;
 };
+
+}  // namespace bench

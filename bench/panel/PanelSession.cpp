@@ -3,6 +3,8 @@
 #include "bench/panel/FirstPlot.h"
 #include "host/SimulatedEvents.h"
 
+namespace bench {
+
 PanelSession::~PanelSession() {
     if (gauges_) (void)gauges_->panel.Kill();
 }
@@ -66,3 +68,5 @@ Status PanelSession::Kill() {
         log_.LookAtSounds();
     });
 }
+
+}  // namespace bench

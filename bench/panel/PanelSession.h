@@ -18,6 +18,8 @@
 #include "bench/watch/PanelLog.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // Gauges still running when the session goes are killed, so that a run or
 // session that ends early still frees their sounds and the ADI closes (and
 // so removes) its shared block.
@@ -70,3 +72,5 @@ private:
     std::unique_ptr<Gauges> gauges_;
     bool fresh_ = false;
 };
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -92,3 +94,5 @@ Result<PlacedClicks> PlaceClicks(const Scenario& scenario, const Panel& panel) {
     placed.skipped = SkippedSentence(reasons, skipped);
     return placed;
 }
+
+}  // namespace bench

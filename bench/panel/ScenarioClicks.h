@@ -10,6 +10,8 @@
 #include "bench/panel/Panel.h"
 #include "bench/simulation/Scenario.h"
 
+namespace bench {
+
 struct PlacedClicks {
     // Each click's panel pixel, in the scenario's order; none for a click
     // that cannot land on this panel: it names a gauge the panel lacks, or a
@@ -23,3 +25,5 @@ struct PlacedClicks {
 // could take: a pixel outside the gauge it names, or a panel pixel on no
 // gauge.
 Result<PlacedClicks> PlaceClicks(const Scenario& scenario, const Panel& panel);
+
+}  // namespace bench

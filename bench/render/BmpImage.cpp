@@ -6,6 +6,8 @@
 
 #include "base/LittleEndian.h"
 
+namespace bench {
+
 namespace {
 
 constexpr size_t kFileHeaderBytes = 14;
@@ -253,3 +255,5 @@ Result<Canvas> ReadBmpFile(const std::string& path) {
     if (!image) return Error{path + ": " + image.message()};
     return image;
 }
+
+}  // namespace bench

@@ -23,6 +23,8 @@
 #include "bench/render/Canvas.h"
 #include "base/Result.h"
 
+namespace bench {
+
 constexpr int32_t kLargestBmpSide = 16384;
 constexpr int64_t kLargestBmpPixels = int64_t{4096} * 4096;
 
@@ -31,3 +33,5 @@ Result<Canvas> DecodeBmp(const uint8_t* data, size_t bytes);
 // The file read whole and decoded; an error starts with the path. Files
 // larger than any picture the decoder takes are refused before reading.
 Result<Canvas> ReadBmpFile(const std::string& path);
+
+}  // namespace bench

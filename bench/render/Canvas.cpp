@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace bench {
+
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const int32_t left = std::max(a.x, b.x);
     const int32_t top = std::max(a.y, b.y);
@@ -38,3 +40,5 @@ void Canvas::CopyArea(const Canvas& source, const PixelRect& area) {
         std::copy_n(source.row(line) + area.x, area.width, row(line) + area.x);
     }
 }
+
+}  // namespace bench

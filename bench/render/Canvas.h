@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench {
+
 struct Rgba {
     uint8_t r;
     uint8_t g;
@@ -71,3 +73,5 @@ inline Rgba Blend(Rgba under, Rgba over, uint32_t cover) {
                 static_cast<uint8_t>((over.g * cover + under.g * keep + 127) / 255),
                 static_cast<uint8_t>((over.b * cover + under.b * keep + 127) / 255), 255};
 }
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -52,3 +54,5 @@ SpritePlacement PlaceSprite(const SpriteInputs& sprite) {
         std::sin(angleRadians),
     };
 }
+
+}  // namespace bench

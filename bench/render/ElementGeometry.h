@@ -7,6 +7,8 @@
 #include "bench/render/ElementInputs.h"
 #include "frame/Elements.h"
 
+namespace bench {
+
 struct PointF {
     double x;
     double y;
@@ -59,3 +61,5 @@ public:
 private:
     double centreX_, cosine_, sine_, rowU_, rowV_, shiftX_, shiftY_, halfWidth_, halfHeight_;
 };
+
+}  // namespace bench

@@ -9,6 +9,8 @@
 #include "frame/Elements.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // Packed, so that the bytes of an input are exactly its fields and two
 // readings compare byte for byte.
 #pragma pack(push, 1)
@@ -130,3 +132,5 @@ void ForElementInputs(const host::GaugeInstance& gauge, size_t index, Use&& use)
         default: break;
     }
 }
+
+}  // namespace bench

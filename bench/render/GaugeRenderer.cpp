@@ -12,6 +12,8 @@
 
 #include "bench/render/ElementGeometry.h"
 
+namespace bench {
+
 using namespace frame;
 
 #if defined(__GNUC__)
@@ -481,3 +483,5 @@ std::optional<size_t> DrawInputs::FirstDifference(const DrawInputs& other) const
     }
     return std::nullopt;
 }
+
+}  // namespace bench

@@ -12,6 +12,8 @@
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // Draws `gauge` with its top-left corner at (originX, originY), clipped to
 // its background. A gauge that is not installed draws nothing. Prepares the
 // bitmaps it draws afresh on every call; a GaugeRenderer keeps them.
@@ -87,3 +89,5 @@ private:
     std::vector<uint8_t> bytes_;   // the elements' inputs, one after the other
     std::vector<size_t> ends_;     // where each element's inputs end in bytes_
 };
+
+}  // namespace bench

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+namespace bench {
+
 using namespace frame;
 
 namespace {
@@ -156,3 +158,5 @@ void PanelPicture::DrawAside(Canvas& target, Layer& layer, TextRenderer& text) {
     layer.resampler.Scale(layer.own, layer.size.width, layer.size.height, layer.scaled);
     LayOver(target, layer.scaled, layer.x, layer.y, layer.area);
 }
+
+}  // namespace bench

@@ -20,6 +20,8 @@
 #include "bench/render/TextRenderer.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 class PanelPicture {
 public:
     struct Placed {
@@ -70,3 +72,5 @@ private:
     bool valid_ = false;  // picture_ holds the panel colour and every layer's `drawn`
     std::vector<Layer> layers_;
 };
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bench {
+
 namespace {
 
 // Everything stays within 16 bits, which the vectoriser handles eight to a
@@ -163,3 +165,5 @@ Canvas Resample(const Canvas& source, int32_t width, int32_t height) {
     resampler.Scale(source, width, height, target);
     return target;
 }
+
+}  // namespace bench

@@ -15,6 +15,8 @@
 
 #include "bench/render/Canvas.h"
 
+namespace bench {
+
 class Resampler {
 public:
     // `target` becomes `source` scaled to width x height (empty when either is
@@ -45,3 +47,5 @@ private:
 
 // One call of a Resampler of its own.
 Canvas Resample(const Canvas& source, int32_t width, int32_t height);
+
+}  // namespace bench

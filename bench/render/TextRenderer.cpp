@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bench {
+
 std::vector<std::string> DefaultFontPaths() {
     return {
         "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
@@ -108,3 +110,5 @@ void TextRenderer::Draw(Canvas& canvas, const PixelRect& box, const PixelRect& c
         penX += glyph.advance;
     }
 }
+
+}  // namespace bench

@@ -12,6 +12,8 @@
 #include "base/Result.h"
 #include "bench/render/Canvas.h"
 
+namespace bench {
+
 // Where the font is looked for when no path is given.
 std::vector<std::string> DefaultFontPaths();
 
@@ -60,3 +62,5 @@ private:
     std::unique_ptr<FreeType> freetype_;
     std::map<int32_t, LineSize> sizes_;  // by line height
 };
+
+}  // namespace bench

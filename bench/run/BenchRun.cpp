@@ -29,6 +29,8 @@
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
+namespace bench {
+
 using namespace frame;
 
 namespace fs = std::filesystem;
@@ -96,7 +98,7 @@ private:
     // A run that ends early still kills its gauges, before the platform's
     // hook into the log goes.
     std::optional<PanelSession> gauges_;
-    std::optional<aircraft::SimulatedAircraft> aircraft_;
+    std::optional<SimulatedAircraft> aircraft_;
 
     Canvas canvas_;
     std::unique_ptr<GifWriter> preview_;
@@ -359,3 +361,5 @@ int RunBench(const RunOptions& options) {
     run.Report();
     return 0;
 }
+
+}  // namespace bench

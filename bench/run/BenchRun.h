@@ -6,6 +6,8 @@
 
 #include "bench/command/PanelOptions.h"
 
+namespace bench {
+
 // The command line checks every value: the skins are known ones, the rates
 // and the scale lie in their ranges.
 struct RunOptions : PanelOptions {
@@ -27,3 +29,5 @@ uint64_t FrameCount(double durationSeconds, double frameRate);
 // Returns the process's exit status: 0 when the flight was flown and every
 // output written, 1 after an error, which it has printed.
 int RunBench(const RunOptions& options);
+
+}  // namespace bench

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace bench {
+
 ProgressLine::ProgressLine(bool enabled, double totalSeconds)
     : enabled_(enabled), interactive_(isatty(STDERR_FILENO) != 0), totalSeconds_(totalSeconds) {}
 
@@ -25,3 +27,5 @@ void ProgressLine::Show(double flownSeconds) {
 void ProgressLine::Done() {
     if (enabled_ && interactive_) std::fprintf(stderr, "\r\033[K");
 }
+
+}  // namespace bench

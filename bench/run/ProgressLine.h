@@ -3,6 +3,8 @@
 // terminal, a line per tenth of the flight elsewhere.
 #include <chrono>
 
+namespace bench {
+
 class ProgressLine {
 public:
     ProgressLine(bool enabled, double totalSeconds);
@@ -17,3 +19,5 @@ private:
     int nextPercent_ = 0;
     std::chrono::steady_clock::time_point shown_{};
 };
+
+}  // namespace bench

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+namespace bench {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,3 +112,5 @@ void RunOutputs::Discard() {
     for (const OutputPath* file : Files()) fs::remove(file->temporary, ignored);
     if (madeFolder_) fs::remove(folder, ignored);  // only when empty
 }
+
+}  // namespace bench

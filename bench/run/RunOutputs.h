@@ -10,6 +10,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 struct OutputPath {
     std::filesystem::path final;
     std::filesystem::path temporary;  // what the writer is given
@@ -58,3 +60,5 @@ private:
     bool inUse_ = false;
     int folderLock_ = -1;  // the folder, opened and locked; -1 while not held
 };
+
+}  // namespace bench

@@ -10,6 +10,8 @@
 #include "bench/text/NumberText.h"
 #include "bench/text/TextFile.h"
 
+namespace bench {
+
 namespace {
 
 constexpr QuantityInfo kQuantities[] = {
@@ -299,3 +301,5 @@ Result<LoadedScenario> LoadScenario(const std::string& path) {
     if (!scenario) return scenario.error();
     return LoadedScenario{std::move(*text), std::move(*scenario)};
 }
+
+}  // namespace bench

@@ -10,6 +10,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 enum class Quantity : uint8_t {
     // Flight: the scenario's value holds at every frame.
     Altitude,
@@ -106,3 +108,5 @@ Result<LoadedScenario> LoadScenario(const std::string& path);
 // The flight the bench flies when given none: an ILS approach from 3000 feet
 // to touchdown with a decision height of 200 feet (bench/simulation/scenarios/).
 const std::string& BuiltInScenarioText();
+
+}  // namespace bench

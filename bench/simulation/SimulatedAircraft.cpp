@@ -5,9 +5,10 @@
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
+namespace bench {
+
 using namespace frame;
 
-namespace aircraft {
 namespace {
 
 // A scenario quantity and the host variable that carries it.
@@ -108,4 +109,4 @@ Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {
     return Ok();
 }
 
-}  // namespace aircraft
+}  // namespace bench

@@ -11,7 +11,7 @@
 #include "host/VariableStore.h"
 #include "platform/Platform.h"
 
-namespace aircraft {
+namespace bench {
 
 constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
 constexpr uint32_t kSharedBlockBytes = 4096;
@@ -41,4 +41,4 @@ private:
     platform::SharedView view_{nullptr, 0};
 };
 
-}  // namespace aircraft
+}  // namespace bench

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace bench {
+
 constexpr size_t kEchoedCharacters = 40;
 
 namespace echoed_text {
@@ -84,3 +86,5 @@ inline std::string EchoedText(std::string_view text) {
 
 // The text in single quotes, as messages quote what the user wrote.
 inline std::string QuotedText(std::string_view text) { return "'" + EchoedText(text) + "'"; }
+
+}  // namespace bench

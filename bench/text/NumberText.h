@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace bench {
+
 // The finite number the whole word writes in decimal, such as 18, -0.5 or
 // 1e3: no spaces around it, no '+', no hexadecimal.
 inline bool ParseDecimal(std::string_view word, double& value) {
@@ -21,3 +23,5 @@ inline std::string ShownNumber(double value) {
     text << value;
     return text.str();
 }
+
+}  // namespace bench

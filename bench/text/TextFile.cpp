@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string_view>
 
+namespace bench {
+
 Result<std::string> ReadTextFile(const std::string& path) {
     // A directory opens as a stream that reads nothing, which would pass for
     // an empty file.
@@ -43,3 +45,5 @@ Status ForEachLine(const std::string& text, const std::string& source,
     }
     return Ok();
 }
+
+}  // namespace bench

@@ -9,6 +9,8 @@
 
 #include "base/Result.h"
 
+namespace bench {
+
 // The whole of a text file: a directory, or a file larger than
 // kMaxTextFileBytes, is an error that says so.
 constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
@@ -20,3 +22,5 @@ Result<std::string> ReadTextFile(const std::string& path);
 // line that holds a NUL byte, as SOURCE:LINE: message.
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line);
+
+}  // namespace bench

@@ -4,6 +4,8 @@
 
 #include "host/Bitmap.h"
 
+namespace bench {
+
 using namespace frame;
 
 const NamedElement kNamedElements[5] = {
@@ -50,3 +52,5 @@ void GaugeWatcher::Look(double timeSeconds, uint64_t frame, EventLog& log) {
         watched.seen = true;
     }
 }
+
+}  // namespace bench

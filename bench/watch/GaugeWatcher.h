@@ -8,6 +8,8 @@
 #include "bench/output/EventLog.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // What the log calls an element of a known gauge.
 struct NamedElement {
     const char* gaugeName;
@@ -39,3 +41,5 @@ private:
     const host::GaugeInstance& gauge_;
     std::vector<Watched> watched_;
 };
+
+}  // namespace bench

@@ -10,6 +10,8 @@
 #include "bench/watch/SoundWatcher.h"
 #include "host/PanelHost.h"
 
+namespace bench {
+
 // What a click that hit an area did: "handler returned 1", "area event 0x100ac".
 std::string ClickDetail(const host::ClickResult& result);
 
@@ -27,3 +29,5 @@ struct PanelLog {
     // The sounds started and stopped since the last look, as the caller's.
     void LookAtSounds() { sounds->Look(calling, frame, events); }
 };
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "platform/posix/PlatformControl.h"
 
+namespace bench {
+
 SoundWatcher::SoundWatcher(host::SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) {
     platform::ClearAudioRecording();
 }
@@ -31,3 +33,5 @@ void SoundWatcher::Look(const std::string& gauge, uint64_t frame, EventLog& log)
                        callout.empty() ? name : callout, callout.empty() ? detail : name + " " + detail});
     }
 }
+
+}  // namespace bench

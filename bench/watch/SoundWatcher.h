@@ -9,6 +9,8 @@
 #include "bench/output/Soundtrack.h"
 #include "host/SoundCatalogue.h"
 
+namespace bench {
+
 class SoundWatcher {
 public:
     // Forgets the starts and stops kept so far; the host has chosen the
@@ -27,3 +29,5 @@ private:
     Soundtrack soundtrack_;
     size_t starts_ = 0;
 };
+
+}  // namespace bench

@@ -6,6 +6,8 @@
 
 #include "bench/render/BmpImage.h"
 
+using namespace bench;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Result<Canvas> image = DecodeBmp(data, size);
     if (!image.ok()) {

@@ -9,6 +9,8 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/text/LowerCase.h"
 
+using namespace bench;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Result<PanelFile> panel = ParsePanelFile(text, "fuzz.cfg");

@@ -4,6 +4,8 @@
 
 #include "bench/simulation/Scenario.h"
 
+using namespace bench;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Result<Scenario> scenario = ParseScenario(text, "fuzz.txt");

@@ -10,6 +10,8 @@
 #include "base/LittleEndian.h"
 #include "bench/render/BmpImage.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

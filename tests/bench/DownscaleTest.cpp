@@ -6,6 +6,8 @@
 
 #include "bench/output/Downscale.h"
 
+using namespace bench;
+
 namespace {
 
 // A canvas of random opaque pixels, the same for the same seed.

@@ -7,6 +7,8 @@
 
 #include "bench/output/EventLog.h"
 
+using namespace bench;
+
 namespace {
 
 std::string ReadFile(const std::string& path) {

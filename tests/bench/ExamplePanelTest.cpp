@@ -11,6 +11,8 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/BmpImage.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

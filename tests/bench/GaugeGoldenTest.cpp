@@ -16,6 +16,7 @@
 #include "platform/posix/PlatformControl.h"
 #include "tests/bench/GoldenImage.h"
 
+using namespace bench;
 using namespace frame;
 using namespace host;
 

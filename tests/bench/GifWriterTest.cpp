@@ -7,6 +7,8 @@
 
 #include "bench/output/GifWriter.h"
 
+using namespace bench;
+
 namespace {
 
 struct Decoded {

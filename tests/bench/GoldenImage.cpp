@@ -6,6 +6,8 @@
 
 #include "bench/output/PngFile.h"
 
+using namespace bench;
+
 namespace {
 
 // Per channel; lets a different FreeType's anti-aliasing through, not a shift.

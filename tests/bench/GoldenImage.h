@@ -9,7 +9,7 @@
 
 #include "bench/render/Canvas.h"
 
-::testing::AssertionResult MatchesGolden(const Canvas& actual, const std::string& name);
+::testing::AssertionResult MatchesGolden(const bench::Canvas& actual, const std::string& name);
 
 // A parameterised test named after its case's golden image.
 template <typename Case>

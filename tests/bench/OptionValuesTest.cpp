@@ -8,6 +8,8 @@
 #include "bench/command/OptionValues.h"
 #include "bench/text/EchoedText.h"
 
+using namespace bench;
+
 namespace {
 
 TEST(EchoedText, ShowsEveryByteOnOneShortLine) {

@@ -4,6 +4,7 @@
 
 #include "bench/panel/PanelFile.h"
 
+using namespace bench;
 using namespace frame;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "bench/panel/PanelLayout.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "bench/command/PanelOptions.h"
 
+using namespace bench;
+
 namespace {
 
 PanelOptions Read(const std::vector<std::string>& arguments) {

@@ -18,6 +18,7 @@
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace bench;
 using namespace frame;
 using namespace host;
 

@@ -8,6 +8,8 @@
 #include "bench/output/PngFile.h"
 #include "bench/output/PngSequence.h"
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "tests/bench/GoldenImage.h"
 #include "tests/testgauge/TestGaugeIds.h"
 
+using namespace bench;
 using namespace frame;
 using namespace host;
 

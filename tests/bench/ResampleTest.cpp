@@ -6,6 +6,8 @@
 
 #include "bench/render/Resample.h"
 
+using namespace bench;
+
 namespace {
 
 Rgba Grey(int level) { return Rgba{static_cast<uint8_t>(level), static_cast<uint8_t>(level), static_cast<uint8_t>(level), 255}; }

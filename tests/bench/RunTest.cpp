@@ -19,6 +19,7 @@
 #include "bench/simulation/Scenario.h"
 #include "host/SoundCatalogue.h"
 
+using namespace bench;
 using namespace host;
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 
 #include "bench/simulation/Scenario.h"
 
+using namespace bench;
+
 namespace {
 
 Scenario Parsed(const std::string& text) {

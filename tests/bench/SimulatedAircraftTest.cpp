@@ -9,16 +9,17 @@
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace bench;
 using namespace frame;
 using namespace host;
 
 namespace {
 
 TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
-    const std::string zero = aircraft::SharedBlockText(0);
+    const std::string zero = SharedBlockText(0);
     EXPECT_EQ(zero.size(), 219u) << "0, 99 times ' 0', 20 blanks";
     EXPECT_EQ(zero.substr(0, 6), "0 0 0 ");
-    EXPECT_EQ(aircraft::SharedBlockText(200).substr(0, 6), "200 0 ");
+    EXPECT_EQ(SharedBlockText(200).substr(0, 6), "200 0 ");
     EXPECT_EQ(zero.substr(zero.size() - 21), "0" + std::string(20, ' '));
 }
 
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
     const Scenario s = Parsed("at 0 altitude 3281 ground 328.1 nav-signal 1 pitch 5 airspeed 140 target-speed 130\n");
-    aircraft::SimulatedAircraft flight(s);
+    SimulatedAircraft flight(s);
     Result<std::optional<uint32_t>> published = flight.Fly(variables, -1, 0);
     ASSERT_TRUE(published.ok());
     EXPECT_FALSE(*published);
@@ -52,7 +53,7 @@ TEST_F(Flight, HeightsComeOutInTheUnitsTheGaugesRead) {
 
 TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     const Scenario s = Parsed("at 0 comm 118.00 nav1 110.30 adf 414 transponder 1200 nav1-ident 1\nat 10 comm 121.50\n");
-    aircraft::SimulatedAircraft flight(s);
+    SimulatedAircraft flight(s);
     ASSERT_TRUE(flight.Fly(variables, -1, 0).ok());
     using namespace hostvar;
     EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x1800);
@@ -70,13 +71,13 @@ TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
 
 TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     const Scenario s = Parsed("at 0 decision-height 200\nat 4 decision-height 350\n");
-    aircraft::SimulatedAircraft flight(s);
+    SimulatedAircraft flight(s);
     Result<std::optional<uint32_t>> published = flight.Fly(variables, -1, 0);
     ASSERT_TRUE(published.ok());
     EXPECT_EQ(*published, 200u);
 
     // Read back as another gauge of the panel would.
-    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(aircraft::kSharedBlockName);
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(kSharedBlockName);
     ASSERT_NE(mapping, nullptr);
     const platform::SharedView view = platform::MapSharedView(mapping);
     ASSERT_NE(view.address, nullptr);
@@ -88,7 +89,7 @@ TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     ASSERT_TRUE(published.ok());
     EXPECT_EQ(*published, 350u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "350 0 ");
-    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), aircraft::SharedBlockText(350).size());
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), SharedBlockText(350).size());
     platform::UnmapSharedView(view.address);
     platform::CloseSharedMapping(mapping);
 }

@@ -9,6 +9,8 @@
 #include "bench/output/Soundtrack.h"
 #include "host/SoundCatalogue.h"
 
+using namespace bench;
+
 namespace {
 
 constexpr PcmFormat kMono16{1, Soundtrack::kRate, 16};

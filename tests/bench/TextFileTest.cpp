@@ -7,6 +7,8 @@
 
 #include "bench/text/TextFile.h"
 
+using namespace bench;
+
 namespace {
 
 TEST(ReadTextFile, NamesWhatStandsInPlaceOfAFile) {

@@ -15,6 +15,7 @@
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace bench;
 using namespace frame;
 using namespace host;
 

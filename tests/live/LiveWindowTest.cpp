@@ -14,6 +14,7 @@
 #include "frame/Elements.h"
 #include "tests/live/XDisplay.h"
 
+using namespace bench;
 using namespace frame;
 
 namespace fs = std::filesystem;

@@ -152,8 +152,8 @@ std::string XClient::Title() {
     return title;
 }
 
-Canvas XClient::Grab(int32_t x, int32_t y, int32_t width, int32_t height) {
-    Canvas canvas(width, height, Rgba{0, 0, 0, 255});
+bench::Canvas XClient::Grab(int32_t x, int32_t y, int32_t width, int32_t height) {
+    bench::Canvas canvas(width, height, bench::Rgba{0, 0, 0, 255});
     XImage* image = XGetImage(display_, window_, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
     if (image == nullptr) return canvas;
@@ -166,7 +166,7 @@ Canvas XClient::Grab(int32_t x, int32_t y, int32_t width, int32_t height) {
         const auto* line = reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(row) * image->bytes_per_line);
         for (int32_t column = 0; column < width; ++column) {
             const unsigned long pixel = direct ? line[column] : XGetPixel(image, column, row);
-            canvas.at(column, row) = Rgba{static_cast<uint8_t>((pixel & image->red_mask) >> red),
+            canvas.at(column, row) = bench::Rgba{static_cast<uint8_t>((pixel & image->red_mask) >> red),
                                           static_cast<uint8_t>((pixel & image->green_mask) >> green),
                                           static_cast<uint8_t>((pixel & image->blue_mask) >> blue), 255};
         }

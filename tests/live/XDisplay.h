@@ -76,7 +76,7 @@ public:
     // The title of the window found, as it is now.
     std::string Title();
     // The window's pixels in a rectangle of its own coordinates.
-    Canvas Grab(int32_t x, int32_t y, int32_t width, int32_t height);
+    bench::Canvas Grab(int32_t x, int32_t y, int32_t width, int32_t height);
     void MoveTo(int32_t windowX, int32_t windowY);
     void Click(int32_t windowX, int32_t windowY);
     void PressKey(const char* keysymName);

@@ -16,6 +16,7 @@
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
+using namespace bench;
 using namespace frame;
 
 namespace {
