@@ -19,6 +19,7 @@
 #include "tools/bitmapgen/Fonts.h"
 #include "tools/bitmapgen/Paint.h"
 
+namespace bitmapgen {
 namespace {
 
 constexpr int32_t kMainWidth = 1024;
@@ -26,10 +27,10 @@ constexpr int32_t kMainHeight = 384;
 constexpr int32_t kRadioWindowWidth = 245;  // the radio stack at half size, 229 x 612, with an 8-pixel bezel
 constexpr int32_t kRadioWindowHeight = 628;
 
-constexpr Rgb kPanelPaint{62, 70, 64};
-constexpr Rgb kCutOut{26, 28, 27};  // dark, never pure black: black is the simulator's see-through colour
-constexpr Rgb kLabel{214, 214, 200};
-constexpr Rgb kGroove{36, 41, 37};
+constexpr host::Rgb kPanelPaint{62, 70, 64};
+constexpr host::Rgb kCutOut{26, 28, 27};  // dark, never pure black: black is the simulator's see-through colour
+constexpr host::Rgb kLabel{214, 214, 200};
+constexpr host::Rgb kGroove{36, 41, 37};
 
 struct CutOut {
     const char* label;
@@ -61,7 +62,7 @@ void PanelFace(cairo_t* cr, int32_t width, int32_t height) {
     for (int32_t y = 0; y < height; y += 2) {
         for (int32_t x = 0; x < width; x += 2) {
             const double shade = 0.06 * (Mottle(x, y, 24) - 0.5) + 0.04 * (0.5 - static_cast<double>(y) / height);
-            SetColour(cr, shade > 0 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}, shade > 0 ? shade : -shade);
+            SetColour(cr, shade > 0 ? host::Rgb{255, 255, 255} : host::Rgb{0, 0, 0}, shade > 0 ? shade : -shade);
             cairo_rectangle(cr, x, y, 2, 2);
             cairo_fill(cr);
         }
@@ -74,7 +75,7 @@ void Groove(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
-    SetColour(cr, Mix(kPanelPaint, Rgb{255, 255, 255}, 0.25));
+    SetColour(cr, Mix(kPanelPaint, host::Rgb{255, 255, 255}, 0.25));
     cairo_set_line_width(cr, 1);
     cairo_move_to(cr, x0 + 1.5, y0 + 1.5);
     cairo_line_to(cr, x1 + 1.5, y1 + 1.5);
@@ -155,7 +156,7 @@ std::vector<uint8_t> Encode24BitBmp(const TrueColourPicture& picture) {
     for (int32_t y = 0; y < picture.height; ++y) {
         uint8_t* row = &file[pixelOffset + rowBytes * static_cast<uint32_t>(picture.height - 1 - y)];
         for (int32_t x = 0; x < picture.width; ++x) {
-            const Rgb& p = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+            const host::Rgb& p = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
             row[3 * x] = p.b, row[3 * x + 1] = p.g, row[3 * x + 2] = p.r;
         }
     }
@@ -177,8 +178,10 @@ constexpr const char* kUsage =
     "  --fonts DIR      the folder of the Liberation 2 fonts (default " GAUGES_FONT_DIR ")\n";
 
 }  // namespace
+}  // namespace bitmapgen
 
 int main(int argc, char** argv) {
+    using namespace bitmapgen;
     std::string fonts = GAUGES_FONT_DIR;
     std::string folder;
     for (int i = 1; i < argc; ++i) {
@@ -203,7 +206,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bitmapgen_example_panel: %s\n", loaded.message().c_str());
         return 1;
     }
-    Result<IndexedBitmap> main = Quantize(MainPanel());
+    Result<host::IndexedBitmap> main = Quantize(MainPanel());
     Status written = main ? WriteBmpFile(*main, folder + "/panel_main.bmp") : Status(main.error());
     if (written) written = WriteBytes(Encode24BitBmp(RadioBezel()), folder + "/panel_radio.bmp");
     if (!written) {
