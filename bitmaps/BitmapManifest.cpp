@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+namespace bitmaps {
+
 using namespace frame;
 
 namespace {
@@ -144,3 +146,5 @@ Result<BitmapManifest> ReadBitmapManifest(const std::string& path) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ParseBitmapManifest(text, path);
 }
+
+}  // namespace bitmaps

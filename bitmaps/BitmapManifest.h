@@ -25,6 +25,8 @@
 #include "base/Result.h"
 #include "frame/Elements.h"
 
+namespace bitmaps {
+
 enum class BitmapRole { kBackground, kPicture, kTexture, kMask };
 
 struct ManifestBitmap {
@@ -55,3 +57,5 @@ struct BitmapManifest {
 // line of the first fault.
 Result<BitmapManifest> ParseBitmapManifest(const std::string& text, const std::string& source);
 Result<BitmapManifest> ReadBitmapManifest(const std::string& path);
+
+}  // namespace bitmaps

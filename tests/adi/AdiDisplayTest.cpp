@@ -7,6 +7,7 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/adi/AdiHost.h"
 
+using namespace bitmaps;
 using namespace frame;
 using namespace host;
 

@@ -10,6 +10,8 @@
 
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace bitmaps;
+
 namespace {
 
 TEST(BitmapManifest, ReadsEveryFieldOfARow) {

@@ -15,6 +15,7 @@
 #include "host/PanelHost.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace bitmaps;
 using namespace frame;
 using namespace host;
 

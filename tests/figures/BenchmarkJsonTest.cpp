@@ -7,6 +7,8 @@
 
 #include "tools/figures/BenchmarkJson.h"
 
+using namespace figures;
+
 namespace {
 
 // The shape of Google Benchmark's output, context and aggregates included.

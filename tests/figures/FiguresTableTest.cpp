@@ -6,6 +6,8 @@
 
 #include "tools/figures/FiguresTable.h"
 
+using namespace figures;
+
 namespace {
 
 TEST(FiguresTable, WritesEachKindOfFigure) {

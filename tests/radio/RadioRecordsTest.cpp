@@ -8,6 +8,7 @@
 #include "bitmaps/BitmapManifest.h"
 #include "tests/radio/RadioBench.h"
 
+using namespace bitmaps;
 using namespace frame;
 using namespace host;
 

@@ -447,7 +447,7 @@ void PaintDhLamp(CairoCanvas& canvas) {
 
 }  // namespace
 
-Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const BitmapManifest& manifest) {
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const bitmaps::BitmapManifest& manifest) {
     std::vector<std::string> skinFolders;
     for (const AdiSkin& skin : kAdiSkins) skinFolders.push_back(skin.folder);
     ManifestPlans plans(manifest, skinFolders);

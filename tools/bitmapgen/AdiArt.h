@@ -11,6 +11,6 @@
 namespace bitmapgen {
 
 // A plan for every row of the ADI's manifest.
-Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const BitmapManifest& manifest);
+Result<std::vector<BitmapPlan>> AdiBitmapPlans(const AdiLayout& layout, const bitmaps::BitmapManifest& manifest);
 
 }  // namespace bitmapgen

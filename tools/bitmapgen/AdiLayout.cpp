@@ -23,7 +23,7 @@ bool Overlaps(const Box& a, const Box& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-SlideStrip StripOf(const ElementNode* element, const BitmapManifest& bitmaps) {
+SlideStrip StripOf(const ElementNode* element, const bitmaps::BitmapManifest& bitmaps) {
     const auto* slide = reinterpret_cast<const SlideElement*>(element);
     return SlideStrip{BoxAt(element->position, bitmaps.SizeOf(MaskBitmap(element->bitmapId))),
                       bitmaps.SizeOf(element->bitmapId), slide->yCallback != nullptr};
@@ -38,7 +38,7 @@ Spot SlideStrip::At(double fraction) const {
     return {strip.x + picture.width / 2.0 + fraction * (strip.width - picture.width), strip.centreY()};
 }
 
-Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const BitmapManifest& bitmaps) {
+Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* mouseAreas, const bitmaps::BitmapManifest& bitmaps) {
     using namespace adi;
     AdiLayout layout;
     layout.size = bitmaps.SizeOf(kBackgroundBitmap);

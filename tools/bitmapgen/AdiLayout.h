@@ -51,6 +51,6 @@ struct AdiLayout {
 // The sizes of the bitmaps the records name, which the records do not
 // carry, are the manifest's.
 Result<AdiLayout> ReadAdiLayout(frame::ElementNode* const* elements, const frame::MouseArea* mouseAreas,
-                                const BitmapManifest& bitmaps);
+                                const bitmaps::BitmapManifest& bitmaps);
 
 }  // namespace bitmapgen

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     using namespace bitmapgen;
     AdiLayout layout;
-    return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
+    return RunGenerator(argc, argv, [&layout](const bitmaps::BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
         Result<AdiLayout> read = ReadAdiLayout(adi::adiElements, adi::adiMouseAreas, manifest);
         if (!read) return read.error();
         layout = *read;

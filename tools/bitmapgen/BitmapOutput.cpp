@@ -16,12 +16,12 @@ namespace {
 // A background is opaque with pure black allowed, a picture is drawn on the
 // pure black key, a texture is opaque above its floor, a mask is exactly
 // (1, 1, 1) and pure black.
-TrueColourPicture Finished(const CairoCanvas& canvas, BitmapRole role) {
+TrueColourPicture Finished(const CairoCanvas& canvas, bitmaps::BitmapRole role) {
     switch (role) {
-        case BitmapRole::kBackground: return canvas.Opaque();
-        case BitmapRole::kPicture: return canvas.Keyed();
-        case BitmapRole::kMask: return canvas.Mask();
-        case BitmapRole::kTexture: {
+        case bitmaps::BitmapRole::kBackground: return canvas.Opaque();
+        case bitmaps::BitmapRole::kPicture: return canvas.Keyed();
+        case bitmaps::BitmapRole::kMask: return canvas.Mask();
+        case bitmaps::BitmapRole::kTexture: {
             TrueColourPicture picture = canvas.Opaque();
             for (Rgb& p : picture.pixels) {
                 p = Rgb{std::max(p.r, kTextureFloor), std::max(p.g, kTextureFloor), std::max(p.b, kTextureFloor)};
@@ -33,7 +33,7 @@ TrueColourPicture Finished(const CairoCanvas& canvas, BitmapRole role) {
 }
 
 // What each role promises, checked on the bytes that will be written.
-Status CheckColours(const IndexedBitmap& bitmap, BitmapRole role) {
+Status CheckColours(const IndexedBitmap& bitmap, bitmaps::BitmapRole role) {
     size_t open = 0, black = 0;
     for (uint8_t index : bitmap.pixels) {
         const Rgb colour = bitmap.palette[index];
@@ -43,11 +43,11 @@ Status CheckColours(const IndexedBitmap& bitmap, BitmapRole role) {
         } else if (colour == kMaskOpen) {
             ++open;
         }
-        if (role == BitmapRole::kTexture && std::min({colour.r, colour.g, colour.b}) < kTextureFloor) {
+        if (role == bitmaps::BitmapRole::kTexture && std::min({colour.r, colour.g, colour.b}) < kTextureFloor) {
             return Error{"a texture pixel is darker than its floor"};
         }
     }
-    if (role == BitmapRole::kMask && (open + black != bitmap.pixels.size() || open == 0)) {
+    if (role == bitmaps::BitmapRole::kMask && (open + black != bitmap.pixels.size() || open == 0)) {
         return Error{"a mask holds colours other than (1, 1, 1) and pure black"};
     }
     return Ok();

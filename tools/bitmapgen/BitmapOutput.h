@@ -20,7 +20,7 @@ struct BitmapPlan {
     int32_t id;
     std::string file;  // relative to the gauge's folder
     frame::Size size;
-    BitmapRole role;  // how its pixels are finished and what its colours must obey
+    bitmaps::BitmapRole role;  // how its pixels are finished and what its colours must obey
     std::function<void(CairoCanvas&)> paint;
 };
 

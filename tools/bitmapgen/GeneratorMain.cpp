@@ -28,7 +28,7 @@ void Usage(FILE* out, const char* program) {
 }  // namespace
 
 int RunGenerator(int argc, char** argv,
-                 const std::function<Result<std::vector<BitmapPlan>>(const BitmapManifest&)>& plan) {
+                 const std::function<Result<std::vector<BitmapPlan>>(const bitmaps::BitmapManifest&)>& plan) {
     const char* program = argv[0];
     std::string fonts = GAUGES_FONT_DIR, preview, manifestPath;
     for (int i = 1; i < argc; ++i) {
@@ -55,7 +55,7 @@ int RunGenerator(int argc, char** argv,
         std::fprintf(stderr, "%s: %s\n", program, loaded.message().c_str());
         return 1;
     }
-    Result<BitmapManifest> manifest = ReadBitmapManifest(manifestPath);
+    Result<bitmaps::BitmapManifest> manifest = bitmaps::ReadBitmapManifest(manifestPath);
     if (!manifest) {
         std::fprintf(stderr, "%s: %s\n", program, manifest.message().c_str());
         return 1;

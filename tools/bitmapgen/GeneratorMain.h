@@ -14,6 +14,6 @@ namespace bitmapgen {
 // Parses the command line, loads the fonts and the manifest, asks `plan` for
 // the gauge's bitmaps and writes them. Returns the exit status.
 int RunGenerator(int argc, char** argv,
-                 const std::function<Result<std::vector<BitmapPlan>>(const BitmapManifest&)>& plan);
+                 const std::function<Result<std::vector<BitmapPlan>>(const bitmaps::BitmapManifest&)>& plan);
 
 }  // namespace bitmapgen

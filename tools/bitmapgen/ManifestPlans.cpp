@@ -17,7 +17,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 
 }  // namespace
 
-ManifestPlans::ManifestPlans(const BitmapManifest& manifest, std::vector<std::string> skins)
+ManifestPlans::ManifestPlans(const bitmaps::BitmapManifest& manifest, std::vector<std::string> skins)
     : manifest_(manifest), skins_(std::move(skins)) {}
 
 void ManifestPlans::Add(int32_t id, Painter paint) { Plan("", id, false, std::move(paint)); }
@@ -25,7 +25,7 @@ void ManifestPlans::Add(int32_t id, Painter paint) { Plan("", id, false, std::mo
 void ManifestPlans::AddForSkin(const std::string& skin, int32_t id, Painter paint) { Plan(skin, id, true, std::move(paint)); }
 
 void ManifestPlans::Plan(const std::string& skin, int32_t id, bool perSkin, Painter paint) {
-    const ManifestBitmap* bitmap = manifest_.Find(id);
+    const bitmaps::ManifestBitmap* bitmap = manifest_.Find(id);
     if (bitmap == nullptr) {
         faults_.push_back(manifest_.source + ": no row for bitmap " + host::BitmapIdText(id) + ", which is drawn");
         return;
@@ -41,7 +41,7 @@ void ManifestPlans::Plan(const std::string& skin, int32_t id, bool perSkin, Pain
 
 Result<std::vector<BitmapPlan>> ManifestPlans::Plans() const {
     std::vector<std::string> faults = faults_;
-    for (const ManifestBitmap& bitmap : manifest_.bitmaps) {
+    for (const bitmaps::ManifestBitmap& bitmap : manifest_.bitmaps) {
         std::vector<std::string> listed, drawn;
         if (bitmap.perSkin) {
             for (const std::string& skin : skins_) listed.push_back(bitmap.PathIn(skin));

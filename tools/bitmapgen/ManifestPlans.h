@@ -17,7 +17,7 @@ class ManifestPlans {
 public:
     using Painter = std::function<void(CairoCanvas&)>;
 
-    ManifestPlans(const BitmapManifest& manifest, std::vector<std::string> skins);
+    ManifestPlans(const bitmaps::BitmapManifest& manifest, std::vector<std::string> skins);
 
     // A bitmap every skin shares.
     void Add(int32_t id, Painter paint);
@@ -30,7 +30,7 @@ public:
 private:
     void Plan(const std::string& skin, int32_t id, bool perSkin, Painter paint);
 
-    const BitmapManifest& manifest_;
+    const bitmaps::BitmapManifest& manifest_;
     std::vector<std::string> skins_;
     std::vector<BitmapPlan> plans_;
     std::vector<std::string> faults_;

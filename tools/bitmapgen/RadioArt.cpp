@@ -186,7 +186,7 @@ void PaintLamp(CairoCanvas& canvas, bool lit) {
 
 }  // namespace
 
-Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest) {
+Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const bitmaps::BitmapManifest& manifest) {
     std::vector<std::string> skinFolders;
     for (const RadioSkin& skin : kRadioSkins) skinFolders.push_back(skin.folder);
     ManifestPlans plans(manifest, skinFolders);

@@ -10,6 +10,6 @@
 namespace bitmapgen {
 
 // A plan for every row of the radio stack's manifest.
-Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const BitmapManifest& manifest);
+Result<std::vector<BitmapPlan>> RadioBitmapPlans(const RadioLayout& layout, const bitmaps::BitmapManifest& manifest);
 
 }  // namespace bitmapgen

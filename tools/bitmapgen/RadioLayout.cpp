@@ -48,7 +48,7 @@ bool Inside(const Box& inner, const Box& outer) {
 
 }  // namespace
 
-Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const BitmapManifest& bitmaps) {
+Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAreas, const bitmaps::BitmapManifest& bitmaps) {
     RadioLayout layout;
     layout.backgroundBitmap = root->bitmapId;
     const Size background = bitmaps.SizeOf(root->bitmapId);

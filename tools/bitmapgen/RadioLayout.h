@@ -41,6 +41,6 @@ struct RadioLayout {
 // The levers and lamps are the icons of the radio's lever and lamp bitmaps.
 // The sizes of the bitmaps, which the records do not carry, are the manifest's.
 Result<RadioLayout> ReadRadioLayout(frame::ElementNode* root, const frame::MouseArea* mouseAreas,
-                                    const BitmapManifest& bitmaps);
+                                    const bitmaps::BitmapManifest& bitmaps);
 
 }  // namespace bitmapgen

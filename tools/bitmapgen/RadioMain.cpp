@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     using namespace bitmapgen;
     RadioLayout layout;
-    return RunGenerator(argc, argv, [&layout](const BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
+    return RunGenerator(argc, argv, [&layout](const bitmaps::BitmapManifest& manifest) -> Result<std::vector<BitmapPlan>> {
         Result<RadioLayout> read =
             ReadRadioLayout(radio::radioElementList[0], radio::radioMouseAreas.data(), manifest);
         if (!read) return read.error();

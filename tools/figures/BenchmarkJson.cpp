@@ -6,6 +6,8 @@
 #include <set>
 #include <variant>
 
+namespace figures {
+
 namespace {
 
 // A member of a benchmark's entry that the figures use: a string or a number.
@@ -221,3 +223,5 @@ private:
 Result<BenchmarkResults> ParseBenchmarkJson(const std::string& text, const std::string& source) {
     return JsonReader(text, source).Results();
 }
+
+}  // namespace figures

@@ -8,6 +8,8 @@
 
 #include "base/Result.h"
 
+namespace figures {
+
 // Processor time per iteration in nanoseconds, by benchmark name, and each
 // user counter's value as `<name>@<counter>`. The times are per core,
 // whatever else the machine does.
@@ -21,3 +23,5 @@ using BenchmarkResults = std::map<std::string, double>;
 // Reads one result file's text; `source` names it in the messages, which
 // give the line of the first fault.
 Result<BenchmarkResults> ParseBenchmarkJson(const std::string& text, const std::string& source);
+
+}  // namespace figures

@@ -13,6 +13,7 @@
 
 #include "tools/figures/FiguresTable.h"
 
+namespace figures {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,9 +63,8 @@ std::string Today() {
     return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line: the options, then the page written.
+int FiguresTableMain(int argc, char** argv) {
     std::string definitionsPath, resultsPath, machine, outputPath;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -119,3 +119,8 @@ int main(int argc, char** argv) {
     std::fputs(table.c_str(), stdout);
     return 0;
 }
+
+}  // namespace
+}  // namespace figures
+
+int main(int argc, char** argv) { return figures::FiguresTableMain(argc, argv); }

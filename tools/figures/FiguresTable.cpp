@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+namespace figures {
+
 namespace {
 
 // Three decimals, as every figure of the table is given.
@@ -57,3 +59,5 @@ std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const
     }
     return table;
 }
+
+}  // namespace figures

@@ -17,6 +17,8 @@
 #include "base/Result.h"
 #include "tools/figures/BenchmarkJson.h"
 
+namespace figures {
+
 struct FigureDefinition {
     std::string label;
     std::string numerator;
@@ -31,3 +33,5 @@ Result<std::vector<FigureDefinition>> ParseFigureDefinitions(const std::string& 
 // The markdown table, one row per definition; a figure whose benchmark did
 // not run says so in its value.
 std::string FiguresTable(const std::vector<FigureDefinition>& definitions, const BenchmarkResults& times);
+
+}  // namespace figures

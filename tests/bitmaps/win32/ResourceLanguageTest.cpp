@@ -10,6 +10,7 @@
 #include "host/DynamicLibrary.h"
 #include "tests/bitmaps/GaugeBitmapTables.h"
 
+using namespace bitmaps;
 using namespace host;
 
 namespace {
