@@ -226,12 +226,36 @@ private:
         return Ok();
     }
 
+    // The simulator makes the windows that [Window Titles] lists, from
+    // window00 up to the first number missing there, and none after
+    // window63. A window with gauges that it would not make is still drawn,
+    // with a note, so that the preview shows what the designer wrote.
+    void NoteWindowNotMade(const PanelWindow& window) {
+        if (sectionLines_.count("window titles") == 0) return;  // a file written for the bench alone
+        int32_t firstGap = 0;
+        while (firstGap <= kLastWindow && titles_.count(firstGap) != 0) ++firstGap;
+        if (window.number < firstGap) return;
+        std::string why;
+        if (window.number > kLastWindow) {
+            why = "the simulator makes no window after " + WindowKey(kLastWindow);
+        } else if (titles_.count(window.number) == 0) {
+            why = "[Window Titles] has no " + WindowKey(window.number) + " line, so the simulator would not make it";
+        } else {
+            why = "[Window Titles] lacks " + WindowKey(firstGap) + ", and the simulator makes no window after that gap";
+        }
+        file_.notes.push_back(file_.source + ":" + std::to_string(window.line) + ": [" + EchoedText(window.section) +
+                              "] places gauges, but " + why + "; the bench draws it all the same");
+    }
+    static constexpr int32_t kLastWindow = 63;
+    static std::string WindowKey(int32_t number) { return (number < 10 ? "window0" : "window") + std::to_string(number); }
+
     Result<PanelFile> Finish() {
         bool anyGauge = false;
         for (PanelWindow& window : file_.windows) {
             if (const auto title = titles_.find(window.number); title != titles_.end()) window.title = title->second;
             if (window.gauges.empty()) continue;
             anyGauge = true;
+            NoteWindowNotMade(window);
             if (!window.sizeMm) {
                 return Error{file_.source + ":" + std::to_string(window.line) + ": [" + window.section +
                              "] places gauges but has no size_mm, which the bench lays its windows out by"};

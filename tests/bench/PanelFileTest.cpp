@@ -289,6 +289,34 @@ TEST(PanelFile, ABackgroundOutsideThePanelFolderIsANote) {
                                                    "panel folder; [Window00] goes without a bitmap"});
 }
 
+TEST(PanelFile, AWindowTheSimulatorWouldNotMakeIsANote) {
+    struct Case {
+        const char* what;
+        const char* titles;  // the [Window Titles] section, or none
+        const char* window;  // the section that places a gauge
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"listed", "[Window Titles]\nWindow00=Main\nWindow01=Radio\n", "[Window01]", {}},
+        {"no titles section: a file for the bench alone", "", "[Window07]", {}},
+        {"not listed", "[Window Titles]\nWindow00=Main\nWindow02=Radio\n", "[Window01]",
+         {"panel.cfg:6: [Window01] places gauges, but [Window Titles] has no window01 line, so the simulator would not "
+          "make it; the bench draws it all the same"}},
+        {"after a gap", "[Window Titles]\nWindow00=Main\nWindow02=Radio\n", "[Window02]",
+         {"panel.cfg:6: [Window02] places gauges, but [Window Titles] lacks window01, and the simulator makes no "
+          "window after that gap; the bench draws it all the same"}},
+        {"past the last window", "[Window Titles]\nWindow64=Radio\n", "[Window64]",
+         {"panel.cfg:5: [Window64] places gauges, but the simulator makes no window after window63; the bench draws "
+          "it all the same"}},
+    };
+    for (const Case& c : cases) {
+        const PanelFile file = Parsed(std::string(c.titles) + "[Window00]\nsize_mm=9,9\n" + c.window +
+                                      "\nsize_mm=9,9\ngauge00=a, 0, 0\n");
+        EXPECT_EQ(file.notes, c.notes) << c.what;
+        EXPECT_EQ(file.windows.back().gauges.size(), 1u) << c.what << ": drawn all the same";
+    }
+}
+
 TEST(PanelFile, LinesAreCountedByEveryLineEnd) {
     // Two blank lines (CR LF, then CR alone), a line ended by LF, then the fault.
     Result<PanelFile> file = ParsePanelFile("\r\n\r[Window00]\nsize_mm=oops\r\n", "panel.cfg");
