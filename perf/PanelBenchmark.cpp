@@ -1,10 +1,11 @@
 // Frames per second of the whole panel, headless: both gauges' update and
 // draw and the render of the panel into its canvas, against the limit of a
-// plain copy of a canvas of the same size. Beside it, the render alone: of
+// plain copy of a canvas of the same size; and the same for the panel file
+// that draws the radio stack at half size. Beside them, the render alone: of
 // a frame whose ADI elements have just changed (what the panel's kept
 // picture leaves to draw), and of every element drawn afresh each frame.
 // Prints each rate at the end, from the medians when runs are repeated; the
-// target is 1000 panel frames per second.
+// target is 1000 panel frames per second, for either panel.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "bench/panel/Panel.h"
+#include "bench/panel/PanelLayout.h"
 #include "bench/render/GaugeRenderer.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
@@ -28,23 +30,33 @@ namespace {
 
 constexpr double kTargetFramesPerSecond = 1000;
 
-// The panel with both gauges started, as gaugebench flies it.
+// The panel of a panel file (none: the standard panel) with both gauges
+// started, laid out, loaded and furnished as gaugebench flies it.
 struct PanelFixture {
-    PanelFixture() : panel(host) {
+    explicit PanelFixture(const std::string& path) : panelPath(path), panel(host) {
         std::filesystem::current_path(GAUGES_DIR);
         platform::SetMessageBoxEcho(false);
         platform::SetAudioOutput(platform::AudioOutputKind::None);
         platform::SetSharedMemoryNamespace("gaugebench-benchmark-" + std::to_string(getpid()) + "-");
         host::SetRadioDefaults(host.variables());
         Result<std::unique_ptr<TextRenderer>> opened = TextRenderer::Open(DefaultFontPaths());
-        if (opened) font = std::move(opened.value());
-        const Status loaded = panel.LoadAndStart(StandardPanel(GAUGES_DIR, "tan", "blue"));
-        if (!loaded) error = loaded.message();
-        if (!font) error = opened.message();
+        if (!opened) {
+            error = opened.message();
+            return;
+        }
+        font = std::move(opened.value());
+        Result<PanelLayout> layout = LayOutPanel(path, GAUGES_DIR, "tan", "blue");
+        if (!layout) {
+            error = layout.message();
+            return;
+        }
+        panel.Furnish(*layout);
+        if (const Status loaded = panel.LoadAndStart(layout->gauges); !loaded) error = loaded.message();
         canvas = Canvas(panel.size().width, panel.size().height);
     }
     // Killed, the ADI closes its shared block, and the block goes with it.
     ~PanelFixture() { (void)panel.Kill(); }
+    std::string panelPath;
     host::PanelHost host;
     Panel panel;
     std::unique_ptr<TextRenderer> font;
@@ -52,9 +64,19 @@ struct PanelFixture {
     std::string error;
 };
 
-PanelFixture& Fixture() {
-    static PanelFixture fixture;
-    return fixture;
+// One panel at a time: a module loaded into two hosts of one process is one
+// library with one state, so the panel a benchmark asks for replaces the one
+// before, which is killed and unloaded first. main() ends the last one
+// before exit, while the platform library's own records of the shared block
+// are still there for the ADI's kill to close it.
+std::unique_ptr<PanelFixture> currentFixture;
+
+PanelFixture& Fixture(const std::string& panelPath = "") {
+    if (!currentFixture || currentFixture->panelPath != panelPath) {
+        currentFixture.reset();
+        currentFixture = std::make_unique<PanelFixture>(panelPath);
+    }
+    return *currentFixture;
 }
 
 // The aircraft moves on every frame, so the sphere turns and pitches.
@@ -94,8 +116,7 @@ bool Ready(PanelFixture& fixture, benchmark::State& state) {
 }
 
 // One frame as gaugebench flies it: new attitude, update and draw, render.
-void BM_PanelFrame(benchmark::State& state) {
-    PanelFixture& fixture = Fixture();
+void FlyPanel(benchmark::State& state, PanelFixture& fixture) {
     if (!Ready(fixture, state)) return;
     uint64_t frame = 0;
     for (auto _ : state) {
@@ -106,7 +127,16 @@ void BM_PanelFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// The standard panel, both gauges at their own size.
+void BM_PanelFrame(benchmark::State& state) { FlyPanel(state, Fixture()); }
 BENCHMARK(BM_PanelFrame)->Unit(benchmark::kMillisecond);
+
+// The panel file that draws the radio stack at half size (229 x 612) beside
+// the ADI at its own size. The stack's elements change only when it is
+// tuned, so its picture is resampled only then, not on every frame.
+void BM_PanelFrameHalfSize(benchmark::State& state) { FlyPanel(state, Fixture(HALF_SIZE_PANEL)); }
+BENCHMARK(BM_PanelFrameHalfSize)->Unit(benchmark::kMillisecond);
 
 // The render alone, of frames whose ADI elements have all just changed:
 // three gauge frames with a new attitude run, untimed, before each render.
@@ -186,21 +216,28 @@ int main(int argc, char** argv) {
     RateReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                 : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    currentFixture.reset();
     const double panel = reporter.Rate("BM_PanelFrame");
+    const double halfSize = reporter.Rate("BM_PanelFrameHalfSize");
     const double copy = reporter.Rate("BM_CanvasCopy");
     std::printf("\nOn one core (processor time):\n");
     const auto line = [&](const char* what, const char* name) {
-        if (reporter.Rate(name) > 0) std::printf("%-58s %.0f\n", what, reporter.Rate(name));
+        if (reporter.Rate(name) > 0) std::printf("%-62s %.0f\n", what, reporter.Rate(name));
     };
     line("panel frames per second (update, draw, render):", "BM_PanelFrame");
+    line("panel frames per second, radio stack at half size:", "BM_PanelFrameHalfSize");
     line("renders per second, ADI elements changed (render alone):", "BM_PanelRenderChanged");
     line("renders per second, every element afresh (render alone):", "BM_PanelRenderAfresh");
     line("plain canvas copies per second (the limit):", "BM_CanvasCopy");
     if (panel > 0 && copy > 0) std::printf("ratio panel / copy: %.3f\n", panel / copy);
-    if (panel > 0) {
-        std::printf("target %.0f panel frames per second: %s\n", kTargetFramesPerSecond,
-                    panel >= kTargetFramesPerSecond ? "met" : "NOT met");
-    }
+    if (panel > 0 && halfSize > 0) std::printf("ratio half-size panel / panel: %.3f\n", halfSize / panel);
+    const auto target = [](const char* what, double rate) {
+        if (rate <= 0) return;
+        std::printf("target %.0f %s frames per second: %s\n", kTargetFramesPerSecond, what,
+                    rate >= kTargetFramesPerSecond ? "met" : "NOT met");
+    };
+    target("panel", panel);
+    target("half-size panel", halfSize);
     benchmark::Shutdown();
     return 0;
 }

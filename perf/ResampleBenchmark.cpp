@@ -1,5 +1,5 @@
 // The radio stack drawn at half size, as a panel file's `229, 612` asks:
-// its 458 x 1225 picture resampled each frame. Beside it, a picture with
+// its 458 x 1225 picture resampled, as on each frame its elements change. Beside it, a picture with
 // translucent pixels (filtered premultiplied), and a plain copy of the
 // stack's canvas as the limit.
 #include <benchmark/benchmark.h>

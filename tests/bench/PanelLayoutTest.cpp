@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "bench/panel/PanelLayout.h"
+#include "tests/bench/BmpFixture.h"
 
 using namespace bench;
 
@@ -138,28 +139,6 @@ TEST_F(PanelLayoutTest, ARepeatedModuleOrAPanelOfNoGaugeOfOursIsRefused) {
 
 namespace {
 
-// A 24-bit BMP of width x height in one colour.
-void WriteBmp(const fs::path& path, int32_t width, int32_t height) {
-    const int32_t rowBytes = (width * 3 + 3) / 4 * 4;
-    const int32_t pixelBytes = rowBytes * height;
-    std::vector<uint8_t> file(54 + static_cast<size_t>(pixelBytes), 0x80);
-    auto put32 = [&file](size_t at, int32_t value) {
-        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-    };
-    std::fill_n(file.begin(), 54, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, 54 + pixelBytes);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    file[26] = 1;
-    file[28] = 24;
-    put32(34, pixelBytes);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-}
-
 struct FaceCase {
     const char* name;
     const char* text;
@@ -175,7 +154,7 @@ TEST_P(PanelFacesTest, WindowsTakeTheirSizeBitmapAndPlace) {
     const FaceCase& c = GetParam();
     const fs::path folder = gauges / "aircraft";
     fs::create_directories(folder);
-    WriteBmp(folder / "Panel_Main.BMP", 200, 100);
+    WriteBmp24(folder / "Panel_Main.BMP", Canvas(200, 100, Rgba{128, 128, 128, 255}));
     Result<PanelFile> file = ParsePanelFile(c.text, (folder / "panel.cfg").string());
     ASSERT_TRUE(file.ok()) << file.message();
     Result<PanelLayout> layout = LayOutPanelFile(*file, gauges.string(), "tan");

@@ -1,16 +1,24 @@
 // The panel's kept picture against a fresh render: whatever the gauges do
 // between renders (fly, get clicked, hide an element, get killed and started
 // again), and whatever the caller does with its canvas, Panel::Render draws
-// what filling the canvas and drawing every gauge afresh draws, to the bit.
+// what filling the canvas and drawing every gauge afresh draws, to the bit;
+// on windows with gauges scaled and cut by their window's edges, what the
+// windows' backdrop with each gauge drawn whole, resampled and laid over
+// within its window draws.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/panel/Panel.h"
 #include "bench/render/GaugeRenderer.h"
+#include "bench/render/Resample.h"
 #include "bench/simulation/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
@@ -32,6 +40,10 @@ Canvas Afresh(const Panel& panel, const PanelHost& host, TextRenderer& font, Siz
     }
     return canvas;
 }
+
+// Clicks in the radio stack's own pixels that retune it: COMM LEFT up 1 MHz,
+// NAV1 RIGHT up 1 MHz and 50 kHz, the NAV1 transfer, ADF RIGHT down 100 kHz.
+constexpr Point kRadioClicks[] = {{86, 132}, {323, 376}, {373, 376}, {229, 442}, {298, 891}};
 
 // Where the first pixel differs, for the message.
 std::string FirstDifference(const Canvas& a, const Canvas& b) {
@@ -102,9 +114,8 @@ TEST_F(PanelPictureTest, ClicksThatRetuneTheRadioShowAtOnce) {
     Start(Standard());
     Canvas canvas(panel.size().width, panel.size().height);
     const GaugeId radio = panel.gauges()[0].id;
-    const Point clicks[] = {{86, 132}, {323, 376}, {373, 376}, {229, 442}, {298, 891}};
     int frame = 0;
-    for (const Point click : clicks) {
+    for (const Point click : kRadioClicks) {
         ASSERT_TRUE(host.Click(radio, click.x, click.y).hit);
         for (int i = 0; i < 3; ++i) {
             Fly(frame++);
@@ -238,22 +249,77 @@ TEST_F(PanelPictureTest, AKilledGaugeIsNotTheSameGauge) {
 
 namespace {
 
+// A window's background bitmap as read: colours running across and down,
+// so that stretching it shows.
+Canvas BackgroundBitmap(int32_t width, int32_t height) {
+    Canvas bitmap(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            bitmap.at(x, y) = Rgba{static_cast<uint8_t>(40 + 180 * x / width), static_cast<uint8_t>(60 + 150 * y / height),
+                                   static_cast<uint8_t>((x + y) % 2 == 0 ? 90 : 120), 255};
+        }
+    }
+    return bitmap;
+}
+
+constexpr const char* kRadioModule = GAUGES_DIR "/tan/qv737_Radio.so";
+constexpr const char* kAdiModule = GAUGES_DIR "/Vrex_Blue_ADI.so";
+
+// A gauge line of window `face`, of the size `size` gives (none: its own).
+GaugePlacement Line(const char* label, const char* module, int32_t x, int32_t y, std::optional<GaugeLineSize> size,
+                    size_t face) {
+    return GaugePlacement{label, module, x, y, PlacementCheck{std::string("p:") + label, "", size, face}};
+}
+
+PanelLayout Windows(std::vector<WindowFace> faces, std::vector<GaugePlacement> gauges) {
+    PanelLayout layout{};
+    for (const WindowFace& face : faces) {
+        layout.windows.width = std::max(layout.windows.width, face.area.right());
+        layout.windows.height = std::max(layout.windows.height, face.area.bottom());
+    }
+    layout.faces = std::move(faces);
+    layout.gauges = std::move(gauges);
+    return layout;
+}
+
 // A window at (0, 0), 300 x 200: the radio stack at half size at (10, 20),
 // the ADI at its own size at (100, 150) over the radio's lower part and cut
 // by the window's bottom edge.
+PanelLayout RadioHalvedUnderAClippedAdi() {
+    return Windows({WindowFace{PixelRect{0, 0, 300, 200}, "", Canvas(), false}},
+                   {Line("radio", kRadioModule, 10, 20, GaugeLineSize{229, 612}, 0),
+                    Line("adi", kAdiModule, 100, 150, std::nullopt, 0)});
+}
+
+// Two windows on background bitmaps: the radio stack at half size filling
+// the first; in the second a placeholder and the ADI at its own size, cut
+// by the window's right and bottom edges.
+PanelLayout RadioHalvedBesideAClippedAdi() {
+    PanelLayout layout = Windows({WindowFace{PixelRect{0, 0, 229, 612}, "", BackgroundBitmap(23, 61), false},
+                                  WindowFace{PixelRect{241, 0, 300, 260}, "", BackgroundBitmap(30, 26), false}},
+                                 {Line("radio", kRadioModule, 0, 0, GaugeLineSize{229, 612}, 0),
+                                  Line("adi", kAdiModule, 301, 30, std::nullopt, 1)});
+    layout.placeholders.push_back(Placeholder{"StockClock", 4, PixelRect{245, 100, 50, 50}, 1});
+    return layout;
+}
+
+// The radio stack at a quarter of its width, its height kept in aspect
+// (308) and cut by its window; the ADI at twice its size, enlarged.
+PanelLayout AdiDoubledBesideARadioQuartered() {
+    return Windows({WindowFace{PixelRect{0, 0, 115, 306}, "", BackgroundBitmap(10, 30), false},
+                    WindowFace{PixelRect{127, 0, 552, 516}, "ADI", Canvas(), false}},
+                   {Line("radio", kRadioModule, 0, 0, GaugeLineSize{115, std::nullopt}, 0),
+                    Line("adi", kAdiModule, 127, 0, GaugeLineSize{552, 516}, 1)});
+}
+
 class ScaledPanelTest : public PanelPictureTest {
 protected:
-    void SetUp() override {
-        PanelPictureTest::SetUp();
-        PanelLayout layout;
-        layout.faces.push_back(WindowFace{PixelRect{0, 0, 300, 200}, "", Canvas(), false});
-        layout.windows = Size{300, 200};
-        layout.gauges = {
-            GaugePlacement{"radio", GAUGES_DIR "/tan/qv737_Radio.so", 10, 20, PlacementCheck{"p:1", "", GaugeLineSize{229, 612}, 0}},
-            GaugePlacement{"adi", GAUGES_DIR "/Vrex_Blue_ADI.so", 100, 150, PlacementCheck{"p:2", "", std::nullopt, 0}}};
+    void Furnish(const PanelLayout& panelLayout) {
+        layout = panelLayout;
         panel.Furnish(layout);
         Start(layout.gauges);
     }
+    PanelLayout layout;
 };
 
 struct PixelCase {
@@ -265,7 +331,13 @@ struct PixelCase {
     int32_t gaugeY;
 };
 
-class PanelPixelTest : public ScaledPanelTest, public ::testing::WithParamInterface<PixelCase> {};
+class PanelPixelTest : public ScaledPanelTest, public ::testing::WithParamInterface<PixelCase> {
+protected:
+    void SetUp() override {
+        ScaledPanelTest::SetUp();
+        Furnish(RadioHalvedUnderAClippedAdi());
+    }
+};
 
 TEST_P(PanelPixelTest, APanelPixelReachesTheTopGaugeThroughItsScale) {
     const PixelCase& c = GetParam();
@@ -286,5 +358,110 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"RadioCutByTheWindow", 50, 200, std::nullopt, 0, 0},
                       PixelCase{"LeftOfTheRadio", 9, 20, std::nullopt, 0, 0}),
     [](const ::testing::TestParamInfo<PixelCase>& row) { return std::string(row.param.name); });
+
+// A scaled panel rendered afresh, apart from any picture kept: the windows
+// and placeholders as a panel of the same layout without gauges draws them,
+// then every gauge that draws, drawn whole at its own size on a clear
+// canvas, resampled to its size on the panel and laid over by its alpha
+// within its window.
+Canvas ScaledAfresh(const Panel& panel, const PanelLayout& layout, PanelHost& host, TextRenderer& font, Size size) {
+    Canvas canvas(size.width, size.height);
+    Panel bare(host);
+    bare.Furnish(PanelLayout{{}, layout.windows, layout.faces, layout.placeholders, {}});
+    bare.Render(canvas, font);
+    for (const Panel::Gauge& gauge : panel.gauges()) {
+        const GaugeInstance& instance = host.gauge(gauge.id);
+        const Size own = GaugeSize(instance);
+        if (own.width == 0 || own.height == 0) continue;  // killed
+        Canvas alone(own.width, own.height, Rgba{0, 0, 0, 0});
+        DrawGauge(alone, 0, 0, instance, font);
+        const Canvas scaled = Resample(alone, gauge.drawn.width, gauge.drawn.height);
+        const PixelRect whole{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
+        const PixelRect window = layout.faces.at(gauge.placement.check->face).area;
+        const PixelRect area = Intersect(Intersect(whole, window), canvas.bounds());
+        for (int32_t y = area.y; y < area.bottom(); ++y) {
+            for (int32_t x = area.x; x < area.right(); ++x) {
+                const Rgba over = scaled.at(x - whole.x, y - whole.y);
+                Rgba& under = canvas.at(x, y);
+                if (over.a == 255) {
+                    under = over;
+                } else if (over.a != 0) {
+                    under = Blend(under, over, over.a);
+                }
+            }
+        }
+    }
+    return canvas;
+}
+
+struct ScaledCase {
+    const char* name;
+    PanelLayout (*layout)();
+};
+void PrintTo(const ScaledCase& c, std::ostream* out) { *out << c.name; }
+
+class ScaledPictureTest : public ScaledPanelTest, public ::testing::WithParamInterface<ScaledCase> {
+protected:
+    void SetUp() override {
+        ScaledPanelTest::SetUp();
+        Furnish(GetParam().layout());
+    }
+    // Renders into `canvas` and checks it against a fresh render.
+    ::testing::AssertionResult RendersAfresh(Canvas& canvas) {
+        panel.Render(canvas, *font);
+        const Canvas expected = ScaledAfresh(panel, layout, host, *font, Size{canvas.width(), canvas.height()});
+        if (canvas.pixels() == expected.pixels()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << FirstDifference(canvas, expected);
+    }
+    // Flies `frames` frames, each rendered and checked.
+    ::testing::AssertionResult FliesAfresh(Canvas& canvas, int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            Fly(frame);
+            if (::testing::AssertionResult same = RendersAfresh(canvas); !same) return same << " in frame " << frame;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    Canvas RadioAlone() {
+        const GaugeInstance& radio = host.gauge(panel.gauges()[0].id);
+        Canvas canvas(GaugeSize(radio).width, GaugeSize(radio).height);
+        DrawGauge(canvas, 0, 0, radio, *font);
+        return canvas;
+    }
+    int frame = 0;
+};
+
+TEST_P(ScaledPictureTest, EveryFrameIsTheFreshPictureThroughClicksKillsAndStarts) {
+    Canvas canvas(panel.size().width, panel.size().height);
+    ASSERT_TRUE(FliesAfresh(canvas, 6)) << "flying";
+
+    const Canvas radioBefore = RadioAlone();
+    for (const Point click : kRadioClicks) {
+        ASSERT_TRUE(host.Click(panel.gauges()[0].id, click.x, click.y).hit);
+        ASSERT_TRUE(FliesAfresh(canvas, 3)) << "after the radio click at " << click.x << ", " << click.y;
+    }
+    ASSERT_FALSE(RadioAlone().pixels() == radioBefore.pixels()) << "the clicks left the radio's picture as it was";
+
+    // Backgrounds keyed: the windows show through their black.
+    for (const Panel::Gauge& gauge : panel.gauges()) host.gauge(gauge.id).elements.at(0)->imageFlags |= kImageTransparent;
+    ASSERT_TRUE(FliesAfresh(canvas, 3)) << "backgrounds keyed";
+    for (const Panel::Gauge& gauge : panel.gauges()) host.gauge(gauge.id).elements.at(0)->imageFlags &= ~kImageTransparent;
+    ASSERT_TRUE(FliesAfresh(canvas, 3)) << "backgrounds opaque again";
+
+    for (size_t gauge = 0; gauge < panel.gauges().size(); ++gauge) {
+        const std::string name = panel.gauges()[gauge].placement.label;
+        ASSERT_TRUE(host.Kill(panel.gauges()[gauge].id).ok());
+        ASSERT_TRUE(RendersAfresh(canvas)) << name << " killed";
+        ASSERT_TRUE(panel.Start(gauge).ok());
+        ASSERT_TRUE(RendersAfresh(canvas)) << name << " started again";
+        ASSERT_TRUE(FliesAfresh(canvas, 4)) << name << " flying again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScaledPictureTest,
+    ::testing::Values(ScaledCase{"RadioHalvedUnderAClippedAdi", RadioHalvedUnderAClippedAdi},
+                      ScaledCase{"RadioHalvedBesideAClippedAdi", RadioHalvedBesideAClippedAdi},
+                      ScaledCase{"AdiDoubledBesideARadioQuartered", AdiDoubledBesideARadioQuartered}),
+    [](const ::testing::TestParamInfo<ScaledCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

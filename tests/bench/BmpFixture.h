@@ -1,0 +1,9 @@
+#pragma once
+// Background bitmaps for panel folders made in tests: a picture written as a
+// paint program saves a 24-bit BMP (rows bottom-up, blue green red, each row
+// padded to four bytes).
+#include <filesystem>
+
+#include "bench/render/Canvas.h"
+
+void WriteBmp24(const std::filesystem::path& path, const Canvas& picture);
