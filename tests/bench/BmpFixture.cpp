@@ -5,6 +5,8 @@
 
 #include "base/LittleEndian.h"
 
+using namespace bench;
+
 void WriteBmp24(const std::filesystem::path& path, const Canvas& picture) {
     constexpr uint32_t kHeaderBytes = 14 + 40;
     const uint32_t width = static_cast<uint32_t>(picture.width());

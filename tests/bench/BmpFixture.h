@@ -6,4 +6,4 @@
 
 #include "bench/render/Canvas.h"
 
-void WriteBmp24(const std::filesystem::path& path, const Canvas& picture);
+void WriteBmp24(const std::filesystem::path& path, const bench::Canvas& picture);

@@ -21,6 +21,7 @@
 #include "tests/bench/GoldenImage.h"
 
 namespace fs = std::filesystem;
+using namespace bench;
 using namespace frame;
 using namespace host;
 
