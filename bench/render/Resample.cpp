@@ -13,15 +13,9 @@ namespace {
 // in halves of a level (at most 510), sums them times weights again (at
 // most 65280) and rounds to a level. Halving takes no rounding until the
 // last step, so each 2 x 2 block's mean comes out exact.
-constexpr int kDownShift = 6;    // 1/128 of a level down to halves
-constexpr int kAcrossShift = 8;  // halves times 1/128 down to levels
-constexpr uint64_t kLaneMask = 0x03FF03FF03FF03FF;         // a lane's sum down, shifted to halves
-constexpr uint64_t kAcrossHalfLanes = 0x0080008000800080;  // a half level in each lane, for rounding
-
-// A pixel's four channel sums as the 16-bit lanes of one word, the first lowest.
-uint64_t Lanes(const uint16_t* channels) {
-    return channels[0] | uint64_t{channels[1]} << 16 | uint64_t{channels[2]} << 32 | uint64_t{channels[3]} << 48;
-}
+constexpr int kDownShift = 6;         // 1/128 of a level down to halves
+constexpr int kAcrossShift = 8;       // halves times 1/128 down to levels
+constexpr uint16_t kAcrossHalf = 128;  // half a level, for rounding
 
 uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
 
@@ -97,7 +91,19 @@ void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canva
         target = source;
         return;
     }
-    if (columns_.sourceSize != source.width() || columns_.targetSize != width) columns_ = Taps(source.width(), width);
+    if (columns_.sourceSize != source.width() || columns_.targetSize != width) {
+        columns_ = Taps(source.width(), width);
+        // Each column weight once for each of the pixel's four channels, tap by tap.
+        columnLaneWeights_.assign(static_cast<size_t>(columns_.taps) * width * 4, 0);
+        for (int32_t tap = 0; tap < columns_.taps; ++tap) {
+            for (int32_t x = 0; x < width; ++x) {
+                const uint16_t weight = columns_.weights[static_cast<size_t>(x) * columns_.taps + tap];
+                std::fill_n(&columnLaneWeights_[(static_cast<size_t>(tap) * width + x) * 4], 4, weight);
+            }
+        }
+        gathered_.resize(static_cast<size_t>(width) * 4);
+        across_.resize(static_cast<size_t>(width) * 4);
+    }
     if (rows_.sourceSize != source.height() || rows_.targetSize != height) rows_ = Taps(source.height(), height);
     if (target.width() != width || target.height() != height) target = Canvas(width, height);
 
@@ -133,23 +139,24 @@ void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canva
                 summing = true;
             }
         }
-        // Across: each target pixel from its columns' sums, the four
-        // channels as 16-bit lanes of one 64-bit word. No lane can carry into
-        // the next: each product and each sum stays below 2^16.
-        auto* out = reinterpret_cast<uint8_t*>(target.row(y));
-        const uint16_t* columnWeights = columns_.weights.data();
-        for (int32_t x = 0; x < width; ++x, out += 4) {
-            uint64_t lanes = kAcrossHalfLanes;
-            const uint16_t* column = sums + static_cast<size_t>(columns_.first[x]) * 4;
-            for (int32_t tap = 0; tap < columns_.taps; ++tap, column += 4) {
-                lanes += (Lanes(column) >> kDownShift & kLaneMask) * *columnWeights++;
+        // Across, one tap at a time: each target pixel's source column for
+        // the tap gathered into a row of its own, then that row times the
+        // tap's weights added to the row of results, channel by channel, in
+        // plain loops over the row that the compiler vectorises.
+        const size_t lanes = static_cast<size_t>(width) * 4;
+        uint16_t* across = across_.data();
+        uint16_t* gathered = gathered_.data();
+        std::fill_n(across, lanes, kAcrossHalf);
+        for (int32_t tap = 0; tap < columns_.taps; ++tap) {
+            for (int32_t x = 0; x < width; ++x) {
+                const uint16_t* column = sums + static_cast<size_t>(columns_.first[x] + tap) * 4;
+                std::copy(column, column + 4, gathered + static_cast<size_t>(x) * 4);
             }
-            // Each lane's high byte, the four gathered into one word.
-            uint64_t levels = lanes >> kAcrossShift & 0x00FF00FF00FF00FF;
-            levels = (levels | levels >> 8) & 0x0000FFFF0000FFFF;
-            levels = levels | levels >> 16;
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(levels >> (8 * c));
+            const uint16_t* laneWeights = &columnLaneWeights_[static_cast<size_t>(tap) * lanes];
+            for (size_t i = 0; i < lanes; ++i) across[i] = static_cast<uint16_t>(across[i] + (gathered[i] >> kDownShift) * laneWeights[i]);
         }
+        auto* out = reinterpret_cast<uint8_t*>(target.row(y));
+        for (size_t i = 0; i < lanes; ++i) out[i] = static_cast<uint8_t>(across[i] >> kAcrossShift);
         if (!opaque) {
             for (int32_t x = 0; x < width; ++x) {
                 Rgba& p = target.row(y)[x];

@@ -42,6 +42,9 @@ private:
     Axis columns_;
     Axis rows_;
     std::vector<uint16_t> sums_;  // one target row, each column's channels summed down its taps
+    std::vector<uint16_t> columnLaneWeights_;  // per column tap, each target pixel's weight for each channel
+    std::vector<uint16_t> gathered_;           // one tap's source column of each target pixel, its channels' sums
+    std::vector<uint16_t> across_;             // each target pixel's channels, summed across the taps so far
     std::vector<Rgba> premultiplied_;
 };
 
