@@ -151,9 +151,11 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
         const PixelRect clip = Intersect(FaceArea(placeholder.face), backdrop.bounds());
         backdrop.Fill(Intersect(placeholder.area, clip), kPlaceholderColour);
         Outline(backdrop, placeholder.area, clip, kOutlineColour);
-        const PixelRect label{placeholder.area.x + 2, placeholder.area.y + 2, placeholder.area.width - 4,
-                              std::min(kTitleHeight, placeholder.area.height - 4)};
-        if (!label.empty()) {
+        // Labelled where a line of the name fits; a box too small for one,
+        // such as the marker of a line without a size, shows no fragments of
+        // it: the note names its module.
+        const PixelRect label{placeholder.area.x + 2, placeholder.area.y + 2, placeholder.area.width - 4, kTitleHeight};
+        if (label.height <= placeholder.area.height - 4 && label.width >= 2 * kTitleHeight) {
             text.Draw(backdrop, label, Intersect(label, clip), placeholder.module,
                       TextStyle{kOutlineColour, kPlaceholderColour, true, true});
         }
