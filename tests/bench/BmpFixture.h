@@ -4,6 +4,7 @@
 // padded to four bytes).
 #include <filesystem>
 
+#include "base/Result.h"
 #include "bench/render/Canvas.h"
 
-void WriteBmp24(const std::filesystem::path& path, const bench::Canvas& picture);
+Status WriteBmp24(const std::filesystem::path& path, const bench::Canvas& picture);

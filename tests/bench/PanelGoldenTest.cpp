@@ -69,7 +69,7 @@ TEST(PanelGolden, AScaledPanelOnItsBitmapAmongPlaceholders) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "panel.cfg", std::ios::binary) << kPanelFile;
-    WriteBmp24(folder / "golden_main.bmp", MainPanelBitmap());
+    ASSERT_TRUE(WriteBmp24(folder / "golden_main.bmp", MainPanelBitmap()).ok());
 
     Result<PanelLayout> layout = LayOutPanel((folder / "panel.cfg").string(), GAUGES_DIR, "tan", "blue");
     ASSERT_TRUE(layout.ok()) << layout.message();

@@ -154,7 +154,7 @@ TEST_P(PanelFacesTest, WindowsTakeTheirSizeBitmapAndPlace) {
     const FaceCase& c = GetParam();
     const fs::path folder = gauges / "aircraft";
     fs::create_directories(folder);
-    WriteBmp24(folder / "Panel_Main.BMP", Canvas(200, 100, Rgba{128, 128, 128, 255}));
+    ASSERT_TRUE(WriteBmp24(folder / "Panel_Main.BMP", Canvas(200, 100, Rgba{128, 128, 128, 255})).ok());
     Result<PanelFile> file = ParsePanelFile(c.text, (folder / "panel.cfg").string());
     ASSERT_TRUE(file.ok()) << file.message();
     Result<PanelLayout> layout = LayOutPanelFile(*file, gauges.string(), "tan");

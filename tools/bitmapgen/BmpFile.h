@@ -1,13 +1,16 @@
 #pragma once
-// Writing gauge bitmaps in the one format every module carries: a 14-byte file
-// header, the 40-byte information header, a full 256-entry colour table and
-// uncompressed 8-bit rows, bottom-up, each padded to 4 bytes.
+// Writing bitmaps: gauge bitmaps in the one format every module carries (a
+// 14-byte file header, the 40-byte information header, a full 256-entry
+// colour table and uncompressed 8-bit rows, bottom-up, each padded to 4
+// bytes), and 24-bit pictures as paint programs save them (the same headers,
+// no colour table, rows of blue, green, red).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/Result.h"
 #include "host/Bitmap.h"
+#include "tools/bitmapgen/Quantizer.h"
 
 namespace bitmapgen {
 
@@ -24,5 +27,12 @@ Result<std::vector<uint8_t>> EncodeBmpFile(const host::IndexedBitmap& bitmap);
 
 // Writes the file, creating nothing but the file itself.
 Status WriteBmpFile(const host::IndexedBitmap& bitmap, const std::string& path);
+
+// The whole 24-bit file of a picture, whose size and pixels the caller keeps
+// in step.
+std::vector<uint8_t> EncodeBmp24File(const TrueColourPicture& picture);
+
+// Writes bytes as the whole file at `path`.
+Status WriteFileBytes(const std::vector<uint8_t>& bytes, const std::string& path);
 
 }  // namespace bitmapgen

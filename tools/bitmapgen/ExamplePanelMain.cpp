@@ -10,7 +10,6 @@
 // below match the gauge lines of packaging/example-aircraft/panel/panel.cfg.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,43 +132,6 @@ TrueColourPicture RadioBezel() {
     return canvas.Opaque();
 }
 
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// A 24-bit file: the two headers and bottom-up rows of blue, green, red,
-// each padded to four bytes.
-std::vector<uint8_t> Encode24BitBmp(const TrueColourPicture& picture) {
-    const uint32_t rowBytes = (static_cast<uint32_t>(picture.width) * 3 + 3) & ~3u;
-    const uint32_t pixelOffset = kBmpFileHeaderBytes + kBmpInfoHeaderBytes;
-    std::vector<uint8_t> file(pixelOffset + rowBytes * static_cast<uint32_t>(picture.height), 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 2, static_cast<uint32_t>(file.size()));
-    Put32(file, 10, pixelOffset);
-    Put32(file, 14, kBmpInfoHeaderBytes);
-    Put32(file, 18, static_cast<uint32_t>(picture.width));
-    Put32(file, 22, static_cast<uint32_t>(picture.height));
-    file[26] = 1;   // planes
-    file[28] = 24;  // bits per pixel
-    Put32(file, 34, rowBytes * static_cast<uint32_t>(picture.height));
-    for (int32_t y = 0; y < picture.height; ++y) {
-        uint8_t* row = &file[pixelOffset + rowBytes * static_cast<uint32_t>(picture.height - 1 - y)];
-        for (int32_t x = 0; x < picture.width; ++x) {
-            const host::Rgb& p = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
-            row[3 * x] = p.b, row[3 * x + 1] = p.g, row[3 * x + 2] = p.r;
-        }
-    }
-    return file;
-}
-
-Status WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return Error{path + ": cannot write"};
-    return Ok();
-}
-
 constexpr const char* kUsage =
     "usage: bitmapgen_example_panel [--fonts DIR] FOLDER\n"
     "Draws the example aircraft panel's background bitmaps into FOLDER:\n"
@@ -208,7 +170,7 @@ int main(int argc, char** argv) {
     }
     Result<host::IndexedBitmap> main = Quantize(MainPanel());
     Status written = main ? WriteBmpFile(*main, folder + "/panel_main.bmp") : Status(main.error());
-    if (written) written = WriteBytes(Encode24BitBmp(RadioBezel()), folder + "/panel_radio.bmp");
+    if (written) written = WriteFileBytes(EncodeBmp24File(RadioBezel()), folder + "/panel_radio.bmp");
     if (!written) {
         std::fprintf(stderr, "bitmapgen_example_panel: %s\n", written.message().c_str());
         return 1;
