@@ -1,8 +1,6 @@
 #include "bench/panel/GaugesFolder.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <optional>
 
 #include "bench/text/EchoedText.h"
 #include "bench/panel/PanelFile.h"
@@ -12,28 +10,24 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The file in the folder whose name is `name` in any case; the exact name first.
-std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name) {
+std::optional<fs::path> FindFileInAnyCase(const fs::path& folder, const std::string& name) {
     std::error_code error;
     if (fs::is_regular_file(folder / name, error)) return folder / name;
     const std::string wanted = LowerCase(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && LowerCase(entry.path().filename().string()) == wanted) return entry.path();
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && LowerCase(entry->path().filename().string()) == wanted) return entry->path();
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 bool IsRadioSkin(const std::string& skin) { return skin == "tan" || skin == "grey"; }
 bool IsAdiSkin(const std::string& skin) { return skin == "blue" || skin == "grey"; }
 
 Result<std::string> FindModule(const std::string& gaugesFolder, const std::string& radioSkin, const std::string& name) {
     const std::string fileName = name + kModuleSuffix;
-    std::optional<fs::path> module = FindFile(gaugesFolder, fileName);
-    if (!module) module = FindFile(fs::path(gaugesFolder) / radioSkin, fileName);
+    std::optional<fs::path> module = FindFileInAnyCase(gaugesFolder, fileName);
+    if (!module) module = FindFileInAnyCase(fs::path(gaugesFolder) / radioSkin, fileName);
     if (!module) {
         return Error{"no module " + QuotedText(name) + " in the gauges folder (looked for " + fileName + " in " +
                      gaugesFolder + " and in its " + radioSkin + " folder)"};

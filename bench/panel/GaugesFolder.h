@@ -3,6 +3,8 @@
 // modules, the radio stack's skins each in a folder of its own, and Sound/.
 // The package puts the chosen skin's radio stack into the simulator's Gauges
 // folder itself, so a module is looked for in both places.
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/Result.h"
@@ -14,6 +16,11 @@ constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modul
 // "tan" or "grey"; "blue" or "grey".
 bool IsRadioSkin(const std::string& skin);
 bool IsAdiSkin(const std::string& skin);
+
+// The file in `folder` whose name is `name` in any case, as the simulator's
+// file system matches names (a module, a window's bitmap); the exact name
+// first. An empty folder is the working directory.
+std::optional<std::filesystem::path> FindFileInAnyCase(const std::filesystem::path& folder, const std::string& name);
 
 // The file of the module `name`: <gauges>/<name>.so, or else
 // <gauges>/<radioSkin>/<name>.so. The name matches the file in any case, as

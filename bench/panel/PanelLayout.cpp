@@ -25,20 +25,6 @@ std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>&
     return taken ? line.module : kind;
 }
 
-// The bitmap `name` in `folder`, its name matched in any case as on the
-// simulator's file system; the exact name first.
-std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::is_regular_file(folder / name, error)) return folder / name;
-    const std::string wanted = LowerCase(name);
-    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->is_regular_file(error) && LowerCase(entry->path().filename().string()) == wanted) return entry->path();
-    }
-    return std::nullopt;
-}
-
 // A window's face, its size found and its bitmap read; what the bench takes
 // in its own way is noted.
 WindowFace Face(const std::string& source, const PanelWindow& window, const std::filesystem::path& panelFolder,
@@ -46,7 +32,7 @@ WindowFace Face(const std::string& source, const PanelWindow& window, const std:
     const std::string where = source + ":" + std::to_string(window.line) + ": [" + window.section + "]";
     WindowFace face{PixelRect{0, 0, window.sizeMm->width, window.sizeMm->height.value_or(0)}, window.title, Canvas(), false};
     if (!window.background.empty()) {
-        const std::optional<std::filesystem::path> path = FindInFolder(panelFolder, window.background);
+        const std::optional<std::filesystem::path> path = FindFileInAnyCase(panelFolder, window.background);
         Result<Canvas> bitmap = path ? ReadBmpFile(path->string()) : Result<Canvas>(Error{"not in the panel's folder"});
         if (bitmap && bitmap->width() > 0 && bitmap->height() > 0) {
             face.background = std::move(*bitmap);
@@ -128,8 +114,11 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
         layout.faces.push_back(Face(file.source, window, panelFolder, layout.notes));
     }
     Arrange(shown, layout.faces);
-    std::vector<std::string> missing;  // each module once, in the order first met
-    std::vector<std::string> missingLines;
+    struct Missing {
+        std::string module;      // as first written
+        std::vector<int> lines;  // every line that places it
+    };
+    std::vector<Missing> missing;  // each module once, in the order first met
     for (size_t face = 0; face < shown.size(); ++face) {
         const PanelWindow& window = *shown[face];
         const PixelRect area = layout.faces[face].area;
@@ -141,14 +130,10 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
             if (!module) {
                 const frame::Size size = ResolveGaugeSize(line.size, frame::Size{kMarkerSide, kMarkerSide});
                 layout.placeholders.push_back(Placeholder{line.module, line.line, PixelRect{x, y, size.width, size.height}, face});
-                const auto known = std::find_if(missing.begin(), missing.end(),
-                                                [&](const std::string& name) { return LowerCase(name) == LowerCase(line.module); });
-                if (known == missing.end()) {
-                    missing.push_back(line.module);
-                    missingLines.push_back(std::to_string(line.line));
-                } else {
-                    missingLines[static_cast<size_t>(known - missing.begin())] += ", " + std::to_string(line.line);
-                }
+                auto known = std::find_if(missing.begin(), missing.end(),
+                                          [&](const Missing& m) { return LowerCase(m.module) == LowerCase(line.module); });
+                if (known == missing.end()) known = missing.insert(missing.end(), Missing{line.module, {}});
+                known->lines.push_back(line.line);
                 continue;
             }
             // One module holds one gauge's state: the same module twice would share it.
@@ -169,9 +154,10 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
     }
     if (!missing.empty()) {
         std::string list;
-        for (size_t i = 0; i < missing.size(); ++i) {
-            const bool one = missingLines[i].find(',') == std::string::npos;
-            list += (i == 0 ? "" : ", ") + missing[i] + (one ? " (line " : " (lines ") + missingLines[i] + ")";
+        for (const Missing& m : missing) {
+            list += (list.empty() ? "" : ", ") + m.module + (m.lines.size() == 1 ? " (line " : " (lines ");
+            for (size_t i = 0; i < m.lines.size(); ++i) list += (i == 0 ? "" : ", ") + std::to_string(m.lines[i]);
+            list += ")";
         }
         const size_t count = layout.placeholders.size();
         if (layout.gauges.empty()) {
