@@ -7,6 +7,7 @@
 #include "bench/render/BmpImage.h"
 #include "bench/simulation/Scenario.h"
 #include "bench/text/LowerCase.h"
+#include "bench/text/NumberText.h"
 #include "bench/text/TextFile.h"
 
 namespace bench {
@@ -154,11 +155,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
     }
     if (!missing.empty()) {
         std::string list;
-        for (const Missing& m : missing) {
-            list += (list.empty() ? "" : ", ") + m.module + (m.lines.size() == 1 ? " (line " : " (lines ");
-            for (size_t i = 0; i < m.lines.size(); ++i) list += (i == 0 ? "" : ", ") + std::to_string(m.lines[i]);
-            list += ")";
-        }
+        for (const Missing& m : missing) list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + ")";
         const size_t count = layout.placeholders.size();
         if (layout.gauges.empty()) {
             return Error{file.source + ": none of the panel's gauges is in the gauges folder " + gaugesFolder + ": " + list};

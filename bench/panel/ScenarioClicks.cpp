@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bench/text/NumberText.h"
+
 namespace bench {
 
 using namespace frame;
@@ -67,9 +69,7 @@ std::string SkippedSentence(const std::vector<std::pair<Landing, std::vector<int
     for (size_t r = 0; r < reasons.size(); ++r) {
         const auto& [landing, lines] = reasons[r];
         sentence += r == 0 ? "" : "; ";
-        sentence += lines.size() == 1 ? "line " : "lines ";
-        for (size_t i = 0; i < lines.size(); ++i) sentence += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
-        sentence += " " + (lines.size() == 1 ? landing.oneLineSkipped : landing.linesSkipped);
+        sentence += LinesText(lines) + " " + (lines.size() == 1 ? landing.oneLineSkipped : landing.linesSkipped);
     }
     return sentence;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -22,6 +23,13 @@ inline std::string ShownNumber(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+// The file lines a message names: "line 4", or "lines 3, 6".
+inline std::string LinesText(const std::vector<int>& lines) {
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    return text;
 }
 
 }  // namespace bench
