@@ -10,10 +10,12 @@
 #include "bench/command/PanelOptions.h"
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
-#include "bench/simulation/Scenario.h"
-#include "bench/text/EchoedText.h"
+#include "flight/Scenario.h"
+#include "flight/text/EchoedText.h"
 
 namespace bench {
+
+using namespace flight;
 namespace {
 
 void Usage(FILE* out) {

@@ -10,9 +10,10 @@
 #include <string>
 
 #include "bench/run/BenchRun.h"
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
 using namespace bench;
+using namespace flight;
 
 namespace fs = std::filesystem;
 

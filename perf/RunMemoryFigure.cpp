@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
-using namespace bench;
+using namespace flight;
 
 namespace fs = std::filesystem;
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bench/text/EchoedText.h"
-#include "bench/text/NumberText.h"
+#include "flight/text/EchoedText.h"
+#include "flight/text/NumberText.h"
 
 namespace bench {
+
+using namespace flight;
 
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";

@@ -4,6 +4,8 @@
 
 namespace bench {
 
+using namespace flight;
+
 namespace {
 
 // The manual track holds flight quantities from this keyframe on.

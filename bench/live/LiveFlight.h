@@ -9,8 +9,8 @@
 
 #include "base/Result.h"
 #include "bench/live/ManualFlight.h"
-#include "bench/simulation/Scenario.h"
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/Scenario.h"
+#include "flight/SimulatedAircraft.h"
 #include "host/VariableStore.h"
 
 namespace bench {
@@ -19,7 +19,7 @@ class LiveFlight {
 public:
     // Flies by hand from the scenario's opening state (its settings at time
     // 0 included); StartScenario plays the scenario itself.
-    explicit LiveFlight(Scenario scenario);
+    explicit LiveFlight(flight::Scenario scenario);
     LiveFlight(const LiveFlight&) = delete;
     LiveFlight& operator=(const LiveFlight&) = delete;
 
@@ -32,7 +32,7 @@ public:
     // What one simulator frame of `frameSeconds` brings. While paused the
     // aircraft and the scenario stand still and nothing is due.
     struct Frame {
-        std::vector<ScenarioClick> clicks;  // scenario clicks that fall due
+        std::vector<flight::ScenarioClick> clicks;  // scenario clicks that fall due
         size_t firstClick = 0;              // the scenario's index of the first of them
         std::optional<uint32_t> publishedDecisionHeightFeet;
     };
@@ -41,7 +41,7 @@ public:
     bool flyingScenario() const { return flyingScenario_; }
     bool paused() const { return paused_; }
     double scenarioSeconds() const { return scenarioFrames_ * frameSeconds_; }
-    const Scenario& scenario() const { return scenario_; }
+    const flight::Scenario& scenario() const { return scenario_; }
     // The state the keys fly; during a scenario, where it stood when it was
     // last taken over.
     const ManualFlight& manual() const { return manual_; }
@@ -55,10 +55,10 @@ private:
     void HoldManualState();
     double manualSeconds() const { return manualFrames_ * frameSeconds_; }
 
-    Scenario scenario_;
-    Scenario manualTrack_;  // the manual state as held keyframes, flown by its own aircraft
-    SimulatedAircraft scenarioAircraft_{scenario_};
-    SimulatedAircraft manualAircraft_{manualTrack_};
+    flight::Scenario scenario_;
+    flight::Scenario manualTrack_;  // the manual state as held keyframes, flown by its own aircraft
+    flight::SimulatedAircraft scenarioAircraft_{scenario_};
+    flight::SimulatedAircraft manualAircraft_{manualTrack_};
     ManualFlight manual_;
     bool flyingScenario_ = false;
     bool paused_ = false;

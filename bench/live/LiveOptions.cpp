@@ -3,9 +3,11 @@
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
 #include "bench/command/OptionValues.h"
-#include "bench/text/EchoedText.h"
+#include "flight/text/EchoedText.h"
 
 namespace bench {
+
+using namespace flight;
 
 namespace {
 

@@ -7,11 +7,13 @@
 
 #include "bench/panel/GaugesFolder.h"
 #include "bench/panel/ScenarioClicks.h"
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

@@ -64,7 +64,7 @@ public:
     Status Finish();
 
 private:
-    LiveSession(const LiveOptions& options, Scenario scenario);
+    LiveSession(const LiveOptions& options, flight::Scenario scenario);
 
     LiveOptions options_;
     LiveFlight flight_;

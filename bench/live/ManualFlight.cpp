@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 #include "frame/HostIds.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

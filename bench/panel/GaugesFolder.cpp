@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
-#include "bench/text/EchoedText.h"
+#include "flight/text/EchoedText.h"
 #include "bench/panel/PanelFile.h"
-#include "bench/text/LowerCase.h"
+#include "flight/text/LowerCase.h"
 
 namespace bench {
+
+using namespace flight;
 
 namespace fs = std::filesystem;
 

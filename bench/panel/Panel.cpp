@@ -5,9 +5,11 @@
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Resample.h"
-#include "bench/text/LowerCase.h"
+#include "flight/text/LowerCase.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

@@ -6,11 +6,13 @@
 #include <map>
 #include <sstream>
 
-#include "bench/text/EchoedText.h"
-#include "bench/text/LowerCase.h"
-#include "bench/text/TextFile.h"
+#include "flight/text/EchoedText.h"
+#include "flight/text/LowerCase.h"
+#include "flight/text/TextFile.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

@@ -5,12 +5,14 @@
 
 #include "bench/panel/GaugesFolder.h"
 #include "bench/render/BmpImage.h"
-#include "bench/simulation/Scenario.h"
-#include "bench/text/LowerCase.h"
-#include "bench/text/NumberText.h"
-#include "bench/text/TextFile.h"
+#include "flight/Scenario.h"
+#include "flight/text/LowerCase.h"
+#include "flight/text/NumberText.h"
+#include "flight/text/TextFile.h"
 
 namespace bench {
+
+using namespace flight;
 
 namespace {
 

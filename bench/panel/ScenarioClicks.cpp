@@ -2,9 +2,11 @@
 
 #include <utility>
 
-#include "bench/text/NumberText.h"
+#include "flight/text/NumberText.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/panel/Panel.h"
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
 namespace bench {
 
@@ -24,6 +24,6 @@ struct PlacedClicks {
 // The clicks placed, or SOURCE:LINE: message for the first that no panel
 // could take: a pixel outside the gauge it names, or a panel pixel on no
 // gauge.
-Result<PlacedClicks> PlaceClicks(const Scenario& scenario, const Panel& panel);
+Result<PlacedClicks> PlaceClicks(const flight::Scenario& scenario, const Panel& panel);
 
 }  // namespace bench

@@ -23,13 +23,15 @@
 #include "bench/panel/ScenarioClicks.h"
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
-#include "bench/simulation/Scenario.h"
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/Scenario.h"
+#include "flight/SimulatedAircraft.h"
 #include "bench/watch/PanelLog.h"
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace bench {
+
+using namespace flight;
 
 using namespace frame;
 

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "bench/panel/PanelFile.h"
-#include "bench/text/LowerCase.h"
+#include "flight/text/LowerCase.h"
 
 using namespace bench;
+using namespace flight;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

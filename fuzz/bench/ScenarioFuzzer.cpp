@@ -2,9 +2,9 @@
 // message naming its line, and an accepted scenario can be sampled anywhere.
 #include <string>
 
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
-using namespace bench;
+using namespace flight;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "bench/command/OptionValues.h"
-#include "bench/text/EchoedText.h"
+#include "flight/text/EchoedText.h"
 
 using namespace bench;
+using namespace flight;
 
 namespace {
 

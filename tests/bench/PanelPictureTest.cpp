@@ -19,7 +19,7 @@
 #include "bench/panel/Panel.h"
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Resample.h"
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/SimulatedEvents.h"
 #include "platform/posix/PlatformControl.h"
@@ -27,6 +27,7 @@
 #include "tests/testgauge/TestGaugeIds.h"
 
 using namespace bench;
+using namespace flight;
 using namespace frame;
 using namespace host;
 

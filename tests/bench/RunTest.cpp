@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "bench/output/PngFile.h"
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 #include "host/SoundCatalogue.h"
 
 using namespace bench;
+using namespace flight;
 using namespace host;
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
-using namespace bench;
+using namespace flight;
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
 
-using namespace bench;
+using namespace flight;
 using namespace frame;
 using namespace host;
 

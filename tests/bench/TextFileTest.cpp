@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/text/TextFile.h"
+#include "flight/text/TextFile.h"
 
-using namespace bench;
+using namespace flight;
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "platform/posix/PlatformControl.h"
 
 using namespace bench;
+using namespace flight;
 using namespace frame;
 using namespace host;
 

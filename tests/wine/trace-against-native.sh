@@ -32,7 +32,7 @@ if [ -z "$wine_run" ]; then
   echo "trace-against-native: no Wine to run the Windows build; skipped"
   exit 77
 fi
-native_gaugehost="$native_build/host/gaugehost"
+native_gaugehost="$native_build/gaugehost/gaugehost"
 writer="$native_build/tests/trace/trace_flight_writer"
 native_gauges="$native_build/gauges"
 for needed in "$native_gaugehost" "$writer" "$native_gauges/$module.so" "$native_gauges/Sound"; do

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bench {
+namespace flight {
 
 // The finite number the whole word writes in decimal, such as 18, -0.5 or
 // 1e3: no spaces around it, no '+', no hexadecimal.
@@ -32,4 +32,4 @@ inline std::string LinesText(const std::vector<int>& lines) {
     return text;
 }
 
-}  // namespace bench
+}  // namespace flight

@@ -1,4 +1,4 @@
-#include "host/Trace.h"
+#include "gaugehost/Trace.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <map>
 
 #include "base/HexText.h"
-#include "bench/text/EchoedText.h"
-#include "bench/text/NumberText.h"
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/text/EchoedText.h"
+#include "flight/text/NumberText.h"
+#include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "host/Bitmap.h"
 #include "host/DecimalText.h"
@@ -18,22 +18,23 @@
 #include "host/PanelHost.h"
 #include "host/SimulatedEvents.h"
 #include "host/SoundCatalogue.h"
-#include "host/TracePlatform.h"
+#include "gaugehost/TracePlatform.h"
 #include "platform/posix/PlatformControl.h"
 
 using namespace frame;
+using namespace host;
 
-namespace host {
+namespace gaugehost {
 
 // What the trace takes from the bench: its scenarios and its text.
-using bench::LoadedScenario;
-using bench::LoadScenario;
-using bench::OurGaugeLabel;
-using bench::ParseDecimal;
-using bench::QuotedText;
-using bench::Scenario;
-using bench::ScenarioClick;
-using bench::ShownNumber;
+using flight::LoadedScenario;
+using flight::LoadScenario;
+using flight::OurGaugeLabel;
+using flight::ParseDecimal;
+using flight::QuotedText;
+using flight::Scenario;
+using flight::ScenarioClick;
+using flight::ShownNumber;
 
 namespace {
 
@@ -174,7 +175,7 @@ Status Flight::Fly(const std::string& module, std::optional<int> x87Bits) {
     LookAtSoundsAndMessages();
     WriteLine("start");
 
-    bench::SimulatedAircraft aircraft(scenario_);
+    flight::SimulatedAircraft aircraft(scenario_);
     for (uint64_t frame = 0; frame < frames; ++frame) {
         const double previousSeconds = frame == 0 ? -1.0 : static_cast<double>(frame - 1) / framesPerSecond_;
         const double timeSeconds = static_cast<double>(frame) / framesPerSecond_;
@@ -311,7 +312,7 @@ Result<TraceOptions> ReadTraceOptions(int argc, char** argv, int first) {
     return options;
 }
 
-Status TraceFlight(const std::string& module, const bench::Scenario& scenario, double framesPerSecond,
+Status TraceFlight(const std::string& module, const flight::Scenario& scenario, double framesPerSecond,
                    std::optional<int> x87Bits, std::FILE* out) {
     return Flight(scenario, framesPerSecond, out).Fly(module, x87Bits);
 }
@@ -354,4 +355,4 @@ Status RunTrace(const TraceOptions& options) {
     return Ok();
 }
 
-}  // namespace host
+}  // namespace gaugehost

@@ -10,7 +10,7 @@
 
 #include "base/Result.h"
 
-namespace host {
+namespace gaugehost {
 
 struct SeenMessageBox {
     std::string caption;
@@ -42,4 +42,4 @@ int X87PrecisionBits();
 // merely reads, not the module's. Ok where there is no x87 to ask.
 Status X87LoadsExactly(int bits);
 
-}  // namespace host
+}  // namespace gaugehost

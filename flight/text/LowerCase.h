@@ -5,11 +5,11 @@
 #include <cctype>
 #include <string>
 
-namespace bench {
+namespace flight {
 
 inline std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-}  // namespace bench
+}  // namespace flight

@@ -12,9 +12,10 @@
 #include "host/PanelHost.h"
 #include "host/ProcessCounters.h"
 #include "host/SimulatedEvents.h"
-#include "host/Trace.h"
-#include "host/TracePlatform.h"
+#include "gaugehost/Trace.h"
+#include "gaugehost/TracePlatform.h"
 
+using namespace gaugehost;
 using namespace host;
 
 namespace {

@@ -1,11 +1,11 @@
-#include "bench/text/TextFile.h"
+#include "flight/text/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
-namespace bench {
+namespace flight {
 
 Result<std::string> ReadTextFile(const std::string& path) {
     // A directory opens as a stream that reads nothing, which would pass for
@@ -46,4 +46,4 @@ Status ForEachLine(const std::string& text, const std::string& source,
     return Ok();
 }
 
-}  // namespace bench
+}  // namespace flight

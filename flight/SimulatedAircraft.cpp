@@ -1,11 +1,11 @@
-#include "bench/simulation/SimulatedAircraft.h"
+#include "flight/SimulatedAircraft.h"
 
 #include <cstring>
 
 #include "frame/HostIds.h"
 #include "radio/Bcd.h"
 
-namespace bench {
+namespace flight {
 
 using namespace frame;
 
@@ -109,4 +109,4 @@ Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {
     return Ok();
 }
 
-}  // namespace bench
+}  // namespace flight

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace bench {
+namespace flight {
 
 constexpr size_t kEchoedCharacters = 40;
 
@@ -87,4 +87,4 @@ inline std::string EchoedText(std::string_view text) {
 // The text in single quotes, as messages quote what the user wrote.
 inline std::string QuotedText(std::string_view text) { return "'" + EchoedText(text) + "'"; }
 
-}  // namespace bench
+}  // namespace flight

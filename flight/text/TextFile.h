@@ -9,7 +9,7 @@
 
 #include "base/Result.h"
 
-namespace bench {
+namespace flight {
 
 // The whole of a text file: a directory, or a file larger than
 // kMaxTextFileBytes, is an error that says so.
@@ -23,4 +23,4 @@ Result<std::string> ReadTextFile(const std::string& path);
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line);
 
-}  // namespace bench
+}  // namespace flight

@@ -1,14 +1,14 @@
 // Tracing on Linux: the platform library the modules share already has the
 // recorder and the message-box hook. The modules compute their doubles in
 // SSE registers, so there is no x87 precision to set.
-#include "host/TracePlatform.h"
+#include "gaugehost/TracePlatform.h"
 
 #include <unistd.h>
 
 #include "platform/posix/PlatformControl.h"
 
 
-namespace host {
+namespace gaugehost {
 
 namespace {
 
@@ -44,4 +44,4 @@ int X87PrecisionBits() { return 0; }
 
 Status X87LoadsExactly(int) { return Ok(); }
 
-}  // namespace host
+}  // namespace gaugehost

@@ -3,7 +3,7 @@
 // here: a DirectSound whose objects pass every call to the recorder (the
 // Linux platform library's audio rules, compiled into this host), and a
 // message box that keeps its text and answers OK without a window.
-#include "host/TracePlatform.h"
+#include "gaugehost/TracePlatform.h"
 
 #include <windows.h>
 #include <fcntl.h>
@@ -18,7 +18,7 @@
 #include "platform/posix/PlatformControl.h"
 
 
-namespace host {
+namespace gaugehost {
 
 namespace {
 
@@ -273,4 +273,4 @@ Status X87LoadsExactly(int bits) {
                  "rounding of every double the module reads, not the module's own arithmetic"};
 }
 
-}  // namespace host
+}  // namespace gaugehost

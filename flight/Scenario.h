@@ -10,7 +10,7 @@
 
 #include "base/Result.h"
 
-namespace bench {
+namespace flight {
 
 enum class Quantity : uint8_t {
     // Flight: the scenario's value holds at every frame.
@@ -106,7 +106,7 @@ struct LoadedScenario {
 Result<LoadedScenario> LoadScenario(const std::string& path);
 
 // The flight the bench flies when given none: an ILS approach from 3000 feet
-// to touchdown with a decision height of 200 feet (bench/simulation/scenarios/).
+// to touchdown with a decision height of 200 feet (flight/scenarios/).
 const std::string& BuiltInScenarioText();
 
-}  // namespace bench
+}  // namespace flight

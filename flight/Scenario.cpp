@@ -1,16 +1,16 @@
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <sstream>
 
-#include "bench/text/EchoedText.h"
-#include "bench/text/LowerCase.h"
-#include "bench/text/NumberText.h"
-#include "bench/text/TextFile.h"
+#include "flight/text/EchoedText.h"
+#include "flight/text/LowerCase.h"
+#include "flight/text/NumberText.h"
+#include "flight/text/TextFile.h"
 
-namespace bench {
+namespace flight {
 
 namespace {
 
@@ -302,4 +302,4 @@ Result<LoadedScenario> LoadScenario(const std::string& path) {
     return LoadedScenario{std::move(*text), std::move(*scenario)};
 }
 
-}  // namespace bench
+}  // namespace flight

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 #include "base/Result.h"
 
-namespace host {
+namespace gaugehost {
 
 // What --scenario calls the bench's built-in flight.
 constexpr const char* kBuiltInFlight = "built-in";
@@ -32,7 +32,7 @@ Result<TraceOptions> ReadTraceOptions(int argc, char** argv, int first);
 
 // Flies one scenario with the module, loaded afresh, writing to `out`;
 // with `x87Bits`, sets that precision before the module loads.
-Status TraceFlight(const std::string& module, const bench::Scenario& scenario, double framesPerSecond,
+Status TraceFlight(const std::string& module, const flight::Scenario& scenario, double framesPerSecond,
                    std::optional<int> x87Bits, std::FILE* out);
 
 // Every scenario at every precision: to standard output when there is one
@@ -40,4 +40,4 @@ Status TraceFlight(const std::string& module, const bench::Scenario& scenario, d
 // "<scenario>.trace" or "<scenario>-x87-<bits>.trace".
 Status RunTrace(const TraceOptions& options);
 
-}  // namespace host
+}  // namespace gaugehost

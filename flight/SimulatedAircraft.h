@@ -7,11 +7,11 @@
 #include <string>
 
 #include "base/Result.h"
-#include "bench/simulation/Scenario.h"
+#include "flight/Scenario.h"
 #include "host/VariableStore.h"
 #include "platform/Platform.h"
 
-namespace bench {
+namespace flight {
 
 constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
 constexpr uint32_t kSharedBlockBytes = 4096;
@@ -41,4 +41,4 @@ private:
     platform::SharedView view_{nullptr, 0};
 };
 
-}  // namespace bench
+}  // namespace flight
