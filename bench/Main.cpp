@@ -10,6 +10,7 @@
 #include "bench/command/PanelOptions.h"
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
+#include "flight/FrameClock.h"
 #include "flight/Scenario.h"
 #include "flight/text/EchoedText.h"
 
@@ -82,7 +83,6 @@ int Gaugebench(int argc, char** argv) {
 
     RunOptions options;
     options.gaugesFolder = DefaultGaugesFolder();
-    constexpr NumberRange kFrameRate{0, 1000, true, false};
     constexpr NumberRange kOutputRate{0, 1000, false, false};
     constexpr NumberRange kPreviewScale{1, 16, false, true};
     std::vector<ValueOption> valueOptions = PanelValueOptions(options);
@@ -90,7 +90,7 @@ int Gaugebench(int argc, char** argv) {
         PathOption("--out", "a folder", options.outputFolder),
         PathOption("--radio", "a module file", options.radioModule),
         PathOption("--adi", "a module file", options.adiModule),
-        NumberOption("--fps", kFrameRate, options.frameRate),
+        NumberOption("--fps", kFrameRates, options.frameRate),
         NumberOption("--png-rate", kOutputRate, options.pngRate),
         NumberOption("--preview-rate", kOutputRate, options.previewRate),
         NumberOption("--preview-scale", kPreviewScale, options.previewScale),

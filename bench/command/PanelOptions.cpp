@@ -6,6 +6,8 @@
 
 namespace bench {
 
+using namespace flight;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/command/OptionValues.h"
+#include "flight/text/OptionValues.h"
+#include "flight/FrameClock.h"
 #include "bench/panel/PanelLayout.h"
 
 namespace bench {
-
-// Simulator frames per second, as both commands fly unless told otherwise.
-constexpr double kDefaultFrameRate = 18;
 
 struct PanelOptions {
     std::string scenarioPath;  // empty: the built-in approach
@@ -26,7 +24,7 @@ struct PanelOptions {
 
 // --scenario, --panel, --gauges, --radio-skin and --adi-skin, storing into
 // `options`, which must outlive them.
-std::vector<ValueOption> PanelValueOptions(PanelOptions& options);
+std::vector<flight::ValueOption> PanelValueOptions(PanelOptions& options);
 
 // Options that do not go together: --adi-skin with --panel, whose gauge
 // lines name the ADI's module, and so its skin.

@@ -23,7 +23,7 @@ double ScenarioVerticalSpeed(const Scenario& scenario, double atSeconds) {
 
 }  // namespace
 
-LiveFlight::LiveFlight(Scenario scenario) : scenario_(std::move(scenario)) {
+LiveFlight::LiveFlight(Scenario scenario, double frameRate) : scenario_(std::move(scenario)), frameRate_(frameRate) {
     manualTrack_.source = "manual";
     manualTrack_.durationSeconds = kMaxScenarioSeconds;
     for (size_t q = 0; q < kQuantityCount; ++q) {
@@ -47,9 +47,7 @@ double LiveFlight::verticalSpeedFeetPerMinute() const {
 
 void LiveFlight::StartScenario() {
     flyingScenario_ = true;
-    scenarioFrames_ = 0;
-    lastFlownSeconds_ = -1;
-    nextClick_ = 0;
+    played_.emplace(scenario_, frameRate_);
 }
 
 void LiveFlight::TakeOver() {
@@ -98,33 +96,25 @@ void LiveFlight::Steer(LiveCommand command) {
     HoldManualState();
 }
 
-Result<LiveFlight::Frame> LiveFlight::Advance(host::VariableStore& variables, double frameSeconds) {
-    Frame frame;
-    if (paused_) return frame;
-    frameSeconds_ = frameSeconds;
-    Result<std::optional<uint32_t>> flown = std::optional<uint32_t>();
+std::pair<size_t, size_t> LiveFlight::DueClicks() {
+    if (paused_ || !flyingScenario_) return {0, 0};
+    return played_->DueClicks();
+}
+
+Result<std::optional<uint32_t>> LiveFlight::Fly(host::VariableStore& variables) {
+    if (paused_) return std::optional<uint32_t>();
     if (flyingScenario_) {
-        const double now = scenarioSeconds();
-        frame.firstClick = nextClick_;
-        for (; nextClick_ < scenario_.clicks.size() && scenario_.clicks[nextClick_].timeSeconds <= now; ++nextClick_) {
-            frame.clicks.push_back(scenario_.clicks[nextClick_]);
-        }
-        flown = scenarioAircraft_.Fly(variables, lastFlownSeconds_, now);
-        lastFlownSeconds_ = now;
-        ++scenarioFrames_;
-        // Past its end the scenario hands the aircraft back to the keys.
+        Result<std::optional<uint32_t>> flown = played_->Fly(variables);
         if (scenarioSeconds() > scenario_.durationSeconds) TakeOver();
-    } else {
-        const double now = manualSeconds();
-        flown = manualAircraft_.Fly(variables, lastFlownSeconds_, now);
-        lastFlownSeconds_ = now;
-        ++manualFrames_;
-        FlyOn(manual_, frameSeconds);
-        HoldManualState();
+        return flown;
     }
-    if (!flown) return flown.error();
-    frame.publishedDecisionHeightFeet = *flown;
-    return frame;
+    const double now = manualSeconds();
+    Result<std::optional<uint32_t>> flown = manualAircraft_.Fly(variables, lastFlownSeconds_, now);
+    lastFlownSeconds_ = now;
+    ++manualFrames_;
+    FlyOn(manual_, 1.0 / frameRate_);
+    HoldManualState();
+    return flown;
 }
 
 }  // namespace bench

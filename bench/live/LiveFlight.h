@@ -5,21 +5,27 @@
 // variables and the published decision height are those of a headless run.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/Result.h"
 #include "bench/live/ManualFlight.h"
+#include "flight/FlightLoop.h"
+#include "flight/FrameClock.h"
 #include "flight/Scenario.h"
 #include "flight/SimulatedAircraft.h"
 #include "host/VariableStore.h"
 
 namespace bench {
 
-class LiveFlight {
+// Both sources of the aircraft's state the live panel has, as one: the keys,
+// or a scenario played (through flight::ScenarioFlight, as every flight
+// plays one).
+class LiveFlight : public flight::AircraftSource {
 public:
     // Flies by hand from the scenario's opening state (its settings at time
     // 0 included); StartScenario plays the scenario itself.
-    explicit LiveFlight(flight::Scenario scenario);
+    LiveFlight(flight::Scenario scenario, double frameRate);
     LiveFlight(const LiveFlight&) = delete;
     LiveFlight& operator=(const LiveFlight&) = delete;
 
@@ -29,18 +35,15 @@ public:
     // stands. Other commands do nothing here.
     void Steer(LiveCommand command);
 
-    // What one simulator frame of `frameSeconds` brings. While paused the
-    // aircraft and the scenario stand still and nothing is due.
-    struct Frame {
-        std::vector<flight::ScenarioClick> clicks;  // scenario clicks that fall due
-        size_t firstClick = 0;              // the scenario's index of the first of them
-        std::optional<uint32_t> publishedDecisionHeightFeet;
-    };
-    Result<Frame> Advance(host::VariableStore& variables, double frameSeconds);
+    // One simulator frame. While paused the aircraft and the scenario stand
+    // still and nothing is due; past its end the scenario hands the aircraft
+    // back to the keys.
+    std::pair<size_t, size_t> DueClicks() override;
+    Result<std::optional<uint32_t>> Fly(host::VariableStore& variables) override;
 
     bool flyingScenario() const { return flyingScenario_; }
     bool paused() const { return paused_; }
-    double scenarioSeconds() const { return scenarioFrames_ * frameSeconds_; }
+    double scenarioSeconds() const { return played_ ? played_->seconds() : 0; }
     const flight::Scenario& scenario() const { return scenario_; }
     // The state the keys fly; during a scenario, where it stood when it was
     // last taken over.
@@ -53,21 +56,19 @@ public:
 private:
     void TakeOver();
     void HoldManualState();
-    double manualSeconds() const { return manualFrames_ * frameSeconds_; }
+    double manualSeconds() const { return flight::FrameSeconds(manualFrames_, frameRate_); }
 
     flight::Scenario scenario_;
+    const double frameRate_;
     flight::Scenario manualTrack_;  // the manual state as held keyframes, flown by its own aircraft
-    flight::SimulatedAircraft scenarioAircraft_{scenario_};
+    std::optional<flight::ScenarioFlight> played_;  // the scenario, once played
     flight::SimulatedAircraft manualAircraft_{manualTrack_};
     ManualFlight manual_;
     bool flyingScenario_ = false;
     bool paused_ = false;
-    // Clocks in whole frames, so that times land on keyframes exactly.
-    uint64_t scenarioFrames_ = 0;
+    // The manual track's clock in whole frames, as the scenario's.
     uint64_t manualFrames_ = 0;
-    double frameSeconds_ = 0;
-    double lastFlownSeconds_ = -1;  // the flown track's time at the last frame; -1 before its first
-    size_t nextClick_ = 0;
+    double lastFlownSeconds_ = -1;  // the manual track's time at its last frame; -1 before its first
 };
 
 }  // namespace bench

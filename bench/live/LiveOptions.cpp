@@ -2,7 +2,7 @@
 
 #include "bench/live/LiveKeys.h"
 #include "bench/live/WindowScale.h"
-#include "bench/command/OptionValues.h"
+#include "flight/text/OptionValues.h"
 #include "flight/text/EchoedText.h"
 
 namespace bench {

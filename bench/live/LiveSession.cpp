@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "bench/panel/GaugesFolder.h"
-#include "bench/panel/ScenarioClicks.h"
 #include "flight/Scenario.h"
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
@@ -73,7 +72,7 @@ std::string AudioState() {
 }  // namespace
 
 LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
-    : options_(options), flight_(std::move(scenario)) {}
+    : options_(options), flight_(std::move(scenario), options.frameRate) {}
 
 Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& options) {
     Result<LoadedScenario> scenario = LoadScenario(options.scenarioPath);
@@ -98,7 +97,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
 
     live.platform_.emplace("gaugebench-live-", live.log_);
-    live.gauges_.emplace(std::move(*layout), live.log_);
+    live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);
     if (Status started = live.gauges_->Start(); !started) return started.error();
     live.Note("audio", OutputName(options.audio, outputSet), AudioState());
     live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
@@ -108,53 +107,25 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     return session;
 }
 
-Status LiveSession::Step() {
-    platform::SetAudioClock(log_.clockSeconds);
-    Result<LiveFlight::Frame> flown = flight_.Advance(gauges_->host().variables(), 1.0 / options_.frameRate);
-    if (!flown) return flown.error();
-    for (size_t i = 0; i < flown->clicks.size(); ++i) {
-        // Each was placed when the scenario started; one this panel cannot take is skipped.
-        const std::optional<Point> pixel = clickPixels_[flown->firstClick + i];
-        if (pixel) Click(pixel->x, pixel->y, kMouseLeftClick);
-    }
-    if (flown->publishedDecisionHeightFeet) {
-        Note("decision-height", "published", std::to_string(*flown->publishedDecisionHeightFeet) + " ft");
-    }
-    // The window's first picture of freshly started gauges shows them plotted.
-    if (Status ran = gauges_->Frame(); !ran) return ran;
-    ++log_.frame;
-    log_.clockSeconds = log_.frame / options_.frameRate;
-    return Ok();
-}
+Status LiveSession::Step() { return gauges_->Step(flight_); }
 
-host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) {
-    const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
-    if (!hit) return host::ClickResult{};
-    const host::ClickResult result = gauges_->Click(*hit, action);
-    if (result.hit) {
-        log_.Add(action == kMouseLeftClick ? "click" : "repeat", std::to_string(x) + "," + std::to_string(y),
-                 ClickDetail(result));
-    }
-    log_.LookAtSounds();
-    return result;
-}
+host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return gauges_->Click(x, y, action); }
 
 Status LiveSession::Command(LiveCommand command) {
     switch (command) {
         case LiveCommand::StartScenario: {
-            // The scenario's clicks are placed as a headless run places them,
+            // The scenario's clicks are aimed as a headless run aims them,
             // only when it is played: the panel flies by hand without it.
-            Result<PlacedClicks> placed = PlaceClicks(flight_.scenario(), gauges_->panel());
-            if (!placed) return placed.error();
-            if (!placed->skipped.empty()) {
-                std::fprintf(stderr, "gaugebench live: note: %s: %s\n", flight_.scenario().source.c_str(),
-                             placed->skipped.c_str());
-                Note("scenario", "clicks skipped", placed->skipped);
-            }
             if (Status restarted = gauges_->Restart(); !restarted) {
                 return Error{"cannot start the gauges again: " + restarted.message()};
             }
-            clickPixels_ = std::move(placed->pixels);
+            Result<std::string> skipped = gauges_->AimClicks(flight_.scenario());
+            if (!skipped) return skipped.error();
+            if (!skipped->empty()) {
+                std::fprintf(stderr, "gaugebench live: note: %s: %s\n", flight_.scenario().source.c_str(),
+                             skipped->c_str());
+                Note("scenario", "clicks skipped", *skipped);
+            }
             flight_.StartScenario();
             Note("flight", "scenario", flight_.scenario().source);
             break;
@@ -177,7 +148,7 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 }
 
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
-    const std::optional<Panel::Hit> hit = gauges_->panel().GaugeAt(x, y);
+    const std::optional<flight::GaugeHit> hit = gauges_->panel().GaugeAt(x, y);
     if (!hit) return Hover{};
     const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
     const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);

@@ -28,8 +28,8 @@ public:
     LiveSession(const LiveSession&) = delete;
     LiveSession& operator=(const LiveSession&) = delete;
 
-    // One simulator frame: the flight moves on (scenario clicks included),
-    // then every gauge updates and draws.
+    // One simulator frame of the flight loop, flown by the keys or the
+    // scenario played (its clicks included), as `gaugebench run` flies it.
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
@@ -50,6 +50,7 @@ public:
     frame::Size panelSize() const { return gauges_->panel().size(); }
     const LiveFlight& flight() const { return flight_; }
     const host::VariableStore& variables() const { return gauges_->host().variables(); }
+    const PanelSession& gauges() const { return *gauges_; }
     const EventLog& log() const { return log_.events; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }
@@ -74,7 +75,6 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    std::vector<std::optional<frame::Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
 };
 
 }  // namespace bench

@@ -52,6 +52,9 @@ Status Panel::Start(size_t index) {
     }
     gauge.size = GaugeSize(host_.gauge(gauge.id));
     gauge.drawn = gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
+    // A window whose height follows its gauges grows with each, and so may
+    // show more of the others.
+    Map();
     return Ok();
 }
 
@@ -112,25 +115,13 @@ Size Panel::size() const {
     return size;
 }
 
-std::optional<size_t> Panel::GaugeNamed(const std::string& label) const {
-    for (size_t i = 0; i < gauges_.size(); ++i) {
-        if (gauges_[i].placement.label == label) return i;
+void Panel::Map() {
+    map_.clear();
+    for (const Gauge& gauge : gauges_) {
+        map_.push_back(flight::MappedGauge{gauge.placement.label, gauge.size,
+                                           PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
+                                           Covered(gauge)});
     }
-    return std::nullopt;
-}
-
-std::optional<Panel::Hit> Panel::GaugeAt(int32_t x, int32_t y) const {
-    // The gauge drawn last lies on top.
-    for (size_t i = gauges_.size(); i-- > 0;) {
-        const Gauge& gauge = gauges_[i];
-        const PixelRect covered = Covered(gauge);
-        if (x < covered.x || y < covered.y || x >= covered.right() || y >= covered.bottom()) continue;
-        // The gauge pixel whose scaled area holds the panel pixel.
-        const int64_t inX = int64_t{x - gauge.placement.x} * gauge.size.width / gauge.drawn.width;
-        const int64_t inY = int64_t{y - gauge.placement.y} * gauge.size.height / gauge.drawn.height;
-        return Hit{i, static_cast<int32_t>(inX), static_cast<int32_t>(inY)};
-    }
-    return std::nullopt;
 }
 
 void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {

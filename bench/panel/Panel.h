@@ -14,6 +14,7 @@
 #include "bench/render/Canvas.h"
 #include "bench/render/PanelPicture.h"
 #include "bench/render/TextRenderer.h"
+#include "flight/GaugeMap.h"
 #include "host/PanelHost.h"
 
 namespace bench {
@@ -58,17 +59,12 @@ public:
     // The panel area a gauge covers: its place and size within its window.
     PixelRect Covered(const Gauge& gauge) const;
 
-    // The gauge a label names, as scenario clicks name them.
-    std::optional<size_t> GaugeNamed(const std::string& label) const;
-
+    // Where the gauges take clicks, in drawing order, as the flight aims
+    // them; kept up to date as the gauges start.
+    const std::vector<flight::MappedGauge>& map() const { return map_; }
     // The gauge drawn on top at a panel pixel and the pixel in its own
     // coordinates, through its scale.
-    struct Hit {
-        size_t gauge;
-        int32_t x;
-        int32_t y;
-    };
-    std::optional<Hit> GaugeAt(int32_t x, int32_t y) const;
+    std::optional<flight::GaugeHit> GaugeAt(int32_t x, int32_t y) const { return flight::GaugeAt(map_, x, y); }
 
     // The panel colour and every gauge at its place, all of `canvas`. What
     // did not change since the last render is not drawn again but copied
@@ -81,6 +77,8 @@ private:
     frame::Size reserved_{0, 0};
     std::vector<WindowFace> faces_;
     std::vector<Placeholder> placeholders_;
+    std::vector<flight::MappedGauge> map_;
+    void Map();
     // Drawn under the gauges: the panel colour, the windows and the placeholders.
     void DrawBackdrop(Canvas& backdrop, TextRenderer& text) const;
     // What a render keeps for the next; a render changes no state of the panel itself.

@@ -6,6 +6,7 @@
 #include "bench/panel/GaugesFolder.h"
 #include "bench/render/BmpImage.h"
 #include "flight/Scenario.h"
+#include "flight/StandardPanel.h"
 #include "flight/text/LowerCase.h"
 #include "flight/text/NumberText.h"
 #include "flight/text/TextFile.h"
@@ -15,8 +16,6 @@ namespace bench {
 using namespace flight;
 
 namespace {
-
-constexpr int32_t kAdiLeft = 470;
 
 // How the log, messages and scenario clicks name a placed gauge: by its kind
 // for the first of each, else by its module. A one-name line names the
@@ -99,10 +98,12 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin) {
     const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
-    return {
-        GaugePlacement{"radio", gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix, 0, 0, std::nullopt},
-        GaugePlacement{"adi", gaugesFolder + "/" + adiModule + kModuleSuffix, kAdiLeft, 0, std::nullopt},
+    const std::vector<MappedGauge> map = StandardPanelMap();
+    const auto place = [&](const MappedGauge& gauge, const std::string& modulePath) {
+        return GaugePlacement{gauge.label, modulePath, gauge.drawn.x, gauge.drawn.y, std::nullopt};
     };
+    return {place(map[0], gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix),
+            place(map[1], gaugesFolder + "/" + adiModule + kModuleSuffix)};
 }
 
 Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,

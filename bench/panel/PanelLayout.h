@@ -2,8 +2,9 @@
 // Where the panel's gauges go and which module files they come from: the
 // standard panel of both gauges, or the windows a panel file lays out.
 //
-// The standard panel has the radio stack at (0, 0) and the ADI right of it
-// at (470, 0), from the gauges folder's modules of the chosen skins.
+// The standard panel (flight/StandardPanel.h) has the radio stack at (0, 0)
+// and the ADI right of it, from the gauges folder's modules of the chosen
+// skins.
 //
 // A panel file's windows are laid out in the units of their size_mm, one
 // unit to one canvas pixel (our panel.cfg gives each window the pixel size of
@@ -28,6 +29,7 @@
 
 #include "bench/panel/PanelFile.h"
 #include "bench/render/Canvas.h"
+#include "flight/StandardPanel.h"
 #include "frame/Elements.h"
 #include "base/Result.h"
 
@@ -50,8 +52,7 @@ struct GaugePlacement {
     std::optional<PlacementCheck> check;  // none for the standard panel
 };
 
-// The room the standard panel leaves between the radio stack and the ADI.
-constexpr int32_t kWindowGap = 12;
+using flight::kWindowGap;
 
 // A window as the panel draws it under its gauges.
 struct WindowFace {

@@ -1,72 +1,84 @@
 #include "bench/panel/PanelSession.h"
 
-#include "bench/panel/FirstPlot.h"
-#include "host/SimulatedEvents.h"
+#include "flight/FrameClock.h"
+#include "frame/MouseArea.h"
 
 namespace bench {
 
-PanelSession::~PanelSession() {
-    if (gauges_) (void)gauges_->panel.Kill();
+Status PanelSession::LoadGauges() {
+    gauges_ = std::make_unique<Gauges>();
+    gauges_->panel.Furnish(layout_);
+    return gauges_->panel.Load(layout_.gauges);
 }
 
-Status PanelSession::Start() {
-    gauges_ = std::make_unique<Gauges>();
-    host::PanelHost& host = gauges_->host;
+Status PanelSession::StartGauges() {
     Panel& panel = gauges_->panel;
-    host::SetRadioDefaults(host.variables());
-    host.SetEventHook([this, &host](uint32_t id, uint32_t parameter) {
-        host::ApplyEvent(host.variables(), id, parameter);
-        log_.Add("event", Hex(id), "parameter " + Hex(parameter));
-    });
-    panel.Furnish(layout_);
-    if (Status loaded = panel.Load(layout_.gauges); !loaded) return loaded;
     for (size_t i = 0; i < panel.gauges().size(); ++i) {
-        log_.calling = panel.gauges()[i].placement.label;
+        log_.calling = label(i);
         if (Status started = panel.Start(i); !started) return started;
-        gauges_->watchers.emplace_back(log_.calling, host.gauge(panel.gauges()[i].id));
+        gauges_->watchers.emplace_back(log_.calling, gauges_->host.gauge(panel.gauges()[i].id));
         log_.LookAtSounds();
     }
-    fresh_ = true;
     return Ok();
 }
 
-Status PanelSession::Restart() {
-    if (fresh_) return Ok();
-    const Status killed = Kill();
-    gauges_.reset();
-    const Status started = Start();
-    return !killed ? killed : started;
-}
-
-Status PanelSession::Frame() {
-    host::PanelHost& host = gauges_->host;
-    const Panel& panel = gauges_->panel;
-    const auto round = [&]() -> Status {
-        for (size_t i = 0; i < panel.gauges().size(); ++i) {
-            log_.calling = panel.gauges()[i].placement.label;
-            if (Status ran = host.Frame(panel.gauges()[i].id); !ran) return ran;
-            gauges_->watchers[i].Look(log_.clockSeconds, log_.frame, log_.events);
-            log_.LookAtSounds();
-        }
-        return Ok();
-    };
-    if (Status ran = fresh_ ? RunUntilEveryGaugePlotted(panel, host, round) : round(); !ran) return ran;
-    fresh_ = false;
-    return Ok();
-}
-
-host::ClickResult PanelSession::Click(const Panel::Hit& hit, uint32_t action) {
-    const Panel::Gauge& gauge = gauges_->panel.gauges()[hit.gauge];
-    log_.calling = gauge.placement.label;
-    return gauges_->host.Click(gauge.id, hit.x, hit.y, action);
-}
-
-Status PanelSession::Kill() {
-    if (!gauges_) return Ok();  // never started
+Status PanelSession::KillGauges() {
+    if (!gauges_) return Ok();  // never loaded
     return gauges_->panel.Kill([this](const Panel::Gauge& gauge) {
         log_.calling = gauge.placement.label;
         log_.LookAtSounds();
     });
+}
+
+Result<std::string> PanelSession::AimClicks(const flight::Scenario& scenario) {
+    Result<flight::PlacedClicks> placed = flight::PlaceClicks(scenario, gauges_->panel.map());
+    if (!placed) return placed.error();
+    const uint64_t frames = flight::FrameCount(scenario.durationSeconds, loop_.frameRate());
+    if (Status timely = flight::CheckClickTimes(scenario, *placed, frames, loop_.frameRate()); !timely) return timely.error();
+    loop_.AimClicks(std::move(placed->targets));
+    return placed->skipped;
+}
+
+Status PanelSession::Step(flight::AircraftSource& aircraft) {
+    log_.frame = loop_.frame();
+    log_.clockSeconds = loop_.clockSeconds();
+    const Status stepped = loop_.Step(aircraft);
+    log_.frame = loop_.frame();
+    log_.clockSeconds = loop_.clockSeconds();
+    return stepped;
+}
+
+host::ClickResult PanelSession::Click(int32_t x, int32_t y, uint32_t action) {
+    const std::optional<flight::GaugeHit> hit = gauges_->panel.GaugeAt(x, y);
+    if (!hit) return host::ClickResult{};
+    return loop_.Click(flight::ClickTarget{hit->gauge, frame::Point{hit->x, hit->y}, frame::Point{x, y}}, action);
+}
+
+void PanelSession::EventAnswered(uint32_t id, uint32_t parameter) {
+    log_.Add("event", Hex(id), "parameter " + Hex(parameter));
+}
+
+void PanelSession::Clicking(const flight::ClickTarget& target, uint32_t action) {
+    log_.calling = label(target.gauge);
+    // The click comes first in the log, what it set off after it.
+    const std::string at = std::to_string(target.panelPixel.x) + "," + std::to_string(target.panelPixel.y);
+    clickRow_ = log_.Add(action == frame::kMouseLeftClick ? "click" : "repeat", at, "");
+}
+
+void PanelSession::Clicked(const flight::ClickTarget&, const host::ClickResult& result) {
+    log_.events.SetDetail(clickRow_, result.hit ? ClickDetail(result) : "no area reacts");
+    log_.LookAtSounds();
+}
+
+void PanelSession::DecisionHeightPublished(uint32_t feet) {
+    log_.calling = "panel";
+    log_.Add("decision-height", "published", std::to_string(feet) + " ft");
+}
+
+void PanelSession::GaugeRan(size_t gauge) {
+    log_.calling = label(gauge);
+    gauges_->watchers[gauge].Look(log_.clockSeconds, log_.frame, log_.events);
+    log_.LookAtSounds();
 }
 
 }  // namespace bench

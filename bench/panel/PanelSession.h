@@ -1,8 +1,8 @@
 #pragma once
-// A panel's gauges brought up and run as `gaugebench run` and the live
-// window both run them: every gauge of a layout loaded into one host and
-// started, each frame's round of updates and draws, clicks and the end, with
-// what the gauges' calls do, show and sound going into the event log.
+// A panel's gauges flown as `gaugebench run` and the live window both fly
+// them: every gauge of a layout loaded into one host and flown through the
+// one flight loop (flight/FlightLoop.h), with what the gauges' calls do,
+// show and sound going into the event log.
 //
 // A command sets up the rest of the panel around it, in this order: the
 // layout (PanelLayout.h), the gauges folder as the working folder
@@ -10,12 +10,14 @@
 // platform (PanelPlatform.h); then the session starts the gauges.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelLayout.h"
 #include "bench/watch/GaugeWatcher.h"
 #include "bench/watch/PanelLog.h"
+#include "flight/FlightLoop.h"
 #include "host/PanelHost.h"
 
 namespace bench {
@@ -23,39 +25,38 @@ namespace bench {
 // Gauges still running when the session goes are killed, so that a run or
 // session that ends early still frees their sounds and the ADI closes (and
 // so removes) its shared block.
-class PanelSession {
+class PanelSession : private flight::Cockpit, private flight::FlightWatcher {
 public:
-    PanelSession(PanelLayout layout, PanelLog& log) : layout_(std::move(layout)), log_(log) {}
-    ~PanelSession();
+    PanelSession(PanelLayout layout, PanelLog& log, double frameRate)
+        : layout_(std::move(layout)), log_(log), loop_(*this, *this, frameRate) {}
     PanelSession(const PanelSession&) = delete;
     PanelSession& operator=(const PanelSession&) = delete;
 
-    // A host of its own with its variables at the radio defaults, the
-    // gauges' events applied to them and logged; the panel at least the
-    // layout's windows, every module loaded and every gauge started and
-    // watched.
-    Status Start();
-    // The gauges killed and started afresh, as the simulator starts a new
-    // flight. The bench goes further and loads the modules anew into a new
-    // host, since a module keeps its own state (the radio's active sides and
-    // tuned frequencies) from load to unload, and a replay must meet the
-    // gauges as the first start did. Gauges that have not run a frame yet
-    // are fresh already and stay. A failed kill is returned before a failed
-    // start.
-    Status Restart();
-    // One frame: every gauge updates and draws, and what it shows and sounds
-    // is logged. Freshly started gauges take rounds until each has plotted
-    // (FirstPlot.h), so that the frame's picture shows them as they plot.
-    Status Frame();
-    // A click on the gauge under a panel pixel, with a host mouse action; the
-    // gauge is the caller of the rows the click makes.
-    host::ClickResult Click(const Panel::Hit& hit, uint32_t action);
+    // A host of its own at the simulator's start state, the gauges' events
+    // answered and logged; the panel at least the layout's windows, every
+    // module loaded and every gauge started and watched.
+    Status Start() { return loop_.Start(); }
+    // See FlightLoop::Restart.
+    Status Restart() { return loop_.Restart(); }
+    // The scenario's clicks aimed at this panel's gauges, for the frames a
+    // ScenarioFlight of it flies next: the clicks this panel cannot take, in
+    // one sentence (empty when none is); or the first click no panel could
+    // take, or that comes after the scenario's last frame.
+    Result<std::string> AimClicks(const flight::Scenario& scenario);
+    // One frame of the flight, flown by `aircraft`. The log stands at the
+    // frame while it is flown, and at the next one after it.
+    Status Step(flight::AircraftSource& aircraft);
+    // A click at a panel pixel with a host mouse action, as the mouse makes
+    // it: it reaches the gauge on top there, which is the caller of the rows
+    // the click makes; it reaches nothing off the gauges.
+    host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // Kills every gauge still running; the sounds each stops are logged.
-    Status Kill();
+    Status Kill() { return loop_.Kill(); }
 
     // Started and not yet run a frame.
-    bool fresh() const { return fresh_; }
-    host::PanelHost& host() { return gauges_->host; }
+    bool fresh() const { return loop_.fresh(); }
+    const flight::FlightLoop& loop() const { return loop_; }
+    host::PanelHost& host() override { return gauges_->host; }
     const host::PanelHost& host() const { return gauges_->host; }
     const Panel& panel() const { return gauges_->panel; }
 
@@ -67,10 +68,27 @@ private:
         std::vector<GaugeWatcher> watchers;
     };
 
+    // The cockpit the loop flies.
+    Status LoadGauges() override;
+    size_t gaugeCount() const override { return gauges_->panel.gauges().size(); }
+    host::GaugeId gaugeId(size_t gauge) const override { return gauges_->panel.gauges()[gauge].id; }
+    Status StartGauges() override;
+    Status KillGauges() override;
+    // What the log keeps of the flight.
+    void EventAnswered(uint32_t id, uint32_t parameter) override;
+    void Clicking(const flight::ClickTarget& target, uint32_t action) override;
+    void Clicked(const flight::ClickTarget& target, const host::ClickResult& result) override;
+    void DecisionHeightPublished(uint32_t feet) override;
+    void GaugeRan(size_t gauge) override;
+
+    const std::string& label(size_t gauge) const { return gauges_->panel.gauges()[gauge].placement.label; }
+
     PanelLayout layout_;
     PanelLog& log_;
     std::unique_ptr<Gauges> gauges_;
-    bool fresh_ = false;
+    size_t clickRow_ = 0;  // the row of the click being made
+    // Declared last: it kills the gauges while the rest still stands.
+    flight::FlightLoop loop_;
 };
 
 }  // namespace bench

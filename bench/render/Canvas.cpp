@@ -5,14 +5,6 @@
 
 namespace bench {
 
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-    const int32_t left = std::max(a.x, b.x);
-    const int32_t top = std::max(a.y, b.y);
-    const int32_t right = std::min(a.right(), b.right());
-    const int32_t bottom = std::min(a.bottom(), b.bottom());
-    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 Canvas::Canvas(int32_t width, int32_t height, Rgba fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}

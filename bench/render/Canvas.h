@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/PixelRect.h"
+
 namespace bench {
 
 struct Rgba {
@@ -24,19 +26,6 @@ constexpr Rgba FromColorRef(uint32_t colorRef) {
     return Rgba{static_cast<uint8_t>(colorRef), static_cast<uint8_t>(colorRef >> 8),
                 static_cast<uint8_t>(colorRef >> 16), 255};
 }
-
-struct PixelRect {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-    int32_t right() const { return x + width; }
-    int32_t bottom() const { return y + height; }
-    bool empty() const { return width <= 0 || height <= 0; }
-};
-
-// The part of `a` that lies inside `b`.
-PixelRect Intersect(const PixelRect& a, const PixelRect& b);
 
 class Canvas {
 public:

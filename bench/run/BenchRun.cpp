@@ -20,11 +20,10 @@
 #include "bench/panel/PanelLayout.h"
 #include "bench/panel/PanelPlatform.h"
 #include "bench/panel/PanelSession.h"
-#include "bench/panel/ScenarioClicks.h"
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
 #include "flight/Scenario.h"
-#include "flight/SimulatedAircraft.h"
+#include "flight/FrameClock.h"
 #include "bench/watch/PanelLog.h"
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
@@ -84,23 +83,19 @@ public:
 
 private:
     Result<PanelLayout> ChosenPanel(const fs::path& gaugesFolder);
-    Status CheckClickTimes() const;
-    Status Click(size_t click);
-    Status Frame();
-    Status Picture();
+    Status Picture(uint64_t frame);
 
     const RunOptions& options_;
     RunOutputs outputs_;
     std::string scenarioText_;
     std::optional<Scenario> scenario_;
-    std::vector<std::optional<Point>> clickPixels_;  // each scenario click's panel pixel; none when skipped
     std::unique_ptr<TextRenderer> text_;
     PanelLog log_;  // its frame is the one flown
     std::optional<PanelPlatform> platform_;
     // A run that ends early still kills its gauges, before the platform's
     // hook into the log goes.
     std::optional<PanelSession> gauges_;
-    std::optional<SimulatedAircraft> aircraft_;
+    std::optional<ScenarioFlight> flight_;
 
     Canvas canvas_;
     std::unique_ptr<GifWriter> preview_;
@@ -108,7 +103,7 @@ private:
     std::optional<ContactSheet> contactSheet_;
 
     uint64_t frames_ = 0;
-    size_t nextClick_ = 0;
+    double flownSeconds_ = 0;  // the time of the last frame flown
     uint64_t pngFrames_ = 0;
     uint64_t previewFrames_ = 0;
     double runSeconds_ = 0;
@@ -133,35 +128,16 @@ Status PanelRun::Prepare() {
     platform_.emplace("gaugebench-", log_);
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
-    gauges_.emplace(std::move(*layout), log_);
+    gauges_.emplace(std::move(*layout), log_, options_.frameRate);
     if (Status started = gauges_->Start(); !started) return started;
-    aircraft_.emplace(*scenario_);
+    flight_.emplace(*scenario_, options_.frameRate);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // A click that no panel could take is a scenario fault, found before
     // flying; one that this panel cannot take is skipped.
-    Result<PlacedClicks> placed = PlaceClicks(*scenario_, gauges_->panel());
-    if (!placed) return placed.error();
-    if (!placed->skipped.empty()) {
-        std::fprintf(stderr, "gaugebench: note: %s: %s\n", scenario_->source.c_str(), placed->skipped.c_str());
-    }
-    clickPixels_ = std::move(placed->pixels);
-    return CheckClickTimes();
-}
-
-// A click is made at the first frame at or after its time; one after the
-// last frame would be lost, so it is a scenario fault found before flying.
-Status PanelRun::CheckClickTimes() const {
-    const double lastFrameSeconds = static_cast<double>(frames_ - 1) / options_.frameRate;
-    for (size_t i = 0; i < scenario_->clicks.size(); ++i) {
-        const ScenarioClick& click = scenario_->clicks[i];
-        if (!clickPixels_[i] || click.timeSeconds <= lastFrameSeconds) continue;
-        char when[160];
-        std::snprintf(when, sizeof when,
-                      " at %g s comes after the flight's last frame, at %g s (%g frames per second); a higher --fps "
-                      "flies it",
-                      click.timeSeconds, lastFrameSeconds, options_.frameRate);
-        return Error{scenario_->source + ":" + std::to_string(click.line) + ": the click at " +
-                     std::to_string(clickPixels_[i]->x) + "," + std::to_string(clickPixels_[i]->y) + when};
+    Result<std::string> skipped = gauges_->AimClicks(*scenario_);
+    if (!skipped) return skipped.error();
+    if (!skipped->empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s: %s\n", scenario_->source.c_str(), skipped->c_str());
     }
     return Ok();
 }
@@ -213,9 +189,14 @@ Status PanelRun::Open() {
 Status PanelRun::Fly() {
     ProgressLine progress(options_.progress, scenario_->durationSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (log_.frame = 0; log_.frame < frames_ && StopSignals::Received() == 0; ++log_.frame) {
-        if (Status flown = Frame(); !flown) return Error{"at " + Seconds(log_.clockSeconds) + ": " + flown.message()};
-        progress.Show(log_.clockSeconds);
+    for (uint64_t frame = 0; frame < frames_ && StopSignals::Received() == 0; ++frame) {
+        const double seconds = FrameSeconds(frame, options_.frameRate);
+        Status flown = gauges_->Step(*flight_);
+        if (flown) flown = log_.events.Flush();
+        if (flown) flown = Picture(frame);
+        if (!flown) return Error{"at " + Seconds(seconds) + ": " + flown.message()};
+        flownSeconds_ = seconds;
+        progress.Show(seconds);
     }
     progress.Done();
     if (StopSignals::Received() != 0) return Ok();
@@ -224,46 +205,14 @@ Status PanelRun::Fly() {
     return Ok();
 }
 
-Status PanelRun::Frame() {
-    const double previousSeconds = log_.frame == 0 ? -1.0 : (log_.frame - 1) / options_.frameRate;
-    log_.clockSeconds = log_.frame / options_.frameRate;
-    platform::SetAudioClock(log_.clockSeconds);
-    const std::vector<ScenarioClick>& clicks = scenario_->clicks;
-    for (; nextClick_ < clicks.size() && clicks[nextClick_].timeSeconds <= log_.clockSeconds; ++nextClick_) {
-        if (Status clicked = Click(nextClick_); !clicked) return clicked;
-    }
-    log_.calling = "panel";
-    Result<std::optional<uint32_t>> published =
-        aircraft_->Fly(gauges_->host().variables(), previousSeconds, log_.clockSeconds);
-    if (!published) return published.error();
-    if (*published) log_.Add("decision-height", "published", std::to_string(**published) + " ft");
-    if (Status ran = gauges_->Frame(); !ran) return ran;
-    if (Status flushed = log_.events.Flush(); !flushed) return flushed;
-    return Picture();
-}
-
-Status PanelRun::Click(size_t click) {
-    if (!clickPixels_[click]) return Ok();  // skipped before the flight, with a note
-    const Point pixel = *clickPixels_[click];
-    const Panel& panel = gauges_->panel();
-    const Panel::Hit hit = *panel.GaugeAt(pixel.x, pixel.y);  // checked before the flight
-    log_.calling = panel.gauges()[hit.gauge].placement.label;
-    // The click comes first in the log, what it set off after it.
-    const size_t row = log_.Add("click", std::to_string(pixel.x) + "," + std::to_string(pixel.y), "");
-    const host::ClickResult result = gauges_->Click(hit, kMouseLeftClick);
-    log_.events.SetDetail(row, result.hit ? ClickDetail(result) : "no area reacts");
-    log_.LookAtSounds();
-    return Ok();
-}
-
 // Draws the panel when a frame, the preview or the contact sheet wants it.
-Status PanelRun::Picture() {
-    const bool png = outputs_.frames && Due(options_.pngRate, log_.frame, options_.frameRate);
-    const bool preview = preview_ && Due(options_.previewRate, log_.frame, options_.frameRate);
-    if (!png && !preview && !contactSheet_->Wants(log_.frame)) return Ok();
+Status PanelRun::Picture(uint64_t frame) {
+    const bool png = outputs_.frames && Due(options_.pngRate, frame, options_.frameRate);
+    const bool preview = preview_ && Due(options_.previewRate, frame, options_.frameRate);
+    if (!png && !preview && !contactSheet_->Wants(frame)) return Ok();
     gauges_->panel().Render(canvas_, *text_);
     if (png) {
-        const fs::path path = outputs_.frames->temporary / FrameFileName(log_.frame);
+        const fs::path path = outputs_.frames->temporary / FrameFileName(frame);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
         ++pngFrames_;
     }
@@ -274,7 +223,7 @@ Status PanelRun::Picture() {
         if (Status added = preview_->Add(Downscale(canvas_, options_.previewScale), delay); !added) return added;
         ++previewFrames_;
     }
-    contactSheet_->Add(log_.frame, log_.clockSeconds, canvas_, *text_);
+    contactSheet_->Add(frame, FrameSeconds(frame, options_.frameRate), canvas_, *text_);
     return Ok();
 }
 
@@ -331,15 +280,11 @@ void PanelRun::Stop(int signal) {
     std::fprintf(stderr,
                  "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "
                  "and %s holds what it held before\n",
-                 StopSignals::Name(signal), Seconds(log_.clockSeconds).c_str(),
+                 StopSignals::Name(signal), Seconds(flownSeconds_).c_str(),
                  Seconds(scenario_->durationSeconds).c_str(), outputs_.folder.c_str());
 }
 
 }  // namespace
-
-uint64_t FrameCount(double durationSeconds, double frameRate) {
-    return std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(durationSeconds * frameRate)));
-}
 
 int RunBench(const RunOptions& options) {
     const StopSignals stopSignals;

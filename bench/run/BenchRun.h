@@ -14,17 +14,13 @@ struct RunOptions : PanelOptions {
     std::string outputFolder = "gaugebench-out";
     std::string radioModule;   // overrides the skin's module file
     std::string adiModule;
-    double frameRate = kDefaultFrameRate;  // simulator frames per second
+    double frameRate = flight::kDefaultFrameRate;  // simulator frames per second
     double pngRate = 1;        // PNG frames per second of flight; 0 writes none
     double previewRate = 6;    // frames per second of the animated preview
     int32_t previewScale = 2;  // the preview is this many times smaller than the panel
     bool progress = true;
     bool help = false;
 };
-
-// The frames a flight of this length is flown in: one at each whole frame
-// time from 0, and at least one.
-uint64_t FrameCount(double durationSeconds, double frameRate);
 
 // Returns the process's exit status: 0 when the flight was flown and every
 // output written, 1 after an error, which it has printed.

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/command/OptionValues.h"
+#include "flight/text/OptionValues.h"
 #include "flight/text/EchoedText.h"
 
-using namespace bench;
 using namespace flight;
 
 namespace {

@@ -342,7 +342,7 @@ protected:
 
 TEST_P(PanelPixelTest, APanelPixelReachesTheTopGaugeThroughItsScale) {
     const PixelCase& c = GetParam();
-    const std::optional<Panel::Hit> hit = panel.GaugeAt(c.x, c.y);
+    const std::optional<flight::GaugeHit> hit = panel.GaugeAt(c.x, c.y);
     ASSERT_EQ(hit.has_value(), c.gauge.has_value());
     if (!hit) return;
     EXPECT_EQ(hit->gauge, *c.gauge);

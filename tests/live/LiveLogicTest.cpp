@@ -171,11 +171,12 @@ protected:
     std::vector<ScenarioClick> Fly(LiveFlight& flight, int frames) {
         std::vector<ScenarioClick> clicks;
         for (int i = 0; i < frames; ++i) {
-            Result<LiveFlight::Frame> frame = flight.Advance(variables, 1.0 / 18);
-            EXPECT_TRUE(frame);
-            if (!frame) break;
-            clicks.insert(clicks.end(), frame->clicks.begin(), frame->clicks.end());
-            if (frame->publishedDecisionHeightFeet) published.push_back(*frame->publishedDecisionHeightFeet);
+            const auto [first, end] = flight.DueClicks();
+            for (size_t c = first; c < end; ++c) clicks.push_back(flight.scenario().clicks[c]);
+            Result<std::optional<uint32_t>> flown = flight.Fly(variables);
+            EXPECT_TRUE(flown);
+            if (!flown) break;
+            if (*flown) published.push_back(**flown);
         }
         return clicks;
     }
@@ -193,7 +194,7 @@ const char* const kShortFlight =
     "click 1.0 86 376\n";
 
 TEST_F(LiveFlightTest, StartsByHandFromTheScenariosOpeningStateAndPublishesItsDecisionHeight) {
-    LiveFlight flight(Parsed(kShortFlight));
+    LiveFlight flight(Parsed(kShortFlight), 18);
     EXPECT_TRUE(Fly(flight, 18).empty());
     EXPECT_FALSE(flight.flyingScenario());
     EXPECT_NEAR(AltitudeFeet(), 3100, 1e-9);
@@ -202,7 +203,7 @@ TEST_F(LiveFlightTest, StartsByHandFromTheScenariosOpeningStateAndPublishesItsDe
 }
 
 TEST_F(LiveFlightTest, KeysFlyTheAircraftAndADecisionHeightChangeIsPublishedOnce) {
-    LiveFlight flight(Parsed(kShortFlight));
+    LiveFlight flight(Parsed(kShortFlight), 18);
     Fly(flight, 1);
     flight.Steer(LiveCommand::Descend);
     flight.Steer(LiveCommand::Descend);
@@ -215,7 +216,7 @@ TEST_F(LiveFlightTest, KeysFlyTheAircraftAndADecisionHeightChangeIsPublishedOnce
 }
 
 TEST_F(LiveFlightTest, TheScenarioPlaysItsClicksAndHandsBackToTheKeysAtItsEnd) {
-    LiveFlight flight(Parsed(kShortFlight));
+    LiveFlight flight(Parsed(kShortFlight), 18);
     flight.StartScenario();
     EXPECT_TRUE(Fly(flight, 18).empty());
     const std::vector<ScenarioClick> clicks = Fly(flight, 1);  // at 1.0 s
@@ -232,15 +233,15 @@ TEST_F(LiveFlightTest, TheScenarioPlaysItsClicksAndHandsBackToTheKeysAtItsEnd) {
 }
 
 TEST_F(LiveFlightTest, AFramesClicksSayWhereTheyStandInTheScenarioOnEveryPlay) {
-    LiveFlight flight(Parsed("duration 2\nat 0 altitude 3000\nclick 0.5 10 10\nclick 1.0 20 20\nclick 1.0 30 30\n"));
+    LiveFlight flight(Parsed("duration 2\nat 0 altitude 3000\nclick 0.5 10 10\nclick 1.0 20 20\nclick 1.0 30 30\n"), 18);
     // Each frame that brings clicks, as its first click's index and how many.
     const auto play = [&] {
         flight.StartScenario();
         std::vector<std::pair<size_t, size_t>> due;
         for (int i = 0; i < 36; ++i) {
-            Result<LiveFlight::Frame> frame = flight.Advance(variables, 1.0 / 18);
-            EXPECT_TRUE(frame);
-            if (frame && !frame->clicks.empty()) due.emplace_back(frame->firstClick, frame->clicks.size());
+            const auto [first, end] = flight.DueClicks();
+            EXPECT_TRUE(flight.Fly(variables));
+            if (end > first) due.emplace_back(first, end - first);
         }
         return due;
     };
@@ -250,7 +251,7 @@ TEST_F(LiveFlightTest, AFramesClicksSayWhereTheyStandInTheScenarioOnEveryPlay) {
 }
 
 TEST_F(LiveFlightTest, AKeyTakesOverFromTheScenarioWhereItStands) {
-    LiveFlight flight(Parsed(kShortFlight));
+    LiveFlight flight(Parsed(kShortFlight), 18);
     flight.StartScenario();
     Fly(flight, 18);  // one second in: bank 5, pitch -2
     flight.Steer(LiveCommand::BankRight);
@@ -262,7 +263,7 @@ TEST_F(LiveFlightTest, AKeyTakesOverFromTheScenarioWhereItStands) {
 }
 
 TEST_F(LiveFlightTest, WhilePausedNothingMoves) {
-    LiveFlight flight(Parsed(kShortFlight));
+    LiveFlight flight(Parsed(kShortFlight), 18);
     flight.StartScenario();
     Fly(flight, 9);
     const double altitude = AltitudeFeet();
@@ -329,11 +330,11 @@ TEST(StateOverlay, ReadsBcdRadiosAndTheRadioAltitudeAsTheGaugesSeeThem) {
     platform::SetSharedMemoryNamespace("live-overlay-" + std::to_string(getpid()) + "-");
     Result<Scenario> scenario = ParseScenario("duration 1\nat 0 altitude 1113 ground 100 decision-height 200\n", "test");
     ASSERT_TRUE(scenario);
-    LiveFlight flight(*scenario);
+    LiveFlight flight(*scenario, 18);
     VariableStore variables;
     host::SetRadioDefaults(variables);
     variables.SetInt(hostvar::kNav1MegahertzBcd, 0x1030);
-    ASSERT_TRUE(flight.Advance(variables, 1.0 / 18));
+    ASSERT_TRUE(flight.Fly(variables));
     std::vector<std::string> lines = StateOverlayLines(flight, variables);
     const auto shows = [&](const std::string& text) {
         for (const std::string& line : lines) {

@@ -1,7 +1,7 @@
 #pragma once
-// The values that the options of `gaugebench run` and `gaugebench live`
-// take, the one wording of a value they refuse, the options themselves and
-// the one reading of a command line.
+// The values that the options of `gaugebench run`, `gaugebench live` and
+// `gaugehost trace` take, the one wording of a value they refuse, the
+// options themselves and the one reading of a command line.
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "base/Result.h"
 
-namespace bench {
+namespace flight {
 
 struct NumberRange {
     double minimum;
@@ -70,4 +70,4 @@ struct FlagOption {
 Status ReadArguments(const std::vector<std::string>& arguments, const std::vector<FlagOption>& flags,
                      const std::vector<ValueOption>& values, bool& help);
 
-}  // namespace bench
+}  // namespace flight

@@ -1,4 +1,4 @@
-#include "bench/command/OptionValues.h"
+#include "flight/text/OptionValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,7 @@
 #include "flight/text/EchoedText.h"
 #include "flight/text/NumberText.h"
 
-namespace bench {
-
-using namespace flight;
+namespace flight {
 
 std::string RangeText(const NumberRange& range) {
     const std::string number = range.whole ? "a whole number " : "a number ";
@@ -75,4 +73,4 @@ Status ReadArguments(const std::vector<std::string>& arguments, const std::vecto
     return Ok();
 }
 
-}  // namespace bench
+}  // namespace flight
