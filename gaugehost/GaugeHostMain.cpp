@@ -28,8 +28,8 @@ void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugehost check MODULE [--frames N]\n"
                  "       gaugehost cycle MODULE... [--times N] [--frames N] [--memory-slack-kib N]\n"
-                 "       gaugehost trace MODULE [--scenario FILE]... [--fps N] [--x87-precision 24|53|64]...\n"
-                 "                       [--out FOLDER]\n"
+                 "       gaugehost trace MODULE [--scenario FILE]... [--fps N] [--gauge radio|adi]\n"
+                 "                       [--x87-precision 24|53|64]... [--out FOLDER]\n"
                  "\n"
                  "check  loads a gauge module (.gau on Windows, .so on Linux), installs and\n"
                  "       initializes it, runs N frames of update and draw (default 90), clicks\n"
@@ -42,9 +42,12 @@ void Usage(FILE* out) {
                  "       whose own bookkeeping grows with every load).\n"
                  "trace  flies the module through the scenario (a file, or built-in for the\n"
                  "       bench's built-in flight, the default) with the bench's simulated\n"
-                 "       aircraft at N frames per second (default 18), making the scenario's\n"
-                 "       clicks that name this module's gauge\n"
-                 "       (\"radio\", \"adi\"; other clicks are left out), and prints one line a\n"
+                 "       aircraft at N frames per second (default 18), through the bench's own\n"
+                 "       flight loop. The module stands where gaugebench run's standard panel\n"
+                 "       puts its gauge (--gauge names it; by default the gauge the module\n"
+                 "       declares), and gets the scenario's clicks that reach that gauge there,\n"
+                 "       named by its gauge or at panel pixels (other gauges' clicks are left\n"
+                 "       out; a note line names those it cannot place). It prints one line a\n"
                  "       frame of what the host sees: the elements whose drawn state changed, the\n"
                  "       clicks, the events the gauge triggered and the variables they set, the\n"
                  "       sounds started and stopped (callouts named), the message boxes. Run it\n"
@@ -109,11 +112,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "trace") == 0) {
-        Result<TraceOptions> options = ReadTraceOptions(argc, argv, 2);
+        Result<TraceOptions> options = ReadTraceOptions(std::vector<std::string>(argv + 2, argv + argc));
         if (!options) {
             std::fprintf(stderr, "gaugehost: %s\n", options.message().c_str());
             Usage(stderr);
             return 2;
+        }
+        if (options->help) {
+            Usage(stdout);
+            return 0;
         }
         for (int bits : options->x87Bits) {
             if (Status faithful = X87LoadsExactly(bits); !faithful) {

@@ -1,45 +1,33 @@
 #include "gaugehost/Trace.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <map>
 
 #include "base/HexText.h"
+#include "flight/ClickPlan.h"
+#include "flight/FlightLoop.h"
+#include "flight/StandardPanel.h"
 #include "flight/text/EchoedText.h"
 #include "flight/text/NumberText.h"
-#include "flight/SimulatedAircraft.h"
+#include "flight/text/OptionValues.h"
 #include "frame/HostIds.h"
+#include "gaugehost/TracePlatform.h"
 #include "host/Bitmap.h"
 #include "host/DecimalText.h"
 #include "host/ElementChain.h"
 #include "host/PanelHost.h"
-#include "host/SimulatedEvents.h"
 #include "host/SoundCatalogue.h"
-#include "gaugehost/TracePlatform.h"
 #include "platform/posix/PlatformControl.h"
-
-using namespace frame;
-using namespace host;
 
 namespace gaugehost {
 
-// What the trace takes from the bench: its scenarios and its text.
-using flight::LoadedScenario;
-using flight::LoadScenario;
-using flight::OurGaugeLabel;
-using flight::ParseDecimal;
+using namespace frame;
+using flight::ClickTarget;
 using flight::QuotedText;
 using flight::Scenario;
 using flight::ScenarioClick;
-using flight::ShownNumber;
 
 namespace {
-
-// The bench makes a panel's first frame run its gauges until they plot.
-constexpr int kMostRoundsToFirstPlot = 10;
 
 // The variables the gauges' events set, watched for what each event wrote.
 constexpr uint32_t kEventVariables[] = {
@@ -48,19 +36,20 @@ constexpr uint32_t kEventVariables[] = {
     hostvar::kNav2IdentLamp,    hostvar::kAdfIdentLamp,
 };
 
-std::string VariableText(const VariableStore& variables, uint32_t id) {
-    return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : DecimalText(variables.Number(id));
+std::string VariableText(const host::VariableStore& variables, uint32_t id) {
+    return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : host::DecimalText(variables.Number(id));
 }
 
 // Everything the host draws an element from, in one line.
-std::string DescribeElement(const GaugeInstance& gauge, size_t index) {
+std::string DescribeElement(const host::GaugeInstance& gauge, size_t index) {
+    using host::DecimalText;
     const ElementNode& element = *gauge.elements[index];
-    const ElementState& state = gauge.states[index];
-    std::string text = ElementKindName(element.kind);
+    const host::ElementState& state = gauge.states[index];
+    std::string text = host::ElementKindName(element.kind);
     if (element.kind == kIconElement) {
-        text += " " + BitmapIdText(IconStateBitmap(element.bitmapId, state.iconState));
+        text += " " + host::BitmapIdText(IconStateBitmap(element.bitmapId, state.iconState));
     } else if (element.kind != kTextElement) {
-        text += " " + BitmapIdText(element.bitmapId);
+        text += " " + host::BitmapIdText(element.bitmapId);
     }
     text += " at " + std::to_string(element.position.x) + "," + std::to_string(element.position.y);
     text += " flags " + Hex(element.imageFlags);
@@ -81,151 +70,206 @@ std::string DescribeElement(const GaugeInstance& gauge, size_t index) {
     return text;
 }
 
-// One flight of one module, gathering each line's items as the host sees them.
-class Flight {
-public:
-    Flight(const Scenario& scenario, double framesPerSecond, std::FILE* out)
-        : scenario_(scenario), framesPerSecond_(framesPerSecond), out_(out) {}
+// The scenario's clicks that reach the traced gauge, aimed as `gaugebench
+// run` aims them on its standard panel.
+struct AimedClicks {
+    Scenario scenario;  // the one flown: the same, or without the clicks that have nowhere to go
+    flight::PlacedClicks placed;  // on the panel, every gauge's, for the check of their times
+    std::vector<std::optional<ClickTarget>> targets;  // this gauge's, in the scenario's order
+    std::string note;  // the clicks that cannot be aimed, and why; empty: none
+};
 
-    Status Fly(const std::string& module, std::optional<int> x87Bits);
+Result<AimedClicks> AimClicks(const Scenario& scenario, const std::string& label, Size size) {
+    std::vector<flight::MappedGauge> panel = flight::StandardPanelMap();
+    const std::optional<size_t> mine = flight::GaugeNamed(panel, label);
+    if (!mine) {
+        // Off the standard panel: a click named by the gauge's label reaches
+        // its own pixel, and a panel pixel has nowhere to go.
+        AimedClicks aimed{scenario, {}, {}, ""};
+        aimed.scenario.clicks.clear();
+        std::vector<int> panelPixels;
+        for (const ScenarioClick& click : scenario.clicks) {
+            if (click.gauge.empty()) panelPixels.push_back(click.line);
+            if (click.gauge != label) continue;
+            aimed.scenario.clicks.push_back(click);
+            const Point pixel{click.x, click.y};
+            aimed.targets.push_back(ClickTarget{0, pixel, pixel});
+        }
+        aimed.placed.targets = aimed.targets;
+        if (!panelPixels.empty()) {
+            aimed.note = flight::LinesText(panelPixels) + " click at panel pixels of the standard panel, which has no place for " +
+                         QuotedText(label) + " (--gauge radio or --gauge adi gives it one): not made";
+        }
+        return aimed;
+    }
+    // A replacement module stands at its gauge's place at its own size, as
+    // the bench's --radio and --adi put it.
+    flight::MappedGauge& gauge = panel[*mine];
+    gauge.size = size;
+    gauge.drawn = PixelRect{gauge.drawn.x, gauge.drawn.y, size.width, size.height};
+    gauge.covered = gauge.drawn;
+    Result<flight::PlacedClicks> placed = flight::PlaceClicks(scenario, panel);
+    if (!placed) return placed.error();
+    AimedClicks aimed{scenario, *placed, {}, placed->skipped};
+    for (const std::optional<ClickTarget>& target : placed->targets) {
+        // Another gauge's click is that gauge's, not the trace's.
+        if (!target || target->gauge != *mine) {
+            aimed.targets.emplace_back();
+            continue;
+        }
+        aimed.targets.push_back(ClickTarget{0, target->pixel, target->panelPixel});
+    }
+    return aimed;
+}
+
+// One flight of one module, gathering each line's items as the host sees them.
+class Flight : private flight::Cockpit, private flight::FlightWatcher {
+public:
+    Flight(const TraceOptions& options, std::optional<int> x87Bits, std::FILE* out)
+        : options_(options), x87Bits_(x87Bits), out_(out) {}
+
+    Status Fly(const Scenario& scenario);
 
 private:
-    Status Load(const std::string& module, std::optional<int> x87Bits);
-    Status DueClicks(double timeSeconds);
-    Status Frame(uint64_t frame);
+    // The cockpit: this one module.
+    Status LoadGauges() override;
+    host::PanelHost& host() override { return host_; }
+    size_t gaugeCount() const override { return 1; }
+    host::GaugeId gaugeId(size_t) const override { return gauge_; }
+    Status StartGauges() override;
+    Status KillGauges() override;
+    // What the trace writes of the flight.
+    void EventSent(uint32_t id, uint32_t parameter) override;
+    void EventAnswered(uint32_t id, uint32_t parameter) override;
+    void Clicking(const ClickTarget& target, uint32_t action) override;
+    void Clicked(const ClickTarget& target, const host::ClickResult& result) override;
+    void DecisionHeightPublished(uint32_t feet) override;
+
+    std::string Label() const;
     void LookAtElements();
     void LookAtSoundsAndMessages();
     void WriteLine(const std::string& head);
-    void NotePrecisionChange(std::optional<int> x87Bits);
+    void NotePrecisionChange();
 
-    const Scenario& scenario_;
-    const double framesPerSecond_;
+    const TraceOptions& options_;
+    const std::optional<int> x87Bits_;
     std::FILE* const out_;
-    PanelHost host_;
-    GaugeId gauge_ = 0;
-    std::vector<const ScenarioClick*> clicks_;  // this gauge's, in time order
-    size_t nextClick_ = 0;
-    SoundCatalogue sounds_ = SoundCatalogue::FromFolder("Sound");
+    host::PanelHost host_;
+    host::GaugeId gauge_ = 0;
+    bool running_ = false;
+    host::SoundCatalogue sounds_ = host::SoundCatalogue::FromFolder("Sound");
+    uint64_t frames_ = 0;
     std::vector<std::string> described_;  // each element as last written
     std::vector<std::string> items_;      // of the line being gathered
+    std::array<std::string, std::size(kEventVariables)> beforeEvent_;
+    size_t clickItem_ = 0;  // where the click being made goes among the items
+    // Declared last: it kills the gauge while the rest still stands.
+    flight::FlightLoop loop_{*this, *this, options_.framesPerSecond};
 };
 
-Status Flight::Load(const std::string& module, std::optional<int> x87Bits) {
-    if (x87Bits) {
-        if (Status set = SetX87Precision(*x87Bits); !set) return set;
+Status Flight::LoadGauges() {
+    platform::ClearAudioRecording();
+    TakeMessageBoxes();
+    if (x87Bits_) {
+        if (Status set = SetX87Precision(*x87Bits_); !set) return set;
     }
     // Found where it is named, not along a search path for libraries.
-    Result<GaugeId> loaded = host_.Load(std::filesystem::absolute(module).string());
+    Result<host::GaugeId> loaded = host_.Load(std::filesystem::absolute(options_.module).string());
     if (!loaded) return loaded.error();
     gauge_ = *loaded;
-    NotePrecisionChange(x87Bits);
+    NotePrecisionChange();
     return WatchModule(host_.gauge(gauge_).library.NativeHandle());
 }
 
 // A module that sets the x87 precision itself (in its start-up code or a
 // routine) is told apart: the trace says so, and no longer matches one that
 // leaves it alone.
-void Flight::NotePrecisionChange(std::optional<int> x87Bits) {
-    if (x87Bits && X87PrecisionBits() != *x87Bits) {
+void Flight::NotePrecisionChange() {
+    if (x87Bits_ && X87PrecisionBits() != *x87Bits_) {
         items_.push_back("x87 precision " + std::to_string(X87PrecisionBits()) + " bits, set by the module");
     }
 }
 
-Status Flight::Fly(const std::string& module, std::optional<int> x87Bits) {
-    host::SetRadioDefaults(host_.variables());
-    host_.SetEventHook([this](uint32_t id, uint32_t parameter) {
-        VariableStore& variables = host_.variables();
-        std::array<std::string, std::size(kEventVariables)> before;
-        for (size_t i = 0; i < before.size(); ++i) before[i] = VariableText(variables, kEventVariables[i]);
-        host::ApplyEvent(variables, id, parameter);
-        items_.push_back("event " + Hex(id) + " " + Hex(parameter));
-        for (size_t i = 0; i < before.size(); ++i) {
-            const std::string after = VariableText(variables, kEventVariables[i]);
-            if (after != before[i]) items_.push_back("variable " + std::to_string(kEventVariables[i]) + " " + after);
-        }
-    });
-    platform::SetAudioClock(0);
-    platform::ClearAudioRecording();
-    TakeMessageBoxes();
-    if (Status loaded = Load(module, x87Bits); !loaded) return loaded;
+// How the scenario's clicks name the gauge: as --gauge says, else by the
+// gauge it declares when it is one of ours, else by its module's file name.
+std::string Flight::Label() const {
+    if (!options_.gauge.empty()) return options_.gauge;
+    const std::string ours = flight::OurGaugeLabel(host_.gauge(gauge_).descriptor->gaugeName);
+    return ours.empty() ? std::filesystem::path(options_.module).stem().string() : ours;
+}
 
-    const GaugeInstance& instance = host_.gauge(gauge_);
-    const std::string ours = OurGaugeLabel(instance.descriptor->gaugeName);
-    // Any other gauge is named by its module, as the bench's panels name it.
-    const std::string label = ours.empty() ? std::filesystem::path(module).stem().string() : ours;
-    // A frame every 1/fps seconds over the duration, as the bench flies it.
-    const auto frames =
-        std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(scenario_.durationSeconds * framesPerSecond_)));
-    const double lastFrameSeconds = static_cast<double>(frames - 1) / framesPerSecond_;
-    for (const ScenarioClick& click : scenario_.clicks) {
-        if (click.gauge != label) continue;  // another gauge's, or a panel pixel
-        if (click.timeSeconds > lastFrameSeconds) {
-            return Error{scenario_.source + ":" + std::to_string(click.line) + ": the click comes after the flight's last frame, at " +
-                         ShownNumber(lastFrameSeconds) + " s; a higher --fps flies it"};
-        }
-        clicks_.push_back(&click);
-    }
-    described_.assign(instance.elements.size(), "");
-
-    std::fputs(("gauge " + std::string(instance.descriptor->gaugeName) + ", " + DecimalText(framesPerSecond_) +
-                " frames per second, " + std::to_string(frames) + " frames\n")
+Status Flight::StartGauges() {
+    const host::GaugeInstance& instance = host_.gauge(gauge_);
+    std::fputs(("gauge " + std::string(instance.descriptor->gaugeName) + ", " + host::DecimalText(options_.framesPerSecond) +
+                " frames per second, " + std::to_string(frames_) + " frames\n")
                    .c_str(),
                out_);
-    if (Status started = host_.Start(gauge_); !started) return started;
+    running_ = true;
+    const Status started = host_.Start(gauge_);
+    described_.assign(instance.elements.size(), "");
     LookAtSoundsAndMessages();
     WriteLine("start");
+    return started;
+}
 
-    flight::SimulatedAircraft aircraft(scenario_);
-    for (uint64_t frame = 0; frame < frames; ++frame) {
-        const double previousSeconds = frame == 0 ? -1.0 : static_cast<double>(frame - 1) / framesPerSecond_;
-        const double timeSeconds = static_cast<double>(frame) / framesPerSecond_;
-        platform::SetAudioClock(timeSeconds);
-        if (Status clicked = DueClicks(timeSeconds); !clicked) return clicked;
-        Result<std::optional<uint32_t>> published = aircraft.Fly(host_.variables(), previousSeconds, timeSeconds);
-        if (!published) return published.error();
-        if (*published) items_.push_back("decision height published " + std::to_string(**published));
-        if (Status ran = Frame(frame); !ran) return ran;
+Status Flight::KillGauges() {
+    if (!running_) return Ok();
+    running_ = false;
+    const Status killed = host_.Kill(gauge_);
+    LookAtSoundsAndMessages();
+    NotePrecisionChange();
+    WriteLine("kill");
+    host_.Unload(gauge_);
+    return killed;
+}
+
+Status Flight::Fly(const Scenario& scenario) {
+    const double rate = options_.framesPerSecond;
+    frames_ = flight::FrameCount(scenario.durationSeconds, rate);
+    if (Status started = loop_.Start(); !started) return started;
+    Result<AimedClicks> aimed = AimClicks(scenario, Label(), host::GaugeSize(host_.gauge(gauge_)));
+    if (!aimed) return aimed.error();
+    if (Status timely = flight::CheckClickTimes(aimed->scenario, aimed->placed, frames_, rate); !timely) return timely;
+    if (!aimed->note.empty()) std::fputs(("note: " + aimed->note + "\n").c_str(), out_);
+    loop_.AimClicks(std::move(aimed->targets));
+
+    flight::ScenarioFlight flown(aimed->scenario, rate);
+    for (uint64_t frame = 0; frame < frames_; ++frame) {
+        if (Status stepped = loop_.Step(flown); !stepped) return stepped;
         LookAtElements();
         LookAtSoundsAndMessages();
         WriteLine("frame " + std::to_string(frame));
     }
-
-    if (Status killed = host_.Kill(gauge_); !killed) return killed;
-    LookAtSoundsAndMessages();
-    NotePrecisionChange(x87Bits);
-    WriteLine("kill");
-    host_.Unload(gauge_);
-    return Ok();
+    return loop_.Kill();
 }
 
-// A click is made at the first frame at or after its time, before the
-// aircraft moves, as the bench makes it.
-Status Flight::DueClicks(double timeSeconds) {
-    for (; nextClick_ < clicks_.size() && clicks_[nextClick_]->timeSeconds <= timeSeconds; ++nextClick_) {
-        const ScenarioClick& click = *clicks_[nextClick_];
-        const size_t first = items_.size();  // the click's item comes before what it set off
-        const ClickResult result = host_.Click(gauge_, click.x, click.y);
-        const std::string reaction = !result.hit             ? "reaches no area"
-                                     : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
-                                                            : "area event " + Hex(result.area->eventId);
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(first),
-                      "click " + std::to_string(click.x) + "," + std::to_string(click.y) + " " + reaction);
+void Flight::EventSent(uint32_t, uint32_t) {
+    for (size_t i = 0; i < beforeEvent_.size(); ++i) beforeEvent_[i] = VariableText(host_.variables(), kEventVariables[i]);
+}
+
+void Flight::EventAnswered(uint32_t id, uint32_t parameter) {
+    items_.push_back("event " + Hex(id) + " " + Hex(parameter));
+    for (size_t i = 0; i < beforeEvent_.size(); ++i) {
+        const std::string after = VariableText(host_.variables(), kEventVariables[i]);
+        if (after != beforeEvent_[i]) items_.push_back("variable " + std::to_string(kEventVariables[i]) + " " + after);
     }
-    return Ok();
 }
 
-// One frame: update and draw; the first runs them until the gauge plots.
-Status Flight::Frame(uint64_t frame) {
-    const int rounds = frame == 0 ? kMostRoundsToFirstPlot : 1;
-    for (int round = 0; round < rounds; ++round) {
-        if (Status ran = host_.Frame(gauge_); !ran) return ran;
-        if (host_.gauge(gauge_).plots > 0) break;
-    }
-    return Ok();
+// The click's item comes before what it set off.
+void Flight::Clicking(const ClickTarget&, uint32_t) { clickItem_ = items_.size(); }
+
+void Flight::Clicked(const ClickTarget& target, const host::ClickResult& result) {
+    const std::string reaction = !result.hit             ? "reaches no area"
+                                 : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
+                                                        : "area event " + Hex(result.area->eventId);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(clickItem_),
+                  "click " + std::to_string(target.pixel.x) + "," + std::to_string(target.pixel.y) + " " + reaction);
 }
+
+void Flight::DecisionHeightPublished(uint32_t feet) { items_.push_back("decision height published " + std::to_string(feet)); }
 
 void Flight::LookAtElements() {
-    const GaugeInstance& instance = host_.gauge(gauge_);
+    const host::GaugeInstance& instance = host_.gauge(gauge_);
     for (size_t i = 0; i < instance.elements.size(); ++i) {
         std::string now = DescribeElement(instance, i);
         if (now == described_[i]) continue;
@@ -245,7 +289,7 @@ void Flight::LookAtSoundsAndMessages() {
                            : event.kind == platform::AudioEventKind::Rewind ? "restart"
                                                                             : "stop";
         std::string item = std::string("sound ") + kind + " " + name;
-        const std::string callout = CalloutOf(name);
+        const std::string callout = host::CalloutOf(name);
         if (!callout.empty() && event.kind != platform::AudioEventKind::Stop) item += " (callout " + callout + ")";
         items_.push_back(item);
     }
@@ -262,68 +306,62 @@ void Flight::WriteLine(const std::string& head) {
     items_.clear();
 }
 
-bool ReadBits(const char* text, int& bits) {
-    for (int allowed : {24, 53, 64}) {
-        if (std::to_string(allowed) == text) {
-            bits = allowed;
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string TraceFileName(const std::string& scenario, std::optional<int> x87Bits) {
     const std::string stem = scenario == kBuiltInFlight ? scenario : std::filesystem::path(scenario).stem().string();
     return stem + (x87Bits ? "-x87-" + std::to_string(*x87Bits) : "") + ".trace";
 }
 
+bool KnownLabel(const std::string& label) { return label == flight::kRadioLabel || label == flight::kAdiLabel; }
+
 }  // namespace
 
-Result<TraceOptions> ReadTraceOptions(int argc, char** argv, int first) {
+Result<TraceOptions> ReadTraceOptions(const std::vector<std::string>& arguments) {
     TraceOptions options;
-    for (int i = first; i < argc; ++i) {
-        const std::string option = argv[i];
-        const bool valued = option.size() > 2 && option.compare(0, 2, "--") == 0;
-        if (valued && i + 1 >= argc) return Error{option + " takes a value"};
-        if (option == "--scenario") {
-            options.scenarios.push_back(argv[++i]);
-        } else if (option == "--fps") {
-            double rate = 0;
-            const std::string value = argv[++i];
-            if (!ParseDecimal(value, rate) || rate <= 0 || rate > 1000) {
-                return Error{"--fps takes a number above 0, up to 1000, not " + QuotedText(value)};
-            }
-            options.framesPerSecond = rate;
-        } else if (option == "--x87-precision") {
-            int bits = 0;
-            if (!ReadBits(argv[++i], bits)) return Error{"--x87-precision takes 24, 53 or 64, not " + QuotedText(argv[i])};
-            options.x87Bits.push_back(bits);
-        } else if (option == "--out") {
-            options.outFolder = argv[++i];
-        } else if (option[0] == '-' || !options.module.empty()) {
-            return Error{"unknown argument " + QuotedText(option)};
-        } else {
-            options.module = option;
-        }
+    std::vector<std::string> rest = arguments;
+    if (!rest.empty() && rest.front().rfind("-", 0) != 0) {
+        options.module = rest.front();
+        rest.erase(rest.begin());
     }
+    // Options that may stand more than once gather their values.
+    const flight::ValueOption scenario{"--scenario", "a scenario file, or built-in", [&options](const std::string& value) {
+                                           if (value.empty()) return false;
+                                           options.scenarios.push_back(value);
+                                           return true;
+                                       }};
+    const flight::ValueOption precision{"--x87-precision", "24, 53 or 64", [&options](const std::string& value) {
+                                            for (int bits : {24, 53, 64}) {
+                                                if (value != std::to_string(bits)) continue;
+                                                options.x87Bits.push_back(bits);
+                                                return true;
+                                            }
+                                            return false;
+                                        }};
+    const std::vector<flight::ValueOption> values{
+        scenario,
+        precision,
+        flight::NumberOption("--fps", flight::kFrameRates, options.framesPerSecond),
+        flight::PathOption("--out", "a folder", options.outFolder),
+        flight::WordOption("--gauge", "radio or adi", KnownLabel, options.gauge),
+    };
+    if (Status read = flight::ReadArguments(rest, {}, values, options.help); !read) return read.error();
+    if (options.help) return options;
     if (options.module.empty()) return Error{"trace takes a module"};
     const bool several = options.scenarios.size() > 1 || options.x87Bits.size() > 1;
     if (several && options.outFolder.empty()) return Error{"several scenarios or precisions need --out FOLDER"};
     return options;
 }
 
-Status TraceFlight(const std::string& module, const flight::Scenario& scenario, double framesPerSecond,
-                   std::optional<int> x87Bits, std::FILE* out) {
-    return Flight(scenario, framesPerSecond, out).Fly(module, x87Bits);
+Status TraceFlight(const TraceOptions& options, const Scenario& scenario, std::optional<int> x87Bits, std::FILE* out) {
+    return Flight(options, x87Bits, out).Fly(scenario);
 }
 
 Status RunTrace(const TraceOptions& options) {
     // Every scenario is read, and the precision checked, before anything flies.
-    std::vector<LoadedScenario> scenarios;
+    std::vector<flight::LoadedScenario> scenarios;
     const std::vector<std::string> paths =
         options.scenarios.empty() ? std::vector<std::string>{kBuiltInFlight} : options.scenarios;
     for (const std::string& path : paths) {
-        Result<LoadedScenario> loaded = LoadScenario(path == kBuiltInFlight ? "" : path);
+        Result<flight::LoadedScenario> loaded = flight::LoadScenario(path == kBuiltInFlight ? "" : path);
         if (!loaded) return loaded.error();
         scenarios.push_back(std::move(loaded.value()));
     }
@@ -338,16 +376,13 @@ Status RunTrace(const TraceOptions& options) {
     for (size_t s = 0; s < scenarios.size(); ++s) {
         for (const std::optional<int>& bits : precisions) {
             if (options.outFolder.empty()) {
-                if (Status flown = TraceFlight(options.module, scenarios[s].scenario, options.framesPerSecond, bits, stdout);
-                    !flown) {
-                    return flown;
-                }
+                if (Status flown = TraceFlight(options, scenarios[s].scenario, bits, stdout); !flown) return flown;
                 continue;
             }
             const std::string path = (std::filesystem::path(options.outFolder) / TraceFileName(paths[s], bits)).string();
             std::FILE* file = std::fopen(path.c_str(), "wb");
             if (file == nullptr) return Error{"cannot write " + path};
-            Status flown = TraceFlight(options.module, scenarios[s].scenario, options.framesPerSecond, bits, file);
+            Status flown = TraceFlight(options, scenarios[s].scenario, bits, file);
             if (std::fclose(file) != 0 && flown) flown = Error{"cannot write " + path};
             if (!flown) return Error{path + ": " + flown.message()};
         }

@@ -438,4 +438,10 @@ uint32_t PanelHost::ServeVariable(HostService service, HostVariable* variable) {
     return 0;
 }
 
+frame::Size GaugeSize(const GaugeInstance& gauge) {
+    if (!gauge.installed || gauge.elements.empty()) return frame::Size{0, 0};
+    const IndexedBitmap* background = gauge.Bitmap(gauge.elements[0]->bitmapId);
+    return background == nullptr ? frame::Size{0, 0} : frame::Size{background->width, background->height};
+}
+
 }  // namespace host

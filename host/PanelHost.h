@@ -100,6 +100,10 @@ struct GaugeInstance {
     std::string Text(size_t elementIndex) const;
 };
 
+// The size of a gauge's background, which is the gauge's own size, or 0 × 0
+// before it is installed.
+frame::Size GaugeSize(const GaugeInstance& gauge);
+
 using GaugeId = size_t;
 
 struct ClickResult {

@@ -350,12 +350,6 @@ PreparedBitmap PrepareBitmap(const host::IndexedBitmap& bitmap) {
 
 }  // namespace
 
-Size GaugeSize(const host::GaugeInstance& gauge) {
-    if (!gauge.installed || gauge.elements.empty()) return Size{0, 0};
-    const host::IndexedBitmap* background = gauge.Bitmap(gauge.elements[0]->bitmapId);
-    return background == nullptr ? Size{0, 0} : Size{background->width, background->height};
-}
-
 const PreparedBitmap* GaugeRenderer::Prepared(int32_t id, const host::IndexedBitmap* source) {
     if (source == nullptr) return nullptr;
     const auto found = prepared_.find(id);

@@ -19,9 +19,6 @@ namespace bench {
 // bitmaps it draws afresh on every call; a GaugeRenderer keeps them.
 void DrawGauge(Canvas& canvas, int32_t originX, int32_t originY, const host::GaugeInstance& gauge, TextRenderer& text);
 
-// The size of a gauge's background, or 0 × 0 before it is installed.
-frame::Size GaugeSize(const host::GaugeInstance& gauge);
-
 // A gauge bitmap made ready to draw: its colours looked up once, as opaque
 // RGBA, and the runs of each row that are not the transparency key (pure
 // black), which are a mask's open part and what a transparent element draws.
