@@ -174,7 +174,7 @@ Status Flight::LoadGauges() {
         if (Status set = SetX87Precision(*x87Bits_); !set) return set;
     }
     // Found where it is named, not along a search path for libraries.
-    Result<host::GaugeId> loaded = host_.Load(std::filesystem::absolute(options_.module).string());
+    Result<host::GaugeId> loaded = host_.Load(options_.module);
     if (!loaded) return loaded.error();
     gauge_ = *loaded;
     NotePrecisionChange();
@@ -313,6 +313,30 @@ std::string TraceFileName(const std::string& scenario, std::optional<int> x87Bit
 
 bool KnownLabel(const std::string& label) { return label == flight::kRadioLabel || label == flight::kAdiLabel; }
 
+// The simulator works in its own folder, where its gauges open .\Sound\:
+// the trace works in the nearest folder at or above the module's that holds
+// Sound, so that it hears the same from any working folder. Without one it
+// stays where it is.
+Status WorkBesideTheSounds(const std::filesystem::path& module) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path folder = module.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (fs::is_directory(folder / "Sound", error)) {
+            fs::current_path(folder, error);
+            if (error) return Error{folder.string() + ": cannot work there (" + error.message() + ")"};
+            return Ok();
+        }
+        if (folder == folder.root_path()) break;
+    }
+    return Ok();
+}
+
+// Flies one scenario with the module, loaded afresh, writing to `out`;
+// with `x87Bits`, sets that precision before the module loads.
+Status TraceFlight(const TraceOptions& options, const Scenario& scenario, std::optional<int> x87Bits, std::FILE* out) {
+    return Flight(options, x87Bits, out).Fly(scenario);
+}
+
 }  // namespace
 
 Result<TraceOptions> ReadTraceOptions(const std::vector<std::string>& arguments) {
@@ -351,11 +375,10 @@ Result<TraceOptions> ReadTraceOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-Status TraceFlight(const TraceOptions& options, const Scenario& scenario, std::optional<int> x87Bits, std::FILE* out) {
-    return Flight(options, x87Bits, out).Fly(scenario);
-}
-
-Status RunTrace(const TraceOptions& options) {
+Status RunTrace(const TraceOptions& given) {
+    TraceOptions options = given;
+    options.module = std::filesystem::absolute(options.module).string();
+    if (!options.outFolder.empty()) options.outFolder = std::filesystem::absolute(options.outFolder).string();
     // Every scenario is read, and the precision checked, before anything flies.
     std::vector<flight::LoadedScenario> scenarios;
     const std::vector<std::string> paths =
@@ -371,6 +394,7 @@ Status RunTrace(const TraceOptions& options) {
         precisions.emplace_back(bits);
     }
     if (precisions.empty()) precisions.emplace_back();
+    if (Status working = WorkBesideTheSounds(options.module); !working) return working;
     StartTracePlatform();
 
     for (size_t s = 0; s < scenarios.size(); ++s) {

@@ -10,8 +10,6 @@
 //
 // The module stands where the bench's standard panel puts its gauge: the
 // scenario's clicks reach it as they reach that gauge in `gaugebench run`.
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +37,10 @@ struct TraceOptions {
 // The arguments after "trace"; a message on error.
 Result<TraceOptions> ReadTraceOptions(const std::vector<std::string>& arguments);
 
-// Flies one scenario with the module, loaded afresh, writing to `out`;
-// with `x87Bits`, sets that precision before the module loads.
-Status TraceFlight(const TraceOptions& options, const flight::Scenario& scenario, std::optional<int> x87Bits,
-                   std::FILE* out);
-
-// Every scenario at every precision: to standard output when there is one
-// of each and no folder, else one file each in the folder,
-// "<scenario>.trace" or "<scenario>-x87-<bits>.trace".
+// Every scenario at every precision, each with the module loaded afresh: to
+// standard output when there is one of each and no folder, else one file
+// each in the folder, "<scenario>.trace" or "<scenario>-x87-<bits>.trace".
+// The trace works in the folder that holds the modules' Sound folder.
 Status RunTrace(const TraceOptions& options);
 
 }  // namespace gaugehost

@@ -12,6 +12,7 @@
 
 #include "bench/live/LiveSession.h"
 #include "bench/live/StateOverlay.h"
+#include "flight/FrameClock.h"
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -283,6 +284,49 @@ TEST(LiveReplay, AfterHandMadeChangesTheScenarioFliesAsFromAFreshStart) {
     });
     ASSERT_NE(transfer, replayed.rows.end());
     EXPECT_NE(transfer->find("handler returned 1"), std::string::npos) << *transfer;
+}
+
+std::vector<std::string> LogLines(const std::filesystem::path& csv) {
+    std::ifstream file(csv, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// Played from the start to its end, the scenario leaves in live's log what
+// it leaves in a headless run's, row for row: the same frames and times,
+// the clicks first and then what they set off, every event, sound, flag and
+// published decision height; live adds only its own notes on the sound
+// output and the flight.
+TEST(LiveAgainstRun, APlayedScenarioLogsWhatTheRunLogs) {
+    const std::filesystem::path folder = std::filesystem::path(LIVE_TEST_DIR) / "against-run";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string run = std::string(GAUGEBENCH_PATH) + " run --quiet --png-rate 0 --preview-rate 0 --out " +
+                            (folder / "run").string() + " >" + (folder / "run.log").string() + " 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << run;
+
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::Recorder;
+    options.flyScenario = true;
+    options.logPath = (folder / "live.csv").string();
+    {
+        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+        ASSERT_TRUE(started) << started.message();
+        LiveSession& live = **started;
+        const uint64_t frames = flight::FrameCount(live.flight().scenario().durationSeconds, options.frameRate);
+        for (uint64_t i = 0; i < frames; ++i) ASSERT_TRUE(live.Step());
+        ASSERT_TRUE(live.Finish());
+    }
+    std::vector<std::string> lived;
+    for (const std::string& line : LogLines(folder / "live.csv")) {
+        const bool note = line.find(",panel,audio,") != std::string::npos || line.find(",panel,flight,") != std::string::npos;
+        if (!note) lived.push_back(line);
+    }
+    const std::vector<std::string> ran = LogLines(folder / "run" / "events.csv");
+    EXPECT_GT(ran.size(), 200u);
+    EXPECT_EQ(lived, ran);
 }
 
 // The log lists the sounds whichever output plays them: the recorder, or
