@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flight/FrameClock.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -38,12 +38,10 @@ double FlightLoop::clockSeconds() const { return FrameSeconds(frame_, frameRate_
 Status FlightLoop::Start() {
     if (Status loaded = cockpit_.LoadGauges(); !loaded) return loaded;
     host::PanelHost& host = cockpit_.host();
-    host::SetRadioDefaults(host.variables());
-    host.SetEventHook([this, &host](uint32_t id, uint32_t parameter) {
-        watcher_.EventSent(id, parameter);
-        host::ApplyEvent(host.variables(), id, parameter);
-        watcher_.EventAnswered(id, parameter);
-    });
+    host::StartAsTheSimulator(host, host::EventWatch{[this](uint32_t id, uint32_t parameter) { watcher_.EventSent(id, parameter); },
+                                                   [this](uint32_t id, uint32_t parameter) {
+                                                       watcher_.EventAnswered(id, parameter);
+                                                   }});
     running_ = true;
     fresh_ = true;
     return cockpit_.StartGauges();

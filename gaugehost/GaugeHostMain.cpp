@@ -11,7 +11,7 @@
 
 #include "host/PanelHost.h"
 #include "host/ProcessCounters.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "gaugehost/Trace.h"
 #include "gaugehost/TracePlatform.h"
 
@@ -77,8 +77,7 @@ struct Flight {
 // One whole life of a module: load, start, fly, click, generate, kill, unload.
 Result<Flight> Fly(const std::string& path, long frames) {
     PanelHost host;
-    SetRadioDefaults(host.variables());
-    host.SetEventHook([&host](uint32_t id, uint32_t parameter) { ApplyEvent(host.variables(), id, parameter); });
+    StartAsTheSimulator(host);
     Result<GaugeId> gauge = host.Load(path);
     if (!gauge) return gauge.error();
     if (Status started = host.Start(*gauge); !started) return started.error();

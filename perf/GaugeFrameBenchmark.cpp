@@ -10,7 +10,7 @@
 
 #include "frame/HostIds.h"
 #include "host/PanelHost.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 
 using namespace frame;
@@ -27,7 +27,7 @@ void FlyFrames(benchmark::State& state, const char* module) {
     platform::SetAudioOutput(platform::AudioOutputKind::None);
     platform::SetMessageBoxEcho(false);
     host::PanelHost host;
-    host::SetRadioDefaults(host.variables());
+    host::StartAsTheSimulator(host);
     host.variables().SetDouble(hostvar::kAltitudeMetres, 900.0);
     host.variables().SetDouble(hostvar::kPitchDegrees, 3.0);
     host.variables().SetDouble(hostvar::kBankDegrees, 12.0);

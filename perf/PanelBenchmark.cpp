@@ -20,7 +20,7 @@
 #include "bench/panel/PanelLayout.h"
 #include "bench/render/GaugeRenderer.h"
 #include "frame/HostIds.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 
 using namespace bench;
@@ -38,7 +38,7 @@ struct PanelFixture {
         platform::SetMessageBoxEcho(false);
         platform::SetAudioOutput(platform::AudioOutputKind::None);
         platform::SetSharedMemoryNamespace("gaugebench-benchmark-" + std::to_string(getpid()) + "-");
-        host::SetRadioDefaults(host.variables());
+        host::StartAsTheSimulator(host);
         Result<std::unique_ptr<TextRenderer>> opened = TextRenderer::Open(DefaultFontPaths());
         if (!opened) {
             error = opened.message();

@@ -12,7 +12,7 @@
 #include "bench/render/GaugeRenderer.h"
 #include "frame/HostIds.h"
 #include "host/PanelHost.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 #include "tests/bench/GoldenImage.h"
 
@@ -41,8 +41,7 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.message();
         font = std::move(opened.value());
 
-        SetRadioDefaults(host.variables());
-        host.SetEventHook([this](uint32_t event, uint32_t parameter) { ApplyEvent(host.variables(), event, parameter); });
+        StartAsTheSimulator(host);
         VariableStore& v = host.variables();
         v.SetDouble(hostvar::kAltitudeMetres, 2000 / hostvar::kFeetPerMetre);
         v.SetInt(hostvar::kNavSignal, 1);

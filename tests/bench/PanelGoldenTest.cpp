@@ -15,7 +15,7 @@
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelLayout.h"
 #include "frame/HostIds.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 #include "tests/bench/BmpFixture.h"
 #include "tests/bench/GoldenImage.h"
@@ -85,7 +85,7 @@ TEST(PanelGolden, AScaledPanelOnItsBitmapAmongPlaceholders) {
     ASSERT_TRUE(font.ok()) << font.message();
 
     PanelHost host;
-    SetRadioDefaults(host.variables());
+    StartAsTheSimulator(host);
     host.variables().SetDouble(hostvar::kPitchDegrees, 5);
     host.variables().SetDouble(hostvar::kBankDegrees, 15);
     Panel panel(host);

@@ -21,7 +21,7 @@
 #include "bench/render/Resample.h"
 #include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 #include "tests/TestModules.h"
 #include "tests/testgauge/TestGaugeIds.h"
@@ -67,8 +67,7 @@ protected:
         Result<std::unique_ptr<TextRenderer>> opened = TextRenderer::Open(DefaultFontPaths());
         ASSERT_TRUE(opened.ok()) << opened.message();
         font = std::move(opened.value());
-        SetRadioDefaults(host.variables());
-        host.SetEventHook([this](uint32_t event, uint32_t parameter) { ApplyEvent(host.variables(), event, parameter); });
+        StartAsTheSimulator(host);
     }
     void TearDown() override { EXPECT_TRUE(panel.Kill().ok()); }
 

@@ -1,6 +1,6 @@
 #include "tests/radio/RadioBench.h"
 
-#include "host/SimulatedEvents.h"
+#include "host/SimulatorStart.h"
 #include "tests/sound/WavBuilder.h"
 
 using namespace frame;
@@ -74,8 +74,7 @@ void RadioGaugeTest::SetUp() {
     WriteSoundFiles(workDirectory);
     std::filesystem::current_path(workDirectory);
 
-    SetRadioDefaults(host.variables());
-    host.SetEventHook([this](uint32_t id, uint32_t parameter) { ApplyEvent(host.variables(), id, parameter); });
+    StartAsTheSimulator(host);
     BeforeStart();
     Result<GaugeId> loaded = host.Load(ModulePath("tan"));
     ASSERT_TRUE(loaded.ok()) << loaded.message();
