@@ -97,8 +97,9 @@ Result<AimedClicks> AimClicks(const Scenario& scenario, const std::string& label
         }
         aimed.placed.targets = aimed.targets;
         if (!panelPixels.empty()) {
-            aimed.note = flight::LinesText(panelPixels) + " click at panel pixels of the standard panel, which has no place for " +
-                         QuotedText(label) + " (--gauge radio or --gauge adi gives it one): not made";
+            aimed.note = "clicks at panel pixels not made (" + flight::LinesText(panelPixels) +
+                         "): the standard panel has no place for " + QuotedText(label) +
+                         "; --gauge radio or --gauge adi gives it one";
         }
         return aimed;
     }

@@ -221,12 +221,35 @@ TEST_F(OneFlight, TheBuiltInApproachWithoutClicks) {
     ExpectTheSameFlight("no-clicks", WithoutClicks(flight::BuiltInScenarioText()));
 }
 
+// 1.05 s at 18 frames a second is 19 frames, the last at 1 s: the click
+// there is made by both.
+TEST_F(OneFlight, AClickAtTheLastFrame) {
+    ExpectTheSameFlight("last-frame", "duration 1.05\nat 0 altitude 3000 ground 0\nclick 1.0 radio 86 132\n");
+}
+
 TEST_F(OneFlight, RandomFlightsThatClickEveryArea) {
     for (const Module& module : kModules) {
         const std::string flown = RandomFlight(module.label, module.path, 20261218);
         ExpectTheSameFlight(std::string("random-named-") + module.label, flown);
         ExpectTheSameFlight(std::string("random-pixels-") + module.label, AtPanelPixels(flown));
     }
+}
+
+// A module that is none of the standard panel's gauges gets the clicks
+// named by its own name; the trace says which panel-pixel clicks it cannot
+// place, rather than leaving them out unsaid.
+TEST_F(OneFlight, TheTraceNamesTheClicksItCannotPlace) {
+    const fs::path file = kWork / "other-gauge.txt";
+    std::ofstream(file, std::ios::binary) << "duration 1\nat 0 altitude 3000\nclick 0.5 10 10\nclick 0.5 testgauge_none 1 1\n";
+    const fs::path trace = kWork / "other-gauge.trace";
+    RunCommand(std::string(GAUGEHOST_PATH) + " trace " + TESTGAUGE_DIR "/testgauge_none.so --scenario " + file.string(),
+               trace);
+    const std::string text = ReadFile(trace);
+    EXPECT_NE(text.find("\nnote: clicks at panel pixels not made (line 3): the standard panel has no place for "
+                        "'testgauge_none'; --gauge radio or --gauge adi gives it one\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nframe 9: click 1,1 "), std::string::npos) << text;
 }
 
 // The radio drawn at half size: a click named by the gauge reaches the pixel
