@@ -65,16 +65,18 @@ function(add_gauge_module target)
     set(module_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     file(GENERATE OUTPUT ${module_rc} CONTENT "${rc_text}")
     target_sources(${target} PRIVATE ${module_rc}
-      ${PROJECT_SOURCE_DIR}/platform/win32/GaugeModule.def
-      ${PROJECT_SOURCE_DIR}/platform/win32/RuntimeSupport.cpp)
+      ${PROJECT_SOURCE_DIR}/platform/win32/GaugeModule.def)
     set_source_files_properties(${module_rc} PROPERTIES OBJECT_DEPENDS "${bitmap_files}")
     set_target_properties(${target} PROPERTIES SUFFIX ".gau")
-    # No mingw runtime DLLs beside the plug-in: everything is linked in. The
+    # Without the C runtime: msvcrt.dll is no part of Windows 95, so the
+    # module brings its own entry point, heap and memory functions
+    # (platform/win32/runtime) and imports from the system DLLs alone. The
     # subsystem and system versions are those of Windows 95 and NT 4.0,
     # stated so that a newer linker's defaults cannot raise them. No
-    # reference to a DLL's data may need patching at load: the start-up
-    # code's relocator is ours and applies nothing (RuntimeSupport.cpp).
-    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
+    # reference to a DLL's data may need patching at load: nothing in the
+    # module would apply the patch.
+    target_link_libraries(${target} PRIVATE gauges_module_runtime)
+    target_link_options(${target} PRIVATE -nostdlib -Wl,--entry,_ModuleEntry@12
       -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0
       -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
     # The runtime libraries bring debug information; the plug-in ships
@@ -112,10 +114,16 @@ endfunction()
 # Gauge code throws nothing, asks for no type information and takes no
 # locks. Said to the compiler for the plug-ins, the C++ runtime's exception,
 # type-information and thread-safe-static machinery stays out of them, and
-# with it the system calls it would import.
+# with it the system calls it would import; nothing unwinds their stack, so
+# they carry no unwind tables either. The modules link without the C
+# runtime, so the compiler's helpers that gauge code calls (the stack probe
+# of a large frame) come from libgcc, named after each library that calls
+# them.
 function(gauge_runtime_options target)
   if(WIN32)
-    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics)
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
+      -fno-asynchronous-unwind-tables)
+    target_link_libraries(${target} PUBLIC gcc)
   endif()
 endfunction()
 

@@ -20,17 +20,13 @@ endif()
 
 # gauges_add_pe_check(<test> <module file> <kind> [<bitmap id> <bmp file>...])
 # A test that runs pecheck on a module of the given kind (its line of
-# platform/win32/ModuleImports.txt) with the bitmaps it must carry. The
-# shipped kinds' code is also disassembled (the module keeps its symbol
-# table, so each finding names its function) and must hold nothing newer
-# than the Pentium. The test gauge is never shipped: its formatted text
-# brings the C runtime's number conversion, built for a newer processor.
+# platform/win32/ModuleImports.txt) with the bitmaps it must carry. Its code
+# is also disassembled (the module keeps its symbol table, so each finding
+# names its function) and must hold nothing the Pentium lacks.
 function(gauges_add_pe_check test module kind)
   set(bitmap_args ${ARGN})
-  set(command ${GAUGES_PECHECK} ${module} --kind ${kind} --imports ${GAUGES_MODULE_IMPORTS})
-  if(NOT kind STREQUAL "testgauge")
-    list(APPEND command --objdump ${CMAKE_OBJDUMP})
-  endif()
+  set(command ${GAUGES_PECHECK} ${module} --kind ${kind} --imports ${GAUGES_MODULE_IMPORTS}
+    --objdump ${CMAKE_OBJDUMP})
   while(bitmap_args)
     list(POP_FRONT bitmap_args bitmap_id bitmap_file)
     get_filename_component(bitmap_file ${bitmap_file} ABSOLUTE)

@@ -29,7 +29,7 @@ public:
         X87Precision precision{};
         ASSERT_TRUE(PrecisionNamed(std::getenv("ADI_X87_PRECISION"), precision))
             << "ADI_X87_PRECISION must be 24, 53 or 64";
-        scope_ = std::make_unique<platform::X87PrecisionScope>(precision);
+        scope_ = std::make_unique<platform::X87PrecisionScope>(precision, platform::X87Rounding::kNearest);
     }
     void TearDown() override { scope_.reset(); }
 

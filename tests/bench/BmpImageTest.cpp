@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "base/LittleEndian.h"
 #include "bench/render/BmpImage.h"
@@ -250,7 +251,7 @@ TEST(BmpImage, MalformedFilesAreRefusedWithTheirFault) {
     struct Case {
         const char* what;
         std::vector<uint8_t> file;
-        const char* message;
+        std::string message;
     };
     BmpFields good;
     good.palette = SixColourTable();
@@ -307,6 +308,8 @@ TEST(BmpImage, MalformedFilesAreRefusedWithTheirFault) {
         {"a full table that is not there", with([](BmpFields& s) { s.coloursUsed = 0; }),
          "the file ends inside its colour table of 256 colours"},
         {"pixels past the end", patched(10, 5000), "its pixels start at byte 5000, past its end"},
+        {"pixels starting at the end", patched(10, static_cast<uint32_t>(valid.size())),
+         "its pixels start at byte " + std::to_string(valid.size()) + ", past its end"},
         {"the last row missing", std::vector<uint8_t>(valid.begin(), valid.end() - 2), "the file ends before its last row of pixels"},
         {"run-length data without its end", with([](BmpFields& s) { s.compression = 1, s.pixels = {3, 1, 0, 0}; }),
          "its run-length data ends before its end-of-bitmap code"},

@@ -89,6 +89,16 @@ TEST(PanelFile, NamesWhatItLeavesAloneInOneLine) {
               "panel.cfg: the bench takes each window's size_mm, file, position, title and gauge lines; it leaves "
               "alone visible, ident, [Views]");
     EXPECT_EQ(IgnoredNote(Parsed("[Window00]\nsize_mm=1,1\ngauge00=a!b,0,0\n")), "") << "nothing to note";
+
+    // Without a number, neither names a window or a gauge.
+    const PanelFile bare = Parsed("[Window00]\nsize_mm=10,10\ngauge00=a!b, 0, 0\ngauge=c, 0, 0\n"
+                                  "[Window]\nsize_mm=10,10\ngauge00=d, 0, 0\n");
+    EXPECT_EQ(IgnoredNote(bare),
+              "panel.cfg: the bench takes each window's size_mm, file, position, title and gauge lines; it leaves "
+              "alone gauge, [Window]");
+    ASSERT_EQ(bare.windows.size(), 1u);
+    ASSERT_EQ(bare.windows[0].gauges.size(), 1u);
+    EXPECT_EQ(bare.windows[0].gauges[0].module, "a");
 }
 
 TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
@@ -112,6 +122,10 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
          "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '5, 0'"},
         {"a zero width alone", "[Window00]\nsize_mm=9,9\ngauge00=a, 0, 0, 0\n",
          "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0'"},
+        {"a trailing comma after the position", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0,\n",
+         "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not ''"},
+        {"a trailing comma after the size", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 5,\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'a!b, 0, 0, 5, 5,' has 6 fields"},
         {"a one-name module with .gau", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI.gau, 0, 0\n",
          "panel.cfg:3: gauge00 names the module 'Vrex_Blue_ADI.gau' with its extension; the simulator adds .gau itself "
          "and would look for Vrex_Blue_ADI.gau.gau. Write Vrex_Blue_ADI"},
@@ -292,12 +306,17 @@ TEST(PanelFile, ABackgroundOutsideThePanelFolderIsANote) {
 TEST(PanelFile, AWindowTheSimulatorWouldNotMakeIsANote) {
     struct Case {
         const char* what;
-        const char* titles;  // the [Window Titles] section, or none
+        std::string titles;  // the [Window Titles] section, or none
         const char* window;  // the section that places a gauge
         std::vector<std::string> notes;
     };
+    std::string allTitles = "[Window Titles]\n";
+    for (int window = 0; window <= 63; ++window) {
+        allTitles += (window < 10 ? "Window0" : "Window") + std::to_string(window) + "=Title\n";
+    }
     const Case cases[] = {
         {"listed", "[Window Titles]\nWindow00=Main\nWindow01=Radio\n", "[Window01]", {}},
+        {"the last of all 64 listed", allTitles, "[Window63]", {}},
         {"no titles section: a file for the bench alone", "", "[Window07]", {}},
         {"not listed", "[Window Titles]\nWindow00=Main\nWindow02=Radio\n", "[Window01]",
          {"panel.cfg:6: [Window01] places gauges, but [Window Titles] has no window01 line, so the simulator would not "
@@ -310,7 +329,7 @@ TEST(PanelFile, AWindowTheSimulatorWouldNotMakeIsANote) {
           "it all the same"}},
     };
     for (const Case& c : cases) {
-        const PanelFile file = Parsed(std::string(c.titles) + "[Window00]\nsize_mm=9,9\n" + c.window +
+        const PanelFile file = Parsed(c.titles + "[Window00]\nsize_mm=9,9\n" + c.window +
                                       "\nsize_mm=9,9\ngauge00=a, 0, 0\n");
         EXPECT_EQ(file.notes, c.notes) << c.what;
         EXPECT_EQ(file.windows.back().gauges.size(), 1u) << c.what << ": drawn all the same";

@@ -232,6 +232,40 @@ TEST_F(PanelPictureTest, DrawInputsNameTheFirstElementThatDrawsDifferently) {
     EXPECT_EQ(after.FirstDifference(before), std::optional<size_t>(1));
 }
 
+// A placeholder is labelled with its module where a line of the name fits
+// (its inside at least two line heights wide and one high); in a smaller
+// box the name would show as fragments of letters, so the box stays plain:
+// every pixel inside its outline is the fill.
+TEST_F(PanelPictureTest, APlaceholderIsLabelledOnlyWhereALineOfItsNameFits) {
+    struct Case {
+        const char* what;
+        int32_t width;
+        int32_t height;
+        bool labelled;
+    };
+    const Case cases[] = {
+        {"20 wide", 20, 60, false}, {"35 wide", 35, 60, false}, {"36 wide", 36, 60, true},
+        {"19 high", 80, 19, false}, {"20 high", 80, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelLayout layout{};
+        layout.windows = Size{100, 100};
+        layout.faces.push_back(WindowFace{PixelRect{0, 0, 100, 100}, "", Canvas(), false});
+        layout.placeholders.push_back(Placeholder{"StockClock", 4, PixelRect{10, 10, c.width, c.height}, 0});
+        Panel bare(host);
+        bare.Furnish(layout);
+        Canvas canvas(100, 100);
+        bare.Render(canvas, *font);
+        const Rgba fill = canvas.at(11, 11);
+        int differing = 0;
+        for (int32_t y = 11; y < 10 + c.height - 1; ++y) {
+            for (int32_t x = 11; x < 10 + c.width - 1; ++x) differing += canvas.at(x, y) != fill ? 1 : 0;
+        }
+        EXPECT_EQ(differing > 0, c.labelled) << differing << " pixels inside the outline differ from the fill";
+    }
+}
+
 TEST_F(PanelPictureTest, AKilledGaugeIsNotTheSameGauge) {
     Start(Standard());
     const GaugeId adi = panel.gauges()[1].id;

@@ -94,6 +94,33 @@ TEST(Resample, EachAxisFiltersAsItsRatioAsks) {
     }
 }
 
+// Each axis keeps as few taps as its widest target pixel needs: a source
+// pixel that weighs less than half of 1/128 at either end of a target pixel
+// is left out, not kept with a weight of 0.
+TEST(Resample, EachAxisKeepsTheFewestTapsItNeeds) {
+    struct Case {
+        const char* what;
+        int32_t sourceSize;
+        int32_t targetSize;
+        int32_t taps;
+    };
+    const Case cases[] = {
+        {"the same size: a copy", 5, 5, 1},
+        {"doubled: two source pixels between centres", 2, 4, 2},
+        {"one pixel grown: itself", 1, 3, 1},
+        {"4 to 1: all four", 4, 1, 4},
+        {"5 to 2: two and a half each", 5, 2, 3},
+        // Each target pixel covers 128.5 source pixels: the half pixel at
+        // the seam weighs 0.5 / 128.5 of it, under half of 1/128.
+        {"257 to 2: the seam's half pixel rounds to nothing", 257, 2, 128},
+    };
+    for (const Case& c : cases) {
+        const Resampler::Axis axis = Resampler::Taps(c.sourceSize, c.targetSize);
+        EXPECT_EQ(axis.taps, c.taps) << c.what;
+        EXPECT_EQ(axis.weights.size(), static_cast<size_t>(c.taps) * c.targetSize) << c.what;
+    }
+}
+
 TEST(Resample, OddRatiosKeepTheMean) {
     struct Case {
         int32_t fromWidth, fromHeight, toWidth, toHeight;

@@ -360,6 +360,10 @@ TEST_F(Run, ClicksThatCannotLandOnThePanelAreSkippedWithANote) {
         {"the ADI alone", "size_mm=276,258\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n",
          ": 1 click skipped: line 4 names the gauge 'radio', which the panel lacks\n", "1.000,18,adi,click,\"37,217\"",
          ",radio,click,"},
+        // The simulator finds the gauge in its module by a name in any case.
+        {"the ADI alone, its gauge named in other case", "size_mm=276,258\ngauge00=Vrex_Blue_ADI!vrex_adi, 0, 0\n",
+         ": 1 click skipped: line 4 names the gauge 'radio', which the panel lacks\n", "1.000,18,adi,click,\"37,217\"",
+         ",radio,click,"},
         {"the radio alone", "size_mm=458,1225\ngauge00=qv737_Radio!qv737_Radio, 0, 0\n",
          ": 1 click skipped: line 3 names the gauge 'adi', which the panel lacks\n", "2.000,36,radio,click,\"229,442\"",
          ",adi,click,"},

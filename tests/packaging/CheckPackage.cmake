@@ -1,8 +1,9 @@
-# cmake -DGAUGES=<build>/gauges -DSOURCE=<repository> -DWORK=<dir> -P CheckPackage.cmake
+# cmake -DGAUGES=<build>/gauges -DSOURCE=<repository> -DWORK=<dir> -DOBJDUMP=<cross objdump> -P CheckPackage.cmake
 # Lays out the plug-in package into WORK as scripts/demo.sh does and checks
-# what a panel designer relies on: the simulator's folder layout, Windows
-# line ends, gauge lines that name a packaged module and the gauge inside
-# it, and an archive holding the same files.
+# what a panel designer relies on: the simulator's folder layout, modules
+# that import from no DLL a bare Windows 95 with DirectX lacks, Windows line
+# ends, gauge lines that name a packaged module and the gauge inside it, and
+# an archive holding the same files.
 execute_process(COMMAND ${CMAKE_COMMAND} -DGAUGES=${GAUGES} -DSOURCE=${SOURCE} -DOUT=${WORK}/win32
                         -DZIP=${WORK}/win32.zip -P ${SOURCE}/packaging/PackageWin32.cmake
   RESULT_VARIABLE status)
@@ -34,6 +35,29 @@ file(SHA256 ${package}/Skins/grey/Gauges/qv737_Radio.gau grey)
 if(NOT installed STREQUAL tan OR grey STREQUAL tan)
   list(APPEND faults "Gauges/qv737_Radio.gau must be the tan skin, and the grey skin another file")
 endif()
+
+# Each module imports from the system DLLs alone, never from the C runtime
+# (platform/win32/ModuleImports.txt lists each function).
+set(module_dlls kernel32.dll user32.dll msacm32.dll dsound.dll)
+list(JOIN module_dlls ", " module_dll_names)
+foreach(entry IN LISTS expected)
+  if(NOT entry MATCHES "\\.gau$")
+    continue()
+  endif()
+  execute_process(COMMAND ${OBJDUMP} -p ${package}/${entry} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" dll_lines "${headers}")
+  if(NOT status EQUAL 0 OR NOT dll_lines)
+    list(APPEND faults "${entry}: ${OBJDUMP} shows no imported DLL")
+  endif()
+  foreach(dll_line IN LISTS dll_lines)
+    string(REGEX REPLACE "^DLL Name: " "" dll "${dll_line}")
+    string(TOLOWER "${dll}" dll)
+    list(FIND module_dlls "${dll}" known)
+    if(known EQUAL -1)
+      list(APPEND faults "${entry} imports from ${dll}, none of ${module_dll_names}")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(text INSTALL.txt panel.cfg)
   file(READ ${package}/${text} bytes HEX)

@@ -24,7 +24,7 @@ pecheck::PeImage Read(const std::vector<uint8_t>& bytes) {
     return image.ok() ? image.value() : pecheck::PeImage{};
 }
 
-TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReason) {
+TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReasonOrOfAnotherDll) {
     const pecheck::ImportList list = pecheck::ParseImportList(
         "# comment\n"
         "\n"
@@ -34,7 +34,8 @@ TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReason) {
         "user32.dll FindWindowExA Radio finds the window\n"
         "user32.dll SetWindowTextA radio, adi one kind too many spaces\n"
         "kernel32.dll closehandle adi closes it again\n"
-        "kernel32.dll CloseHandle adi closes it again\n");
+        "kernel32.dll CloseHandle adi closes it again\n"
+        "msvcrt.dll malloc all allocates\n");
     ASSERT_EQ(list.entries.size(), 3u);
     EXPECT_EQ(list.entries[0].dll, "kernel32.dll");
     EXPECT_EQ(list.entries[0].reason, "closes the mapping");
@@ -45,7 +46,8 @@ TEST(ImportListTest, ReadsLinesAndRefusesLinesWithoutKindsOrReason) {
     EXPECT_THAT(list.errors, ElementsAre(HasSubstr("line 5: \"user32.dll GetActiveWindow radio\" gives no reason"),
                                          HasSubstr("line 6: \"Radio\" is no comma-separated list"),
                                          HasSubstr("line 7: \"radio,\" is no comma-separated list"),
-                                         HasSubstr("line 9: names kernel32.dll!CloseHandle again (first on line 3)")));
+                                         HasSubstr("line 9: names kernel32.dll!CloseHandle again (first on line 3)"),
+                                         HasSubstr("line 10: msvcrt.dll is none of the DLLs a module may import from")));
 }
 
 struct ImportCase {

@@ -57,14 +57,32 @@ TEST(RiffReader, ListChunksCarryTheirFormType) {
     EXPECT_EQ(reader->position(), list.dataOffset + 4u);
 }
 
-TEST(RiffReader, MissingChunkIsNotFound) {
-    const Bytes bytes = Riff({Chunk("abcd", Bytes(4, 1))});
-    ReaderPtr reader = OpenMemory(bytes);
-    riff::Chunk parent{};
-    ASSERT_EQ(reader->Descend(&parent, nullptr, 0), 0u);
-    riff::Chunk found{};
-    found.id = riff::FourCC("none");
-    EXPECT_EQ(reader->Descend(&found, &parent, riff::kFindChunk), riff::kErrorChunkNotFound);
+// A chunk is found only where its whole header lies within the size its
+// parent declares, whatever the file holds after that.
+TEST(RiffReader, FindsOnlyAChunkWhoseHeaderLiesWithinItsParent) {
+    struct Case {
+        const char* what;
+        uint32_t wanted;
+        int64_t declaredBytes;  // the RIFF chunk's size field; -1: its true size
+        uint32_t result;
+    };
+    // After the RIFF header (12 bytes) and "abcd" (8 + 4), "want"'s header
+    // takes bytes 24 to 31: it lies within a RIFF chunk of 24 bytes or more.
+    const Case cases[] = {
+        {"an id the parent lacks", riff::FourCC("none"), -1, riff::kErrorChunkNotFound},
+        {"a header that ends at the parent's end", riff::FourCC("want"), 24, 0},
+        {"a header across the parent's end", riff::FourCC("want"), 23, riff::kErrorChunkNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes bytes = Riff({Chunk("abcd", Bytes(4, 1)), Chunk("want", Bytes(2, 7))}, c.declaredBytes);
+        ReaderPtr reader = OpenMemory(bytes);
+        riff::Chunk parent{};
+        ASSERT_EQ(reader->Descend(&parent, nullptr, 0), 0u);
+        riff::Chunk found{};
+        found.id = c.wanted;
+        EXPECT_EQ(reader->Descend(&found, &parent, riff::kFindChunk), c.result);
+    }
 }
 
 TEST(RiffReader, AscendSkipsTheRestAndThePadByte) {

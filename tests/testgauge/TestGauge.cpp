@@ -1,7 +1,7 @@
 // A small gauge built only for the host and frame tests. Its hooks report
 // themselves to the host as events, so tests see the frame's cadence through
 // the host alone. TESTGAUGE_FAULT builds variants with one defect each.
-#include <cstdio>
+#include <cstddef>
 
 #include "frame/GaugeFrame.h"
 #include "tests/testgauge/TestGaugeIds.h"
@@ -50,11 +50,27 @@ ImageElement background = {
 ElementNode* iconNext[] = {&background.head, nullptr};
 ElementNode* elementList[] = {&background.head, nullptr};
 
+// `prefix` and `count` in six digits at least, cut with its terminator to
+// `capacity` bytes, as snprintf's "%s%06u" writes them: a Windows module
+// has no C library to format with.
+void WriteCount(char* text, size_t capacity, const char* prefix, uint32_t count) {
+    char digits[10];
+    size_t length = 0;
+    do {
+        digits[length++] = static_cast<char>('0' + count % 10);
+        count /= 10;
+    } while (count != 0 || length < 6);
+    size_t at = 0;
+    for (; *prefix != '\0' && at + 1 < capacity; ++prefix) text[at++] = *prefix;
+    while (length > 0 && at + 1 < capacity) text[at++] = digits[--length];
+    text[at] = '\0';
+}
+
 double GAUGE_CALL TextValue(HostVariable*) {
     ++textCallbacks;
     // The overrun variant writes past the six characters the window holds.
-    std::snprintf(window.text, kFault == testgauge::kTextOverrun ? 32 : testgauge::kTextChars + 1, "%s%06u",
-                  kFault == testgauge::kTextOverrun ? "overrun-" : "", textCallbacks);
+    WriteCount(window.text, kFault == testgauge::kTextOverrun ? 32 : testgauge::kTextChars + 1,
+               kFault == testgauge::kTextOverrun ? "overrun-" : "", textCallbacks);
     return textCallbacks;
 }
 

@@ -14,9 +14,9 @@ const char* const kUsage =
     "large as its BMP file, 8 bits per pixel, 256 colours, US English; its version\n"
     "resource is 1.0.0.0 \"FS98 Gauge\" in US English; it is an i386 DLL for Windows 4.0;\n"
     "it has no debug information. With --objdump (the cross toolchain's, e.g.\n"
-    "i686-w64-mingw32-objdump), its code holds no instruction newer than the Pentium\n"
-    "(no cmov, fcmov, fcomi, long NOP, MMX, SSE), each one found named with its\n"
-    "function. Prints one line per offending item and exits 1 if\n"
+    "i686-w64-mingw32-objdump), its code holds only instructions of the Pentium (P5,\n"
+    "without MMX: no cmov, fcmov, fcomi, long or hint NOP, MMX, SSE), each other one\n"
+    "named with its function. Prints one line per offending item and exits 1 if\n"
     "there is any, 2 on a wrong command line, 0 with one summary line otherwise.\n";
 
 namespace {

@@ -1,6 +1,7 @@
 #include "tools/pecheck/ImportList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -24,6 +25,15 @@ std::vector<std::string> KindList(const std::string& text) {
     }
     if (!text.empty() && text.back() == ',') return {};
     return kinds;
+}
+
+// The DLLs a module may import from: kernel32, user32 and msacm32, which
+// every system the simulator runs on has, and dsound, which its DirectX
+// installs. Not the C runtime's msvcrt.dll: Windows 95 came without it.
+const char* const kModuleDlls[] = {"kernel32.dll", "user32.dll", "msacm32.dll", "dsound.dll"};
+
+bool IsModuleDll(const std::string& dll) {
+    return std::find(std::begin(kModuleDlls), std::end(kModuleDlls), dll) != std::end(kModuleDlls);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -66,6 +76,12 @@ ImportList ParseImportList(const std::string& text) {
         entry.line = number;
         if (entry.reason.empty()) {
             fail("\"" + line + "\" gives no reason: write <dll> <function> <kinds> <why the module needs it>");
+            continue;
+        }
+        if (!IsModuleDll(entry.dll)) {
+            fail(entry.dll + " is none of the DLLs a module may import from: kernel32.dll, user32.dll and "
+                 "msacm32.dll, which every Windows the simulator runs on has, and dsound.dll, which its DirectX "
+                 "installs");
             continue;
         }
         entry.kinds = KindList(kinds);

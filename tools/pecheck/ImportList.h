@@ -2,7 +2,9 @@
 // (platform/win32/ModuleImports.txt), one function a line:
 //   <dll> <function> <kinds> <reason>
 // <kinds> is `all` or a comma-separated list of module kinds; the reason is
-// the rest of the line and must be there. `#` starts a comment line.
+// the rest of the line and must be there. `#` starts a comment line. The
+// DLL is one of kernel32, user32, msacm32 and dsound: a line naming any
+// other, such as the C runtime's msvcrt.dll, is an error.
 #pragma once
 
 #include <string>

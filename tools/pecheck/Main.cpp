@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
                 "%s; %zu bitmaps of the given sizes, 8-bit with 256 colours, US English; version 1.0.0.0 "
                 "\"FS98 Gauge\"; i386 DLL for Windows 4.0; no debug information%s\n",
                 module, FunctionCount(*image), image->imports.size(), line.kind.c_str(),
-                bitmaps->size(), line.objdump.empty() ? "" : "; no instruction newer than the Pentium");
+                bitmaps->size(), line.objdump.empty() ? "" : "; only instructions of the Pentium");
     return 0;
 }
