@@ -83,7 +83,7 @@ Status FlightLoop::RunGauges() {
             if (Status ran = host.Frame(cockpit_.gaugeId(i)); !ran) return ran;
             watcher_.GaugeRan(i);
         }
-        if (everyGaugePlotted()) break;
+        if (fresh_ && everyGaugePlotted()) break;
     }
     fresh_ = false;
     return Ok();
