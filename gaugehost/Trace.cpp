@@ -11,7 +11,7 @@
 #include "flight/text/EchoedText.h"
 #include "flight/text/NumberText.h"
 #include "flight/SimulatedAircraft.h"
-#include "frame/HostIds.h"
+#include "frame/HostRadios.h"
 #include "host/Bitmap.h"
 #include "host/DecimalText.h"
 #include "host/ElementChain.h"
@@ -42,11 +42,7 @@ namespace {
 constexpr int kMostRoundsToFirstPlot = 10;
 
 // The variables the gauges' events set, watched for what each event wrote.
-constexpr uint32_t kEventVariables[] = {
-    hostvar::kCommMegahertzBcd, hostvar::kNav1MegahertzBcd, hostvar::kNav2MegahertzBcd,
-    hostvar::kAdfKilohertzBcd,  hostvar::kTransponderCodeBcd, hostvar::kNav1IdentLamp,
-    hostvar::kNav2IdentLamp,    hostvar::kAdfIdentLamp,
-};
+constexpr auto kEventVariables = RadioEventVariables();
 
 std::string VariableText(const VariableStore& variables, uint32_t id) {
     return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : DecimalText(variables.Number(id));

@@ -1,5 +1,6 @@
 // The simulated aircraft: host variables from a scenario, settings only at
-// their keyframes, and the decision height in the shared block.
+// their keyframes and on the radio that reads them, and the decision height
+// in the shared block.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
+#include "radio/Bcd.h"
+#include "radio/RadioHeads.h"
 
 using namespace flight;
 using namespace frame;
@@ -67,6 +70,44 @@ TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x1905);
     ASSERT_TRUE(flight.Fly(variables, 5, 10).ok());
     EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x2150);
+}
+
+// What the radio stack reads of each radio, through its own table.
+uint32_t HeadFrequency(const VariableStore& variables, radio::RadioHeadIndex head) {
+    const HostRadio& read = radio::kRadioHeads[head].radio;
+    return static_cast<uint32_t>(radio::BcdToDecimal(variables.Int(read.variable))) + read.decodedOffset;
+}
+
+TEST_F(Flight, EachRadioSettingReachesTheHeadThatReadsIt) {
+    const Scenario s = Parsed("at 0 comm 121.50 nav1 110.30 nav2 113.90 adf 350\n");
+    SimulatedAircraft flight(s);
+    ASSERT_TRUE(flight.Fly(variables, -1, 0).ok());
+    const struct {
+        const char* name;
+        radio::RadioHeadIndex head;
+        uint32_t frequency;
+    } heads[] = {{"COMM", radio::kCommHead, 12150},
+                 {"NAV1", radio::kNav1Head, 11030},
+                 {"NAV2", radio::kNav2Head, 11390},
+                 {"ADF", radio::kAdfHead, 350}};
+    for (const auto& row : heads) EXPECT_EQ(HeadFrequency(variables, row.head), row.frequency) << row.name;
+}
+
+TEST_F(Flight, EachIdentSettingLightsTheLampOfItsOwnRadio) {
+    const struct {
+        const char* setting;
+        radio::RadioHeadIndex head;
+    } idents[] = {{"nav1-ident", radio::kNav1Head}, {"nav2-ident", radio::kNav2Head}, {"adf-ident", radio::kAdfHead}};
+    for (const auto& lit : idents) {
+        const Scenario s = Parsed(std::string("at 0 ") + lit.setting + " 1\n");
+        SimulatedAircraft flight(s);
+        VariableStore lamps;
+        ASSERT_TRUE(flight.Fly(lamps, -1, 0).ok());
+        for (const auto& lamp : idents) {
+            EXPECT_EQ(lamps.Number(radio::kRadioHeads[lamp.head].radio.identLamp), lamp.head == lit.head ? 1.0 : 0.0)
+                << lit.setting << " 1, the lamp of " << lamp.setting;
+        }
+    }
 }
 
 TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
