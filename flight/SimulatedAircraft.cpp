@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "adi/SharedConstants.h"
+#include "adi/SharedConstantsText.h"
 #include "frame/HostIds.h"
 #include "frame/HostRadios.h"
 #include "radio/Bcd.h"
@@ -44,13 +46,6 @@ constexpr RadioSetting kRadioSettings[] = {
 static_assert(std::size(kRadioSettings) == kHostRadioCount, "a setting for every radio, by frame::HostRadioIndex");
 
 }  // namespace
-
-std::string SharedBlockText(uint32_t decisionHeightFeet) {
-    std::string text = std::to_string(decisionHeightFeet);
-    for (int value = 1; value < 100; ++value) text += " 0";
-    text.append(20, ' ');
-    return text;
-}
 
 SimulatedAircraft::~SimulatedAircraft() {
     if (view_.address != nullptr) platform::UnmapSharedView(view_.address);
@@ -97,14 +92,21 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
 Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {
     if (view_.address == nullptr) {
         // Attaches to the block the ADI created, or creates it for a panel without one.
-        mapping_ = platform::CreateSharedMapping(kSharedBlockName, kSharedBlockBytes);
+        mapping_ = platform::CreateSharedMapping(adi::kSharedBlockName, adi::kSharedBlockBytes);
         if (mapping_ != nullptr) view_ = platform::MapSharedView(mapping_);
-        if (view_.address == nullptr) return Error{std::string("cannot map the shared block \"") + kSharedBlockName + "\""};
+        if (view_.address == nullptr) {
+            return Error{std::string("cannot map the shared block \"") + adi::kSharedBlockName + "\""};
+        }
     }
-    const std::string text = SharedBlockText(feet);
-    if (text.size() + 1 > view_.bytes) return Error{"the shared block is too small for the decision height's text"};
-    std::memcpy(view_.address, text.c_str(), text.size() + 1);
-    platform::FlushSharedView(view_.address, text.size());
+    // Written as a gauge whose only non-zero constant is the decision height
+    // writes it, with the ADI's own writer.
+    const adi::SharedValues values = {static_cast<int32_t>(feet)};
+    const adi::SharedTexts texts = {};
+    char text[adi::kSharedBlockBytes];
+    const size_t length = adi::FormatSharedText(values, texts, text, sizeof text);
+    if (length + 1 > view_.bytes) return Error{"the shared block is too small for the decision height's text"};
+    std::memcpy(view_.address, text, length + 1);
+    platform::FlushSharedView(view_.address, length);
     return Ok();
 }
 
