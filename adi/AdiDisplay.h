@@ -11,6 +11,9 @@
 
 namespace adi {
 
+// The name the descriptor gives the gauge, which a panel file writes after
+// the module's ("Vrex_Blue_ADI!Vrex_ADI").
+constexpr const char* kAdiGaugeName = "Vrex_ADI";
 constexpr int32_t kAdiWidth = 276;
 constexpr int32_t kAdiHeight = 258;
 

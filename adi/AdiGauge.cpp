@@ -102,6 +102,6 @@ constexpr GaugeHooks kAdiHooks = AdiHooks();
 }  // namespace
 }  // namespace adi
 
-GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor("Vrex_ADI", adi::adiElementList, adi::kAdiWidth);
+GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor(adi::kAdiGaugeName, adi::adiElementList, adi::kAdiWidth);
 
 const GaugeHooks frame::gaugeHooks = adi::kAdiHooks;

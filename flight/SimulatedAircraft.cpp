@@ -1,8 +1,12 @@
 #include "flight/SimulatedAircraft.h"
 
 #include <cstring>
+#include <iterator>
 
+#include "adi/SharedConstants.h"
+#include "adi/SharedConstantsText.h"
 #include "frame/HostIds.h"
+#include "frame/HostRadios.h"
 #include "radio/Bcd.h"
 
 namespace flight {
@@ -28,35 +32,20 @@ constexpr QuantityVariable kFlightVariables[] = {
     {Quantity::Ball, hostvar::kBallPosition},
 };
 
-// Radio settings: the simulator keeps them in BCD, COMM and NAV without
-// their leading 1 (110.30 MHz is 0x1030).
-struct RadioVariable {
-    Quantity quantity;
-    uint32_t variable;
-    uint32_t offset;
+// The scenario's radio settings, by the simulator's radio they set.
+struct RadioSetting {
+    Quantity frequency;
+    std::optional<Quantity> ident;  // none for a radio without an ident lamp
 };
-constexpr RadioVariable kRadioVariables[] = {
-    {Quantity::Comm, hostvar::kCommMegahertzBcd, 10000},
-    {Quantity::Nav1, hostvar::kNav1MegahertzBcd, 10000},
-    {Quantity::Nav2, hostvar::kNav2MegahertzBcd, 10000},
-    {Quantity::Adf, hostvar::kAdfKilohertzBcd, 0},
-    {Quantity::Transponder, hostvar::kTransponderCodeBcd, 0},
+constexpr RadioSetting kRadioSettings[] = {
+    {Quantity::Comm, std::nullopt},
+    {Quantity::Nav1, Quantity::Nav1Ident},
+    {Quantity::Nav2, Quantity::Nav2Ident},
+    {Quantity::Adf, Quantity::AdfIdent},
 };
-
-constexpr QuantityVariable kLampVariables[] = {
-    {Quantity::Nav1Ident, hostvar::kNav1IdentLamp},
-    {Quantity::Nav2Ident, hostvar::kNav2IdentLamp},
-    {Quantity::AdfIdent, hostvar::kAdfIdentLamp},
-};
+static_assert(std::size(kRadioSettings) == kHostRadioCount, "a setting for every radio, by frame::HostRadioIndex");
 
 }  // namespace
-
-std::string SharedBlockText(uint32_t decisionHeightFeet) {
-    std::string text = std::to_string(decisionHeightFeet);
-    for (int value = 1; value < 100; ++value) text += " 0";
-    text.append(20, ' ');
-    return text;
-}
 
 SimulatedAircraft::~SimulatedAircraft() {
     if (view_.address != nullptr) platform::UnmapSharedView(view_.address);
@@ -76,16 +65,21 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
     }
 
     double value = 0;
-    for (const RadioVariable& setting : kRadioVariables) {
-        if (scenario_.SettingChangedIn(setting.quantity, previousSeconds, timeSeconds, value)) {
-            const uint32_t digits = static_cast<uint32_t>(value) - setting.offset;
-            variables.SetInt(setting.variable, static_cast<int32_t>(radio::DecimalToBcd(digits)));
+    for (size_t i = 0; i < kHostRadioCount; ++i) {
+        const HostRadio& hostRadio = kHostRadios[i];
+        if (scenario_.SettingChangedIn(kRadioSettings[i].frequency, previousSeconds, timeSeconds, value)) {
+            const uint32_t digits = static_cast<uint32_t>(value) - hostRadio.decodedOffset;
+            variables.SetInt(hostRadio.variable, static_cast<int32_t>(radio::DecimalToBcd(digits)));
+        }
+        const std::optional<Quantity> ident = kRadioSettings[i].ident;
+        if (ident && scenario_.SettingChangedIn(*ident, previousSeconds, timeSeconds, value)) {
+            variables.SetDouble(hostRadio.identLamp, value);
         }
     }
-    for (const QuantityVariable& lamp : kLampVariables) {
-        if (scenario_.SettingChangedIn(lamp.quantity, previousSeconds, timeSeconds, value)) {
-            variables.SetDouble(lamp.variable, value);
-        }
+    // The scenario keeps the code as its four digits, the simulator as four BCD digits.
+    if (scenario_.SettingChangedIn(Quantity::Transponder, previousSeconds, timeSeconds, value)) {
+        const uint32_t code = static_cast<uint32_t>(value);
+        variables.SetInt(kHostTransponder.variable, static_cast<int32_t>(radio::DecimalToBcd(code)));
     }
     if (!scenario_.SettingChangedIn(Quantity::DecisionHeight, previousSeconds, timeSeconds, value)) {
         return std::optional<uint32_t>();
@@ -98,14 +92,21 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
 Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {
     if (view_.address == nullptr) {
         // Attaches to the block the ADI created, or creates it for a panel without one.
-        mapping_ = platform::CreateSharedMapping(kSharedBlockName, kSharedBlockBytes);
+        mapping_ = platform::CreateSharedMapping(adi::kSharedBlockName, adi::kSharedBlockBytes);
         if (mapping_ != nullptr) view_ = platform::MapSharedView(mapping_);
-        if (view_.address == nullptr) return Error{std::string("cannot map the shared block \"") + kSharedBlockName + "\""};
+        if (view_.address == nullptr) {
+            return Error{std::string("cannot map the shared block \"") + adi::kSharedBlockName + "\""};
+        }
     }
-    const std::string text = SharedBlockText(feet);
-    if (text.size() + 1 > view_.bytes) return Error{"the shared block is too small for the decision height's text"};
-    std::memcpy(view_.address, text.c_str(), text.size() + 1);
-    platform::FlushSharedView(view_.address, text.size());
+    // Written as a gauge whose only non-zero constant is the decision height
+    // writes it, with the ADI's own writer.
+    const adi::SharedValues values = {static_cast<int32_t>(feet)};
+    const adi::SharedTexts texts = {};
+    char text[adi::kSharedBlockBytes];
+    const size_t length = adi::FormatSharedText(values, texts, text, sizeof text);
+    if (length + 1 > view_.bytes) return Error{"the shared block is too small for the decision height's text"};
+    std::memcpy(view_.address, text, length + 1);
+    platform::FlushSharedView(view_.address, length);
     return Ok();
 }
 

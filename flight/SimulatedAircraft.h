@@ -4,7 +4,6 @@
 // panel's shared constants block the way another gauge of the panel would.
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "base/Result.h"
 #include "flight/Scenario.h"
@@ -12,13 +11,6 @@
 #include "platform/Platform.h"
 
 namespace flight {
-
-constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
-constexpr uint32_t kSharedBlockBytes = 4096;
-
-// The shared block's text as a gauge whose only non-zero constant is the
-// decision height writes it: 100 integers, then 20 empty text fields.
-std::string SharedBlockText(uint32_t decisionHeightFeet);
 
 // Sets every flight variable to the scenario's value at `timeSeconds`, and
 // every setting whose keyframe lies in (previousSeconds, timeSeconds].

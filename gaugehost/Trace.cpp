@@ -11,6 +11,7 @@
 #include "flight/text/NumberText.h"
 #include "flight/text/OptionValues.h"
 #include "frame/HostIds.h"
+#include "frame/HostRadios.h"
 #include "gaugehost/TracePlatform.h"
 #include "host/Bitmap.h"
 #include "host/DecimalText.h"
@@ -30,11 +31,7 @@ using flight::ScenarioClick;
 namespace {
 
 // The variables the gauges' events set, watched for what each event wrote.
-constexpr uint32_t kEventVariables[] = {
-    hostvar::kCommMegahertzBcd, hostvar::kNav1MegahertzBcd, hostvar::kNav2MegahertzBcd,
-    hostvar::kAdfKilohertzBcd,  hostvar::kTransponderCodeBcd, hostvar::kNav1IdentLamp,
-    hostvar::kNav2IdentLamp,    hostvar::kAdfIdentLamp,
-};
+constexpr auto kEventVariables = RadioEventVariables();
 
 std::string VariableText(const host::VariableStore& variables, uint32_t id) {
     return variables.IsInt(id) ? Hex(static_cast<uint32_t>(variables.Int(id))) : host::DecimalText(variables.Number(id));

@@ -117,10 +117,12 @@ Result<GaugeId> PanelHost::Load(const std::string& path) {
     if (gauge->linkage == nullptr) return fault("the module exports no 'Linkage'");
     if (gauge->imports == nullptr) return fault("the module exports no 'ImportTable'");
     if (gauge->linkage->moduleId != kModuleId) {
-        return fault("Linkage moduleId is " + std::to_string(gauge->linkage->moduleId) + ", expected 19");
+        return fault("Linkage moduleId is " + std::to_string(gauge->linkage->moduleId) + ", expected " +
+                     std::to_string(kModuleId));
     }
     if (gauge->imports->panelId != kImportPanelServices) {
-        return fault("ImportTable's first entry is " + std::to_string(gauge->imports->panelId) + ", expected 15");
+        return fault("ImportTable's first entry is " + std::to_string(gauge->imports->panelId) + ", expected " +
+                     std::to_string(kImportPanelServices));
     }
     gauge->descriptor = gauge->linkage->gauges[0];
     if (gauge->descriptor == nullptr || gauge->linkage->gauges[1] != nullptr) {
@@ -128,7 +130,8 @@ Result<GaugeId> PanelHost::Load(const std::string& path) {
     }
     const GaugeDescriptor& descriptor = *gauge->descriptor;
     if (descriptor.version != kGaugeVersion) {
-        return fault("gauge descriptor version is " + std::to_string(descriptor.version) + ", expected 610");
+        return fault("gauge descriptor version is " + std::to_string(descriptor.version) + ", expected " +
+                     std::to_string(kGaugeVersion));
     }
     if (descriptor.gaugeName == nullptr || descriptor.elementList == nullptr || descriptor.query == nullptr ||
         descriptor.install == nullptr || descriptor.initialize == nullptr || descriptor.update == nullptr ||

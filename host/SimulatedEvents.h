@@ -12,7 +12,8 @@ namespace host {
 // Applies one event; returns false for events that change nothing here.
 bool ApplyEvent(VariableStore& variables, uint32_t eventId, uint32_t parameter);
 
-// The radio variables as a freshly started aircraft holds them.
+// The radio variables as the simulator starts them (frame/HostRadios.h), the
+// one start state of every flight: a scenario's settings act after it.
 void SetRadioDefaults(VariableStore& variables);
 
 }  // namespace host

@@ -54,7 +54,7 @@ constexpr int32_t CursorFor(TuningDirection direction) {
 }
 
 void SendActiveFrequency(RadioHeadIndex head) {
-    Host().TriggerEvent(kRadioHeads[head].tuningEvent, ActiveFrequencyBcd(radioState.heads[head]));
+    Host().TriggerEvent(kRadioHeads[head].radio.tuningEvent, ActiveFrequencyBcd(radioState.heads[head]));
 }
 
 // Every click sends the active frequency, also when it turned the inactive
@@ -83,9 +83,9 @@ uint32_t GAUGE_CALL TransferHandler(uint32_t, uint32_t) {
 // The gauge keeps no state for the buttons; the lamp shows the simulator's.
 template <RadioHeadIndex kHead>
 uint32_t GAUGE_CALL PushButtonHandler(uint32_t, uint32_t) {
-    static_assert(kRadioHeads[kHead].buttonEvent != 0, "the head has a push button");
+    static_assert(kRadioHeads[kHead].radio.identEvent != 0, "the head has a push button");
     PlayRadioSound(kPushButton);
-    Host().TriggerEvent(kRadioHeads[kHead].buttonEvent, 0);
+    Host().TriggerEvent(kRadioHeads[kHead].radio.identEvent, 0);
     return 1;
 }
 

@@ -69,7 +69,7 @@ constexpr TextElement HeadWindow(Point position, ElementNode** next, FailureCond
                                  SelectionRange* selections) {
     const RadioHeadDefinition& head = kRadioHeads[kHead];
     const uint32_t charCount = head.unit == FrequencyUnit::kKilohertz ? kAdfChars : kFrequencyChars;
-    return Window(position, next, failures, kFrequencyBox, charCount, head.variableId, &FrequencyText<kHead, kSide>,
+    return Window(position, next, failures, kFrequencyBox, charCount, head.radio.variable, &FrequencyText<kHead, kSide>,
                   selections);
 }
 

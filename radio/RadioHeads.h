@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "frame/HostIds.h"
+#include "frame/HostRadios.h"
 #include "frame/HostVariable.h"
 
 namespace radio {
@@ -26,34 +26,27 @@ struct RadioHead {
 };
 
 struct RadioHeadDefinition {
-    uint32_t variableId;
-    // Added to the decoded variable: its four BCD digits leave out the
-    // leading 1 of 1xx.xx MHz.
-    uint32_t decodedOffset;
+    // The simulator's radio the head reads and tunes: its knobs and transfer
+    // switch send the tuning event, its push button the ident event.
+    frame::HostRadio radio;
     uint32_t frequencyAtLoad[2];  // by Side
     FrequencyUnit unit;
     TuningBand band;
-    uint32_t tuningEvent;  // sent by the knobs and the transfer switch
-    uint32_t buttonEvent;  // sent by the push button, 0 where there is none
-    uint32_t helpId;       // of every mouse area of the head
+    uint32_t helpId;  // of every mouse area of the head
 };
 
 // By RadioHeadIndex.
 constexpr RadioHeadDefinition kRadioHeads[] = {
-    {frame::hostvar::kCommMegahertzBcd, 10000, {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm,
-     frame::hostevent::kTuneComm, 0, 42017},
-    {frame::hostvar::kNav1MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
-     frame::hostevent::kTuneNav1, frame::hostevent::kToggleNav1Ident, 42018},
-    {frame::hostvar::kNav2MegahertzBcd, 10000, {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav,
-     frame::hostevent::kTuneNav2, frame::hostevent::kToggleNav2Ident, 42019},
-    {frame::hostvar::kAdfKilohertzBcd, 0, {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf,
-     frame::hostevent::kTuneAdf, frame::hostevent::kToggleAdfIdent, 42020},
+    {frame::kHostRadios[frame::kCommRadio], {11800, 11900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kComm, 42017},
+    {frame::kHostRadios[frame::kNav1Radio], {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 42018},
+    {frame::kHostRadios[frame::kNav2Radio], {10800, 10900}, FrequencyUnit::kHundredthMegahertz, TuningBand::kNav, 42019},
+    {frame::kHostRadios[frame::kAdfRadio], {414, 353}, FrequencyUnit::kKilohertz, TuningBand::kAdf, 42020},
 };
 static_assert(std::size(kRadioHeads) == kRadioHeadCount, "a definition for every radio head");
 
 constexpr RadioHead RadioHeadAtLoad(const RadioHeadDefinition& definition) {
     return RadioHead{{definition.frequencyAtLoad[kLeft], definition.frequencyAtLoad[kRight]}, 0,
-                     frame::BindVariable(definition.variableId)};
+                     frame::BindVariable(definition.radio.variable)};
 }
 
 constexpr Side ActiveSide(const RadioHead& head) { return head.rightSelected != 0 ? kRight : kLeft; }

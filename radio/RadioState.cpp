@@ -26,7 +26,7 @@ uint32_t NextTextCycle(uint32_t cycle) {
 void FollowHostRadio(RadioHead& head, const RadioHeadDefinition& definition) {
     // BcdToDecimal gives 0 to 16665, so the sum always fits.
     head.frequency[ActiveSide(head)] =
-        static_cast<uint32_t>(BcdToDecimal(head.variable.value.asInt)) + definition.decodedOffset;
+        static_cast<uint32_t>(BcdToDecimal(head.variable.value.asInt)) + definition.radio.decodedOffset;
 }
 
 uint32_t WindowColour(const RadioHead& head, Side side) {

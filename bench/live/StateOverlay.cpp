@@ -5,6 +5,7 @@
 
 #include "adi/RadioAltitude.h"
 #include "frame/HostIds.h"
+#include "frame/HostRadios.h"
 #include "radio/Bcd.h"
 
 namespace bench {
@@ -23,13 +24,21 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-// COMM and NAV frequencies leave out their leading 1: 0x1030 is 110.30 MHz.
-std::string Megahertz(const host::VariableStore& variables, uint32_t id) {
-    const int32_t hundredths = 10000 + radio::BcdToDecimal(variables.Int(id));
+// A radio's frequency, decoded as the radio stack decodes it.
+int32_t Frequency(const host::VariableStore& variables, HostRadioIndex index) {
+    const HostRadio& hostRadio = kHostRadios[index];
+    return static_cast<int32_t>(hostRadio.decodedOffset) + radio::BcdToDecimal(variables.Int(hostRadio.variable));
+}
+
+// COMM and NAV count hundredths of a megahertz.
+std::string Megahertz(const host::VariableStore& variables, HostRadioIndex index) {
+    const int32_t hundredths = Frequency(variables, index);
     return Format("%d.%02d", hundredths / 100, hundredths % 100);
 }
 
-unsigned Lamp(const host::VariableStore& variables, uint32_t id) { return variables.Number(id) == 1 ? 1U : 0U; }
+unsigned Lamp(const host::VariableStore& variables, HostRadioIndex index) {
+    return variables.Number(kHostRadios[index].identLamp) == 1 ? 1U : 0U;
+}
 
 }  // namespace
 
@@ -55,12 +64,12 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host:
         Format("signals NAV %d, GS %.0f", variables.Int(kNavSignal), variables.Number(kGlideSlopeSignal)),
         Format("airspeed %.0f kt, target %.0f kt", variables.Number(kAirspeedKnots), variables.Number(kTargetSpeedKnots)),
         Format("turn %+.0f, ball %+.0f", variables.Number(kTurnRate), variables.Number(kBallPosition)),
-        "COMM " + Megahertz(variables, kCommMegahertzBcd),
-        "NAV1 " + Megahertz(variables, kNav1MegahertzBcd) + "  NAV2 " + Megahertz(variables, kNav2MegahertzBcd),
-        Format("ADF %d  transponder %04d", radio::BcdToDecimal(variables.Int(kAdfKilohertzBcd)),
-               radio::NibblesToDecimal(variables.Int(kTransponderCodeBcd))),
-        Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, kNav1IdentLamp), Lamp(variables, kNav2IdentLamp),
-               Lamp(variables, kAdfIdentLamp)),
+        "COMM " + Megahertz(variables, kCommRadio),
+        "NAV1 " + Megahertz(variables, kNav1Radio) + "  NAV2 " + Megahertz(variables, kNav2Radio),
+        Format("ADF %d  transponder %04d", Frequency(variables, kAdfRadio),
+               radio::NibblesToDecimal(variables.Int(kHostTransponder.variable))),
+        Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, kNav1Radio), Lamp(variables, kNav2Radio),
+               Lamp(variables, kAdfRadio)),
     };
 }
 

@@ -6,10 +6,9 @@
 
 namespace bench {
 
-// The canvas made `factor` times smaller, each pixel the mean of its block
-// (rounded down), opaque; right and bottom edges that fill no whole block
-// are left out. A factor above the largest gives an empty canvas.
-constexpr int32_t kMaxDownscaleFactor = 4096;
+// The canvas made `factor` times smaller by the resampler (Resample.h), which
+// gives each pixel the mean of its block; right and bottom edges that fill
+// no whole block are left out.
 Canvas Downscale(const Canvas& source, int32_t factor);
 
 }  // namespace bench

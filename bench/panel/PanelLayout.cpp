@@ -95,6 +95,18 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
 
 }  // namespace
 
+std::optional<RepeatedModule> FindRepeatedModule(const std::vector<GaugePlacement>& gauges) {
+    for (size_t repeat = 1; repeat < gauges.size(); ++repeat) {
+        for (size_t first = 0; first < repeat; ++first) {
+            std::error_code error;
+            if (std::filesystem::equivalent(gauges[first].modulePath, gauges[repeat].modulePath, error)) {
+                return RepeatedModule{first, repeat};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin) {
     const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
@@ -140,17 +152,14 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
                 known->lines.push_back(line.line);
                 continue;
             }
-            // One module holds one gauge's state: the same module twice would share it.
-            for (const GaugePlacement& placed : layout.gauges) {
-                std::error_code error;
-                if (std::filesystem::equivalent(placed.modulePath, *module, error)) {
-                    return Error{origin + ": " + line.module + " is placed already (" + placed.check->origin +
-                                 "); the bench loads each module once"};
-                }
-            }
             layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
                                                    PlacementCheck{origin, line.gaugeName, line.size, face}});
         }
+    }
+    if (const std::optional<RepeatedModule> repeated = FindRepeatedModule(layout.gauges)) {
+        const GaugePlacement& repeat = layout.gauges[repeated->repeat];
+        return Error{repeat.check->origin + ": " + repeat.label + " is placed already (" +
+                     layout.gauges[repeated->first].check->origin + "); the bench loads each module once"};
     }
     for (const WindowFace& face : layout.faces) {
         layout.windows.width = std::max(layout.windows.width, face.area.right());

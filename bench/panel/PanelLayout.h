@@ -86,6 +86,16 @@ struct PanelLayout {
     std::vector<std::string> notes;
 };
 
+// Two placements of one module file. The system loads a module file once
+// per process: a second gauge from it would share the first one's state, and
+// the ADI's second start would leave the shared block its first start opened.
+// So the bench places each module once.
+struct RepeatedModule {
+    size_t first;   // the placement that has the module first
+    size_t repeat;  // the earliest placement of a module placed before it
+};
+std::optional<RepeatedModule> FindRepeatedModule(const std::vector<GaugePlacement>& gauges);
+
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin);
 

@@ -82,17 +82,50 @@ Resampler::Axis Resampler::Taps(int32_t sourceSize, int32_t targetSize) {
     return axis;
 }
 
-void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canvas& target) {
-    if (width <= 0 || height <= 0 || source.bounds().empty()) {
-        target = Canvas();
-        return;
+// Halving an opaque picture, as the preview does every time: each 2 x 2
+// block's mean to the nearest level, halves up, which is what the weights
+// of one half (Taps) give, in plain loops the compiler vectorises.
+void Resampler::Halve(const Canvas& source, const PixelRect& area, Canvas& target) {
+    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Rgba);
+    sums_.resize(rowBytes);
+    uint16_t* sums = sums_.data();
+    for (int32_t y = 0; y < target.height(); ++y) {
+        const auto* top = reinterpret_cast<const uint8_t*>(source.row(area.y + 2 * y) + area.x);
+        const auto* bottom = reinterpret_cast<const uint8_t*>(source.row(area.y + 2 * y + 1) + area.x);
+        for (size_t i = 0; i < rowBytes; ++i) sums[i] = static_cast<uint16_t>(top[i] + bottom[i]);
+        auto* out = reinterpret_cast<uint8_t*>(target.row(y));
+        const uint16_t* pair = sums;
+        for (int32_t x = 0; x < target.width(); ++x, pair += 2 * sizeof(Rgba), out += sizeof(Rgba)) {
+            for (size_t c = 0; c < sizeof(Rgba); ++c) out[c] = static_cast<uint8_t>((pair[c] + pair[c + 4] + 2) >> 2);
+        }
     }
+}
+
+void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canvas& target) {
     if (width == source.width() && height == source.height()) {
         target = source;
         return;
     }
-    if (columns_.sourceSize != source.width() || columns_.targetSize != width) {
-        columns_ = Taps(source.width(), width);
+    Scale(source, source.bounds(), width, height, target);
+}
+
+void Resampler::Scale(const Canvas& source, const PixelRect& area, int32_t width, int32_t height, Canvas& target) {
+    if (width <= 0 || height <= 0 || area.empty()) {
+        target = Canvas();
+        return;
+    }
+    if (target.width() != width || target.height() != height) target = Canvas(width, height);
+    const std::vector<Rgba>& pixels = source.pixels();
+    uint8_t alphas = 255;  // every alpha and-ed: a loop without an exit, which the compiler vectorises
+    for (const Rgba& p : pixels) alphas &= p.a;
+    const bool opaque = alphas == 255;
+    if (opaque && width * 2 == area.width && height * 2 == area.height) {
+        Halve(source, area, target);
+        return;
+    }
+
+    if (columns_.sourceSize != area.width || columns_.targetSize != width) {
+        columns_ = Taps(area.width, width);
         // Each column weight once for each of the pixel's four channels, tap by tap.
         columnLaneWeights_.assign(static_cast<size_t>(columns_.taps) * width * 4, 0);
         for (int32_t tap = 0; tap < columns_.taps; ++tap) {
@@ -104,13 +137,8 @@ void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canva
         gathered_.resize(static_cast<size_t>(width) * 4);
         across_.resize(static_cast<size_t>(width) * 4);
     }
-    if (rows_.sourceSize != source.height() || rows_.targetSize != height) rows_ = Taps(source.height(), height);
-    if (target.width() != width || target.height() != height) target = Canvas(width, height);
+    if (rows_.sourceSize != area.height || rows_.targetSize != height) rows_ = Taps(area.height, height);
 
-    const std::vector<Rgba>& pixels = source.pixels();
-    uint8_t alphas = 255;  // every alpha and-ed: a loop without an exit, which the compiler vectorises
-    for (const Rgba& p : pixels) alphas &= p.a;
-    const bool opaque = alphas == 255;
     const Rgba* input = pixels.data();
     if (!opaque) {
         premultiplied_.resize(pixels.size());
@@ -120,7 +148,7 @@ void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canva
         input = premultiplied_.data();
     }
 
-    const size_t rowBytes = static_cast<size_t>(source.width()) * sizeof(Rgba);
+    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Rgba);
     sums_.resize(rowBytes);
     uint16_t* sums = sums_.data();
     for (int32_t y = 0; y < height; ++y) {
@@ -131,7 +159,8 @@ void Resampler::Scale(const Canvas& source, int32_t width, int32_t height, Canva
         for (int32_t tap = 0; tap < rows_.taps; ++tap) {
             const uint16_t weight = weights[tap];
             if (weight == 0) continue;
-            const auto* bytes = reinterpret_cast<const uint8_t*>(input + static_cast<size_t>(rows_.first[y] + tap) * source.width());
+            const size_t row = static_cast<size_t>(area.y + rows_.first[y] + tap);
+            const auto* bytes = reinterpret_cast<const uint8_t*>(input + row * source.width() + area.x);
             if (summing) {
                 for (size_t i = 0; i < rowBytes; ++i) sums[i] = static_cast<uint16_t>(sums[i] + bytes[i] * weight);
             } else {

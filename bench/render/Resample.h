@@ -24,6 +24,8 @@ public:
     // with the same sizes, as a gauge drawn scaled every frame makes it.
     // The caller keeps sizes within what memory holds.
     void Scale(const Canvas& source, int32_t width, int32_t height, Canvas& target);
+    // The same for the part of `source` within `area`, which lies inside it.
+    void Scale(const Canvas& source, const PixelRect& area, int32_t width, int32_t height, Canvas& target);
 
     // The taps of one axis: for each target pixel, the first source pixel and
     // the weights of it and the taps - 1 after it, in 1/kOne. Every target
@@ -39,6 +41,8 @@ public:
     static Axis Taps(int32_t sourceSize, int32_t targetSize);
 
 private:
+    void Halve(const Canvas& source, const PixelRect& area, Canvas& target);
+
     Axis columns_;
     Axis rows_;
     std::vector<uint16_t> sums_;  // one target row, each column's channels summed down its taps

@@ -158,16 +158,10 @@ Result<PanelLayout> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
     std::vector<GaugePlacement>& placements = layout->gauges;
     if (!options_.radioModule.empty()) placements[0].modulePath = fs::absolute(options_.radioModule).string();
     if (!options_.adiModule.empty()) placements[1].modulePath = fs::absolute(options_.adiModule).string();
-    // The system loads a module file once per process: a second gauge from it
-    // would share the first one's state, and the ADI's second start would
-    // leave the shared block its first start opened.
-    for (size_t i = 0; i < placements.size(); ++i) {
-        for (size_t j = i + 1; j < placements.size(); ++j) {
-            if (std::error_code error; fs::equivalent(placements[i].modulePath, placements[j].modulePath, error)) {
-                return Error{"the " + placements[i].label + " and the " + placements[j].label + " gauge are one module file, " +
-                             placements[j].modulePath + "; each needs a module of its own"};
-            }
-        }
+    if (const std::optional<RepeatedModule> repeated = FindRepeatedModule(placements)) {
+        const GaugePlacement& repeat = placements[repeated->repeat];
+        return Error{"the " + placements[repeated->first].label + " and the " + repeat.label +
+                     " gauge are one module file, " + repeat.modulePath + "; each needs a module of its own"};
     }
     return layout;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "adi/AdiDisplay.h"
 #include "host/Bitmap.h"
 
 namespace bench {
@@ -9,11 +10,11 @@ namespace bench {
 using namespace frame;
 
 const NamedElement kNamedElements[5] = {
-    {"Vrex_ADI", 0x2100, "flag", "GLDSLP"},
-    {"Vrex_ADI", 0x2000, "flag", "NAV"},
-    {"Vrex_ADI", 0x2300, "flag", "SPD DEV"},
-    {"Vrex_ADI", 0x2200, "flag", "R/T"},
-    {"Vrex_ADI", 0x1100, "dh-light", "DH light"},
+    {adi::kAdiGaugeName, adi::kGlideSlopeFlagBitmap, "flag", "GLDSLP"},
+    {adi::kAdiGaugeName, adi::kNavFlagBitmap, "flag", "NAV"},
+    {adi::kAdiGaugeName, adi::kSpeedDeviationFlagBitmap, "flag", "SPD DEV"},
+    {adi::kAdiGaugeName, adi::kRateOfTurnFlagBitmap, "flag", "R/T"},
+    {adi::kAdiGaugeName, adi::kDhLightBitmap, "dh-light", "DH light"},
 };
 
 GaugeWatcher::GaugeWatcher(std::string label, const host::GaugeInstance& gauge) : label_(std::move(label)), gauge_(gauge) {

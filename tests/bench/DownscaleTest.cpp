@@ -1,10 +1,12 @@
-// The box filter that shrinks the panel for the preview and the contact sheet.
+// The panel shrunk for the preview and the contact sheet: the resampler over
+// the part that whole blocks cover.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 
 #include "bench/output/Downscale.h"
+#include "bench/render/Resample.h"
 
 using namespace bench;
 
@@ -23,24 +25,13 @@ Canvas Noise(int32_t width, int32_t height, uint32_t seed) {
     return canvas;
 }
 
-// The mean of each block, one pixel at a time, rounded down.
-Canvas ReferenceDownscale(const Canvas& source, int32_t factor) {
-    Canvas small(source.width() / factor, source.height() / factor);
-    const uint32_t count = static_cast<uint32_t>(factor * factor);
-    for (int32_t y = 0; y < small.height(); ++y) {
-        for (int32_t x = 0; x < small.width(); ++x) {
-            uint32_t r = 0, g = 0, b = 0;
-            for (int32_t j = 0; j < factor; ++j) {
-                for (int32_t i = 0; i < factor; ++i) {
-                    const Rgba pixel = source.at(x * factor + i, y * factor + j);
-                    r += pixel.r, g += pixel.g, b += pixel.b;
-                }
-            }
-            small.at(x, y) = Rgba{static_cast<uint8_t>(r / count), static_cast<uint8_t>(g / count),
-                                  static_cast<uint8_t>(b / count), 255};
-        }
+// The top left part of `source` that `factor` divides, copied.
+Canvas WholeBlocks(const Canvas& source, int32_t factor) {
+    Canvas part(source.width() / factor * factor, source.height() / factor * factor);
+    for (int32_t y = 0; y < part.height(); ++y) {
+        for (int32_t x = 0; x < part.width(); ++x) part.at(x, y) = source.at(x, y);
     }
-    return small;
+    return part;
 }
 
 struct DownscaleCase {
@@ -51,7 +42,7 @@ struct DownscaleCase {
     Rgba fill;  // alpha 0: random pixels instead
 };
 
-TEST(Downscale, EachPixelIsTheMeanOfItsBlockRoundedDown) {
+TEST(Downscale, IsTheResamplerOverTheWholeBlocks) {
     const DownscaleCase cases[] = {
         {"half size, even edges", 64, 48, 2, {0, 0, 0, 0}},
         {"half size, odd edges left out", 65, 49, 2, {0, 0, 0, 0}},
@@ -65,10 +56,33 @@ TEST(Downscale, EachPixelIsTheMeanOfItsBlockRoundedDown) {
     for (const DownscaleCase& row : cases) {
         Canvas source = row.fill.a == 0 ? Noise(row.width, row.height, seed++) : Canvas(row.width, row.height, row.fill);
         const Canvas small = Downscale(source, row.factor);
-        const Canvas expected = ReferenceDownscale(source, row.factor);
+        const Canvas expected =
+            Resample(WholeBlocks(source, row.factor), row.width / row.factor, row.height / row.factor);
         ASSERT_EQ(small.width(), expected.width()) << row.name;
         ASSERT_EQ(small.height(), expected.height()) << row.name;
         EXPECT_TRUE(small.pixels() == expected.pixels()) << row.name;
+        if (row.fill.a != 0) {
+            EXPECT_EQ(small.pixels(), std::vector<Rgba>(small.pixels().size(), row.fill)) << row.name << " stays flat";
+        }
+    }
+}
+
+// The preview's halving, worked out from the definition: the mean of each
+// 2 x 2 block to the nearest level, halves up.
+TEST(Downscale, HalvingGivesEachBlocksMeanToTheNearestLevel) {
+    const Canvas source = Noise(65, 49, 11);
+    const Canvas half = Downscale(source, 2);
+    ASSERT_EQ(half.width(), 32);
+    ASSERT_EQ(half.height(), 24);
+    for (int32_t y = 0; y < half.height(); ++y) {
+        for (int32_t x = 0; x < half.width(); ++x) {
+            const auto mean = [&](uint8_t Rgba::*channel) {
+                const int sum = source.at(2 * x, 2 * y).*channel + source.at(2 * x + 1, 2 * y).*channel +
+                                source.at(2 * x, 2 * y + 1).*channel + source.at(2 * x + 1, 2 * y + 1).*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            EXPECT_EQ(half.at(x, y), (Rgba{mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), 255})) << x << "," << y;
+        }
     }
 }
 

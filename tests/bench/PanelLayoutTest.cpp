@@ -127,6 +127,9 @@ TEST_F(PanelLayoutTest, ARepeatedModuleOrAPanelOfNoGaugeOfOursIsRefused) {
          "panel.cfg:6: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI, 0, 0\ngauge01=vrex_blue_adi!Vrex_ADI, 0, 0\n",
          "panel.cfg:4: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
+        {"[Window00]\nsize_mm=9,9\ngauge00=qv737_Radio, 0, 0\ngauge01=Vrex_Grey_ADI, 0, 0\n"
+         "gauge02=Vrex_Blue_ADI, 0, 0\ngauge03=VREX_GREY_ADI, 0, 0\n",
+         "panel.cfg:6: VREX_GREY_ADI is placed already (panel.cfg:4); the bench loads each module once"},
     };
     for (const Case& c : cases) {
         Result<PanelLayout> layout = LayOut(c.text);

@@ -160,6 +160,30 @@ TEST(Resample, TransparentPixelsLendNoColour) {
     EXPECT_EQ(Resample(clear, 2, 2).pixels(), std::vector<Rgba>(4, Rgba{0, 0, 0, 0}));
 }
 
+TEST(Resample, AnAreaScalesAsACopyOfItWould) {
+    const PixelRect area{3, 2, 12, 8};
+    const struct {
+        const char* name;
+        uint8_t alpha;
+        int32_t width;
+        int32_t height;
+    } cases[] = {{"halved", 255, 6, 4},
+                 {"halved, translucent", 90, 6, 4},
+                 {"shrunk", 255, 5, 3},
+                 {"grown", 200, 20, 13}};
+    for (const auto& c : cases) {
+        const Canvas source = Pattern(20, 15, c.alpha);
+        Canvas copy(area.width, area.height);
+        for (int32_t y = 0; y < area.height; ++y) {
+            for (int32_t x = 0; x < area.width; ++x) copy.at(x, y) = source.at(area.x + x, area.y + y);
+        }
+        Resampler resampler;
+        Canvas scaled;
+        resampler.Scale(source, area, c.width, c.height, scaled);
+        EXPECT_EQ(scaled.pixels(), Resample(copy, c.width, c.height).pixels()) << c.name;
+    }
+}
+
 TEST(Resample, AResamplerTakesNewSizesBetweenCalls) {
     Resampler resampler;
     Canvas target;

@@ -1,27 +1,23 @@
 // The simulated aircraft: host variables from a scenario, settings only at
-// their keyframes, and the decision height in the shared block.
+// their keyframes and on the radio that reads them, and the decision height
+// in the shared block.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "adi/SharedConstants.h"
 #include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
 #include "platform/posix/PlatformControl.h"
+#include "radio/Bcd.h"
+#include "radio/RadioHeads.h"
 
 using namespace flight;
 using namespace frame;
 using namespace host;
 
 namespace {
-
-TEST(SimulatedAircraft, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
-    const std::string zero = SharedBlockText(0);
-    EXPECT_EQ(zero.size(), 219u) << "0, 99 times ' 0', 20 blanks";
-    EXPECT_EQ(zero.substr(0, 6), "0 0 0 ");
-    EXPECT_EQ(SharedBlockText(200).substr(0, 6), "200 0 ");
-    EXPECT_EQ(zero.substr(zero.size() - 21), "0" + std::string(20, ' '));
-}
 
 class Flight : public ::testing::Test {
 protected:
@@ -69,6 +65,75 @@ TEST_F(Flight, RadioSettingsActOnceAndLeaveTheGaugesChangesAlone) {
     EXPECT_EQ(variables.Int(kCommMegahertzBcd), 0x2150);
 }
 
+// What the radio stack reads of each radio, through its own table.
+uint32_t HeadFrequency(const VariableStore& variables, radio::RadioHeadIndex head) {
+    const HostRadio& read = radio::kRadioHeads[head].radio;
+    return static_cast<uint32_t>(radio::BcdToDecimal(variables.Int(read.variable))) + read.decodedOffset;
+}
+
+TEST_F(Flight, EachRadioSettingReachesTheHeadThatReadsIt) {
+    const Scenario s = Parsed("at 0 comm 121.50 nav1 110.30 nav2 113.90 adf 350\n");
+    SimulatedAircraft flight(s);
+    ASSERT_TRUE(flight.Fly(variables, -1, 0).ok());
+    const struct {
+        const char* name;
+        radio::RadioHeadIndex head;
+        uint32_t frequency;
+    } heads[] = {{"COMM", radio::kCommHead, 12150},
+                 {"NAV1", radio::kNav1Head, 11030},
+                 {"NAV2", radio::kNav2Head, 11390},
+                 {"ADF", radio::kAdfHead, 350}};
+    for (const auto& row : heads) EXPECT_EQ(HeadFrequency(variables, row.head), row.frequency) << row.name;
+}
+
+TEST_F(Flight, EachIdentSettingLightsTheLampOfItsOwnRadio) {
+    const struct {
+        const char* setting;
+        radio::RadioHeadIndex head;
+    } idents[] = {{"nav1-ident", radio::kNav1Head}, {"nav2-ident", radio::kNav2Head}, {"adf-ident", radio::kAdfHead}};
+    for (const auto& lit : idents) {
+        const Scenario s = Parsed(std::string("at 0 ") + lit.setting + " 1\n");
+        SimulatedAircraft flight(s);
+        VariableStore lamps;
+        ASSERT_TRUE(flight.Fly(lamps, -1, 0).ok());
+        for (const auto& lamp : idents) {
+            EXPECT_EQ(lamps.Number(radio::kRadioHeads[lamp.head].radio.identLamp), lamp.head == lit.head ? 1.0 : 0.0)
+                << lit.setting << " 1, the lamp of " << lamp.setting;
+        }
+    }
+}
+
+// The block's whole text, as another gauge of the panel would read it.
+std::string SharedBlockText() {
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(adi::kSharedBlockName);
+    if (mapping == nullptr) return "(no block)";
+    const platform::SharedView view = platform::MapSharedView(mapping);
+    const std::string text = view.address != nullptr ? reinterpret_cast<const char*>(view.address) : "(not mapped)";
+    if (view.address != nullptr) platform::UnmapSharedView(view.address);
+    platform::CloseSharedMapping(mapping);
+    return text;
+}
+
+TEST_F(Flight, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
+    const struct {
+        const char* feet;
+        const char* firstValues;
+    } cases[] = {{"0", "0 0 0 "}, {"200", "200 0 "}};
+    for (const auto& c : cases) {
+        const Scenario s = Parsed(std::string("at 0 decision-height ") + c.feet + "\n");
+        SimulatedAircraft flight(s);
+        ASSERT_TRUE(flight.Fly(variables, -1, 0).ok()) << c.feet;
+        const std::string text = SharedBlockText();
+        ASSERT_EQ(text.size(), std::strlen(c.feet) + 218u) << c.feet << ", 99 times ' 0', 20 blanks";
+        EXPECT_EQ(text.substr(0, std::strlen(c.firstValues)), c.firstValues);
+        EXPECT_EQ(text.substr(text.size() - 21), "0" + std::string(20, ' ')) << c.feet;
+        adi::SharedValues values = {-1};
+        EXPECT_EQ(adi::ReadSharedValues(reinterpret_cast<const uint8_t*>(text.c_str()), text.size(), values),
+                  adi::kSharedValuesRead) << c.feet;
+        EXPECT_EQ(std::to_string(values[0]), c.feet) << "the ADI reads the decision height back";
+    }
+}
+
 TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     const Scenario s = Parsed("at 0 decision-height 200\nat 4 decision-height 350\n");
     SimulatedAircraft flight(s);
@@ -77,7 +142,7 @@ TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     EXPECT_EQ(*published, 200u);
 
     // Read back as another gauge of the panel would.
-    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(kSharedBlockName);
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(adi::kSharedBlockName);
     ASSERT_NE(mapping, nullptr);
     const platform::SharedView view = platform::MapSharedView(mapping);
     ASSERT_NE(view.address, nullptr);
@@ -89,7 +154,7 @@ TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     ASSERT_TRUE(published.ok());
     EXPECT_EQ(*published, 350u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.address), 6), "350 0 ");
-    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), SharedBlockText(350).size());
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(view.address)), 3u + 99 * 2 + 20) << "all of 350's text";
     platform::UnmapSharedView(view.address);
     platform::CloseSharedMapping(mapping);
 }

@@ -8,6 +8,7 @@
 //   trace_flight_writer MODULE LABEL SEED OUT
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,10 @@
 
 #include <unistd.h>
 
+#include "adi/Callouts.h"
+#include "adi/UpdateCycle.h"
+#include "frame/HostIds.h"
+#include "flight/FrameClock.h"
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -50,16 +55,32 @@ private:
     uint64_t state_;
 };
 
-constexpr int kCalloutFeet[] = {2500, 1000, 500, 400, 300, 200, 100, 50, 40, 30, 20, 10};
 constexpr int kGroundFeet = 100;
-constexpr int kAboveWheelsFeet = 13;   // the radio altitude is 13 feet less than the height above the ground
 constexpr double kSecondsPerBand = 2.5;
-constexpr double kStartSeconds = 2.5;  // the ADI arms no callout before its 30th update
 
+// The altitude at which the ADI reads `radioAltitudeFeet`.
 std::string Altitude(double radioAltitudeFeet) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", radioAltitudeFeet + kGroundFeet + kAboveWheelsFeet);
+    std::snprintf(text, sizeof text, "%.2f", radioAltitudeFeet + kGroundFeet + hostvar::kAltitudeAboveWheelsFeet);
     return text;
+}
+
+// The ADI's callouts at heights of their own, from the top; the decision
+// height's moves with the flight's random decision heights.
+std::vector<uint32_t> FixedCalloutFeet() {
+    std::vector<uint32_t> feet;
+    for (size_t i = 0; i < adi::kCalloutCount; ++i) {
+        if (!adi::kCallouts[i].atDecisionHeight) feet.push_back(adi::kCallouts[i].fixedThresholdFeet);
+    }
+    return feet;
+}
+
+// The ADI arms no callout before its start-up count of update calls has
+// run, one call a frame at the trace's frame rate: the descent begins at the
+// first whole band after that.
+double StartSeconds() {
+    const double startupSeconds = adi::kStartupCalls / flight::kDefaultFrameRate;
+    return std::ceil(startupSeconds / kSecondsPerBand) * kSecondsPerBand;
 }
 
 }  // namespace
@@ -92,14 +113,15 @@ int main(int argc, char** argv) {
         (void)host.Kill(*gauge);
     }
 
-    const double bands = sizeof kCalloutFeet / sizeof kCalloutFeet[0];
-    const double landing = kStartSeconds + (bands + 1) * kSecondsPerBand;
+    const std::vector<uint32_t> calloutFeet = FixedCalloutFeet();
+    const double startSeconds = StartSeconds();
+    const double landing = startSeconds + (static_cast<double>(calloutFeet.size()) + 1) * kSecondsPerBand;
     std::vector<std::pair<double, std::string>> keyframes;  // written in time order
     const auto at = [&keyframes](double seconds, const std::string& pairs) { keyframes.emplace_back(seconds, pairs); };
     at(0, "altitude " + Altitude(2600 + random.Whole(0, 300)) + " ground " + std::to_string(kGroundFeet) +
               " decision-height " + std::to_string(random.Whole(0, 600)));
-    double time = kStartSeconds;
-    for (int threshold : kCalloutFeet) {
+    double time = startSeconds;
+    for (const uint32_t threshold : calloutFeet) {
         // Just above the arming height, then at or a little below the threshold.
         at(time, "altitude " + Altitude(threshold + 1 + random.Whole(0, 100) / 100.0));
         at(time + kSecondsPerBand / 2, "altitude " + Altitude(threshold - random.Whole(0, 100) / 100.0) +
