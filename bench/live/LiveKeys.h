@@ -22,6 +22,7 @@ enum class LiveCommand : uint8_t {
     Pause,
     Overlay,
     Screenshot,
+    Edit,
     Quit,
 };
 
@@ -32,7 +33,7 @@ struct KeyBinding {
     const char* action;   // what it does, for --help and the overlay
 };
 
-extern const KeyBinding kKeyBindings[20];
+extern const KeyBinding kKeyBindings[21];
 
 // The command of a key, or none for a key that does nothing.
 std::optional<LiveCommand> CommandForKey(SDL_Keycode key);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "bench/live/EditOverlay.h"
 #include "bench/live/LiveSession.h"
 #include "bench/live/LiveWindow.h"
 #include "bench/live/StateOverlay.h"
@@ -108,22 +109,41 @@ private:
         switch (event.type) {
             case SDL_QUIT: running_ = false; break;
             case SDL_KEYDOWN: {
+                if (session_.editing() && EditKey(event.key.keysym)) break;
                 const std::optional<LiveCommand> command = CommandForKey(event.key.keysym.sym);
                 // A held key repeats only what steers the aircraft.
                 if (command && (event.key.repeat == 0 || IsFlightCommand(*command))) Do(*command);
                 break;
             }
-            case SDL_MOUSEMOTION: MoveTo(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEMOTION:
+                MoveTo(event.motion.x, event.motion.y);
+                if (session_.editing() && dragging_ && pointer_) {
+                    session_.EditDragTo(pointer_->x, pointer_->y, (SDL_GetModState() & KMOD_SHIFT) != 0);
+                    dirty_ = true;
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 MoveTo(event.button.x, event.button.y);
-                if (pointer_) {
-                    session_.Click(pointer_->x, pointer_->y, kMouseLeftClick);
-                    repeat_.Press(Now());
+                if (!pointer_) break;
+                // In edit mode the clicks go to the editor, not to the gauges.
+                if (session_.editing()) {
+                    session_.EditPress(pointer_->x, pointer_->y);
+                    dragging_ = true;
+                    dirty_ = true;
+                    break;
                 }
+                session_.Click(pointer_->x, pointer_->y, kMouseLeftClick);
+                repeat_.Press(Now());
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) repeat_.Release();
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                repeat_.Release();
+                if (dragging_) {
+                    dragging_ = false;
+                    session_.EditRelease();
+                    ShowEditing();
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
@@ -145,6 +165,16 @@ private:
                 dirty_ = true;
                 break;
             case LiveCommand::Screenshot: SaveScreenshot(); break;
+            case LiveCommand::Edit:
+                if (Status toggled = session_.ToggleEditing(); !toggled) {
+                    std::fprintf(stderr, "gaugebench live: %s\n", toggled.message().c_str());
+                    window_.SetTitle(std::string(kWindowTitle) + " - " + toggled.message());
+                    break;
+                }
+                dragging_ = false;
+                repeat_.Release();
+                ShowEditing();
+                break;
             default:
                 if (Status done = session_.Command(command); !done) {
                     failure_ = done;
@@ -153,6 +183,41 @@ private:
                 dirty_ = true;
                 break;
         }
+    }
+
+    // Edit mode's keys: arrows nudge the selected gauge by a unit (ten with
+    // Shift), Ctrl+Z and Ctrl+Y undo and redo. False for a key it leaves to
+    // the flight: the arrows steer the aircraft while nothing is selected.
+    bool EditKey(const SDL_Keysym& key) {
+        const bool control = (key.mod & KMOD_CTRL) != 0;
+        const int32_t step = (key.mod & KMOD_SHIFT) != 0 ? 10 : 1;
+        if (control && key.sym == SDLK_z) {
+            session_.EditUndo();
+        } else if (control && key.sym == SDLK_y) {
+            session_.EditRedo();
+        } else if (session_.editor().selected() && (key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT || key.sym == SDLK_UP ||
+                                                    key.sym == SDLK_DOWN)) {
+            const int32_t dx = key.sym == SDLK_LEFT ? -step : key.sym == SDLK_RIGHT ? step : 0;
+            const int32_t dy = key.sym == SDLK_UP ? -step : key.sym == SDLK_DOWN ? step : 0;
+            session_.EditNudge(dx, dy);
+        } else {
+            return false;
+        }
+        ShowEditing();
+        return true;
+    }
+
+    // The title says whether edit mode is on and whether edits are unsaved.
+    void ShowEditing() {
+        dirty_ = true;
+        if (!session_.editing()) {
+            window_.SetTitle(session_.editorOpened() && session_.editor().unsaved()
+                                 ? std::string(kWindowTitle) + " - unsaved edits"
+                                 : std::string(kWindowTitle));
+            return;
+        }
+        window_.SetTitle(std::string(kWindowTitle) + " - editing " + options_.panelPath +
+                         (session_.editor().unsaved() ? " (unsaved edits)" : ""));
     }
 
     // A picture that cannot be saved is told in the window's title, where
@@ -196,6 +261,14 @@ private:
         dirty_ = false;
         session_.Render(canvas_, text_);
         std::vector<LiveWindow::Box> boxes;
+        Canvas readout;
+        if (session_.editing()) {
+            DrawEditOverlay(canvas_, text_, session_.editor());
+            if (pointer_) {
+                readout = TextBox(text_, {session_.editor().Readout(pointer_->x, pointer_->y)}, kHelpLineHeight);
+                boxes.push_back(LiveWindow::Box{&readout, kOverlayMargin, window_.size().height - readout.height() - kOverlayMargin});
+            }
+        }
         Canvas overlay;
         if (overlay_) {
             overlay = TextBox(text_, StateOverlayLines(session_.flight(), session_.variables()), kOverlayLineHeight);
@@ -213,6 +286,7 @@ private:
     TextRenderer& text_;
     const LiveOptions& options_;
     Canvas canvas_;
+    bool dragging_ = false;  // edit mode: the left button is down on the panel
     Canvas helpBox_;
     std::string helpText_;
     std::optional<Point> pointer_;  // the panel pixel under the mouse

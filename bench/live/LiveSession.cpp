@@ -111,6 +111,78 @@ Status LiveSession::Step() { return gauges_->Step(flight_); }
 
 host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return gauges_->Click(x, y, action); }
 
+Status LiveSession::ToggleEditing() {
+    if (options_.panelPath.empty()) return Error{"edit mode edits a panel file: start with --panel FILE"};
+    if (!editor_) {
+        const Panel& panel = gauges_->panel();
+        std::vector<EditItem> items;
+        // The placeholders lie under the gauges: the gauges come last, on top.
+        for (size_t i = 0; i < panel.placeholders().size(); ++i) {
+            const Placeholder& placeholder = panel.placeholders()[i];
+            items.push_back(EditItem{placeholder.module, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
+                                     false});
+            editTargets_.push_back(EditTarget{false, i});
+        }
+        for (size_t i = 0; i < panel.gauges().size(); ++i) {
+            const Panel::Gauge& gauge = panel.gauges()[i];
+            if (!gauge.placement.check) continue;
+            const PlacementCheck& check = *gauge.placement.check;
+            items.push_back(EditItem{check.lineName, check.line,
+                                     PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
+                                     panel.FaceArea(check.face), check.size.has_value()});
+            editTargets_.push_back(EditTarget{true, i});
+        }
+        std::vector<EditWindow> windows;
+        for (size_t i = 0; i < panel.faces().size(); ++i) {
+            const std::string& title = panel.faces()[i].title;
+            windows.push_back(EditWindow{title.empty() ? "window" : title, panel.FaceArea(i)});
+        }
+        editor_.emplace(std::move(items), std::move(windows));
+    }
+    editing_ = !editing_;
+    Note("edit", editing_ ? "entered" : "left", "");
+    return Ok();
+}
+
+void LiveSession::Place(std::optional<size_t> item) {
+    if (!item) return;
+    const EditTarget& target = editTargets_[*item];
+    const PixelRect& area = editor_->items()[*item].area;
+    if (target.gauge) {
+        gauges_->PlaceGauge(target.index, area);
+    } else {
+        gauges_->PlacePlaceholder(target.index, area);
+    }
+}
+
+void LiveSession::NoteEdit(const char* what, std::optional<size_t> item) {
+    if (item) Note("edit", what, PanelEditor::Label(editor_->items()[*item]));
+}
+
+void LiveSession::EditPress(int32_t x, int32_t y) { editor_->Press(x, y); }
+
+void LiveSession::EditDragTo(int32_t x, int32_t y, bool keepAspect) { Place(editor_->DragTo(x, y, keepAspect)); }
+
+void LiveSession::EditRelease() { NoteEdit("dragged", editor_->Release()); }
+
+void LiveSession::EditNudge(int32_t dx, int32_t dy) {
+    const std::optional<size_t> item = editor_->Nudge(dx, dy);
+    Place(item);
+    NoteEdit("nudged", item);
+}
+
+void LiveSession::EditUndo() {
+    const std::optional<size_t> item = editor_->Undo();
+    Place(item);
+    NoteEdit("undone", item);
+}
+
+void LiveSession::EditRedo() {
+    const std::optional<size_t> item = editor_->Redo();
+    Place(item);
+    NoteEdit("redone", item);
+}
+
 Status LiveSession::Command(LiveCommand command) {
     switch (command) {
         case LiveCommand::StartScenario: {

@@ -12,6 +12,7 @@
 #include "bench/live/LiveFlight.h"
 #include "bench/live/LiveOptions.h"
 #include "bench/live/MouseAreas.h"
+#include "bench/live/PanelEditor.h"
 #include "bench/output/EventLog.h"
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelPlatform.h"
@@ -33,6 +34,24 @@ public:
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
+    // Edit mode, on a panel file only: the panel's gauge lines, our gauges
+    // and the placeholders alike, moved and sized while the gauges fly.
+    // Entering it the first time gathers them; the edits and their history
+    // last the whole session. Refused without a panel file.
+    Status ToggleEditing();
+    bool editing() const { return editing_; }
+    // The editor, once edit mode was entered.
+    bool editorOpened() const { return editor_.has_value(); }
+    const PanelEditor& editor() const { return *editor_; }
+    // The pointer's press, drag and release, and the keys' nudges, undo and
+    // redo: each placed on the panel at once; each finished edit is logged.
+    void EditPress(int32_t x, int32_t y);
+    void EditDragTo(int32_t x, int32_t y, bool keepAspect);
+    void EditRelease();
+    void EditNudge(int32_t dx, int32_t dy);
+    void EditUndo();
+    void EditRedo();
+
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
     // not start again, or when a click of the scenario lies outside its gauge
@@ -75,6 +94,16 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
+    // Each editor item's gauge or placeholder in the panel session.
+    struct EditTarget {
+        bool gauge;
+        size_t index;
+    };
+    std::optional<PanelEditor> editor_;
+    std::vector<EditTarget> editTargets_;
+    bool editing_ = false;
+    void Place(std::optional<size_t> item);
+    void NoteEdit(const char* what, std::optional<size_t> item);
 };
 
 }  // namespace bench

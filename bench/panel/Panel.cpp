@@ -78,6 +78,24 @@ Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {
     return Ok();
 }
 
+void Panel::PlaceGauge(size_t index, const PixelRect& area) {
+    Gauge& gauge = gauges_.at(index);
+    gauge.placement.x = area.x;
+    gauge.placement.y = area.y;
+    if (gauge.drawn.width != area.width || gauge.drawn.height != area.height) {
+        gauge.drawn = Size{area.width, area.height};
+        if (gauge.placement.check) gauge.placement.check->size = GaugeLineSize{area.width, area.height};
+    }
+    // A window whose height follows its gauges follows this one too.
+    backdropStale_ = true;
+    Map();
+}
+
+void Panel::PlacePlaceholder(size_t index, const PixelRect& area) {
+    placeholders_.at(index).area = area;
+    backdropStale_ = true;
+}
+
 void Panel::Furnish(const PanelLayout& layout) {
     reserved_ = layout.windows;
     faces_ = layout.faces;
@@ -156,9 +174,12 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
 }
 
 void Panel::Render(Canvas& canvas, TextRenderer& text) const {
-    if (backdrop_.width() != canvas.width() || backdrop_.height() != canvas.height()) {
+    if (backdropStale_ || backdrop_.width() != canvas.width() || backdrop_.height() != canvas.height()) {
         backdrop_ = Canvas(canvas.width(), canvas.height());
         DrawBackdrop(backdrop_, text);
+        // The kept picture stands on the old backdrop.
+        picture_ = PanelPicture();
+        backdropStale_ = false;
     }
     placed_.clear();
     for (const Gauge& gauge : gauges_) {

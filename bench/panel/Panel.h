@@ -51,6 +51,14 @@ public:
     // The panel file's windows and placeholders, from its layout; the panel
     // is at least as large as the windows.
     void Furnish(const PanelLayout& layout);
+    const std::vector<WindowFace>& faces() const { return faces_; }
+    const std::vector<Placeholder>& placeholders() const { return placeholders_; }
+
+    // Edit mode: a gauge or a placeholder given a new place and size on the
+    // panel while the gauges fly. A gauge whose size changes asks for that
+    // size on its line from then on.
+    void PlaceGauge(size_t gauge, const PixelRect& area);
+    void PlacePlaceholder(size_t placeholder, const PixelRect& area);
     // The smallest panel that holds every gauge, window and placeholder.
     frame::Size size() const;
     // A window's area; one whose height follows its gauges reaches to the
@@ -83,6 +91,7 @@ private:
     void DrawBackdrop(Canvas& backdrop, TextRenderer& text) const;
     // What a render keeps for the next; a render changes no state of the panel itself.
     mutable Canvas backdrop_;
+    mutable bool backdropStale_ = false;  // a window or placeholder moved since it was drawn
     mutable PanelPicture picture_;
     mutable std::vector<PanelPicture::Placed> placed_;
 };

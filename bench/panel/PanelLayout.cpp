@@ -153,7 +153,10 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
                 continue;
             }
             layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
-                                                   PlacementCheck{origin, line.gaugeName, line.size, face}});
+                                                   PlacementCheck{origin, line.gaugeName, line.size, face,
+                                                                  line.gaugeName.empty() ? line.module
+                                                                                         : line.module + "!" + line.gaugeName,
+                                                                  line.line}});
         }
     }
     if (const std::optional<RepeatedModule> repeated = FindRepeatedModule(layout.gauges)) {

@@ -42,6 +42,8 @@ struct PlacementCheck {
     std::string gaugeName;     // the name the module's gauge must declare; empty: whatever its one gauge is
     std::optional<GaugeLineSize> size;  // the size the line gives, which must come to the gauge's own
     size_t face;               // its window in PanelLayout::faces, which clips it
+    std::string lineName;      // the line's own name as written: "module!gauge", or the module
+    int line = 0;              // the line in the file
 };
 
 struct GaugePlacement {

@@ -54,6 +54,16 @@ host::ClickResult PanelSession::Click(int32_t x, int32_t y, uint32_t action) {
     return loop_.Click(flight::ClickTarget{hit->gauge, frame::Point{hit->x, hit->y}, frame::Point{x, y}}, action);
 }
 
+void PanelSession::PlaceGauge(size_t gauge, const PixelRect& area) {
+    gauges_->panel.PlaceGauge(gauge, area);
+    layout_.gauges.at(gauge) = gauges_->panel.gauges()[gauge].placement;
+}
+
+void PanelSession::PlacePlaceholder(size_t placeholder, const PixelRect& area) {
+    gauges_->panel.PlacePlaceholder(placeholder, area);
+    layout_.placeholders.at(placeholder).area = area;
+}
+
 void PanelSession::EventAnswered(uint32_t id, uint32_t parameter) {
     log_.Add("event", Hex(id), "parameter " + Hex(parameter));
 }

@@ -53,6 +53,12 @@ public:
     // Kills every gauge still running; the sounds each stops are logged.
     Status Kill() { return loop_.Kill(); }
 
+    // Edit mode: a gauge or placeholder placed anew while the gauges fly;
+    // the layout keeps it for a restart.
+    void PlaceGauge(size_t gauge, const PixelRect& area);
+    void PlacePlaceholder(size_t placeholder, const PixelRect& area);
+    const PanelLayout& layout() const { return layout_; }
+
     // Started and not yet run a frame.
     bool fresh() const { return loop_.fresh(); }
     const flight::FlightLoop& loop() const { return loop_; }

@@ -302,7 +302,7 @@ constexpr const char* kAdiModule = GAUGES_DIR "/Vrex_Blue_ADI.so";
 // A gauge line of window `face`, of the size `size` gives (none: its own).
 GaugePlacement Line(const char* label, const char* module, int32_t x, int32_t y, std::optional<GaugeLineSize> size,
                     size_t face) {
-    return GaugePlacement{label, module, x, y, PlacementCheck{std::string("p:") + label, "", size, face}};
+    return GaugePlacement{label, module, x, y, PlacementCheck{std::string("p:") + label, "", size, face, label, 0}};
 }
 
 PanelLayout Windows(std::vector<WindowFace> faces, std::vector<GaugePlacement> gauges) {

@@ -238,6 +238,40 @@ TEST_F(LiveWindowTest, WithoutASoundCardItSaysSoInOneLineAndKeepsTheLibrariesQui
     EXPECT_NE(log.find(",panel,audio,sdl,0 sound objects\n"), std::string::npos) << log;
 }
 
+// The standard panel's layout written as a panel file: the radio stack's
+// window on the left, the ADI's to its right.
+constexpr const char* kStandardPanelFile =
+    "[Window Titles]\nWindow00=Radio stack\nWindow01=ADI\n"
+    "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n"
+    "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+
+// Edit mode: E turns it on, a drag moves the ADI while the gauges fly, a
+// click no longer reaches the gauges' areas, Ctrl+Z undoes the move, and
+// the title says whether edits are unsaved.
+TEST_F(LiveWindowTest, EditModeDragsAGaugeAndUndoesItAndKeepsClicksFromTheGauges) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << kStandardPanelFile;
+    Start({"--audio", "none", "--panel", panel.string()});
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("e");
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("editing") != std::string::npos; })) << x->Title();
+
+    const PixelRect adiCorner{470, 0, 40, 40};
+    const Canvas before = Grab(adiCorner);
+    x->Drag(470 + 100, 100, 470 + 120, 110);
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    ASSERT_TRUE(WaitUntil([&] { return Grab(adiCorner).pixels() != before.pixels(); })) << "the ADI stays where it was";
+
+    x->Click(kNav1LeftUpperLeftQuarter.x, kNav1LeftUpperLeftQuarter.y);  // selects the radio stack, tunes nothing
+    x->PressKeyWith("Control_L", "z");  // the last edit: the drag
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") == std::string::npos; })) << x->Title();
+
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,edit,dragged,\"Vrex_Blue_ADI, line 11: 20, 10, 276 x 258\"\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(",panel,edit,undone,\"Vrex_Blue_ADI, line 11: 0, 0, 276 x 258\"\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(",radio,click,"), std::string::npos) << "a click in edit mode reached the radio\n" << log;
+}
+
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {
     const fs::path output = fs::path(LIVE_TEST_DIR) / "without-display.txt";
     fs::create_directories(output.parent_path());

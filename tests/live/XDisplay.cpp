@@ -191,6 +191,24 @@ void XClient::Click(int32_t windowX, int32_t windowY) {
     XSync(display_, False);
 }
 
+void XClient::Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    MoveTo(fromX, fromY);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+    MoveTo((fromX + toX) / 2, (fromY + toY) / 2);
+    MoveTo(toX, toY);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::PressKeyWith(const char* heldKeysymName, const char* keysymName) {
+    const KeyCode held = XKeysymToKeycode(display_, XStringToKeysym(heldKeysymName));
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+    PressKey(keysymName);
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
+    XSync(display_, False);
+}
+
 void XClient::PressKey(const char* keysymName) {
     const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
     XTestFakeKeyEvent(display_, key, True, CurrentTime);

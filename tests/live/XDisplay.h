@@ -79,7 +79,11 @@ public:
     bench::Canvas Grab(int32_t x, int32_t y, int32_t width, int32_t height);
     void MoveTo(int32_t windowX, int32_t windowY);
     void Click(int32_t windowX, int32_t windowY);
+    // A left drag from one point to another, through a point between.
+    void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
     void PressKey(const char* keysymName);
+    // A key pressed while another is held: "Control_L" with "z".
+    void PressKeyWith(const char* heldKeysymName, const char* keysymName);
     PointerPicture Pointer();
 
 private:

@@ -1,0 +1,13 @@
+#pragma once
+// What edit mode draws over the panel: every gauge line's outline and label
+// (its name, its line, its numbers in its window's units), the selected one
+// brighter with the handle that resizes it.
+#include "bench/live/PanelEditor.h"
+#include "bench/render/Canvas.h"
+#include "bench/render/TextRenderer.h"
+
+namespace bench {
+
+void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelEditor& editor);
+
+}  // namespace bench

@@ -1,0 +1,97 @@
+#pragma once
+// Edit mode of the live panel, as logic without a window: the gauge lines
+// a designer can move and size (our gauges and the placeholders alike), the
+// one selected, the drag under way, and every edit made, each undoable
+// through the whole session. One unit of a window's size_mm is one panel
+// pixel, so an edit in pixels is an edit of the line's numbers.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/PixelRect.h"
+
+namespace bench {
+
+struct EditItem {
+    std::string name;  // the line's own name: "module!gauge", or the module
+    int line;          // in the panel file
+    PixelRect area;    // on the panel: its place and its size
+    PixelRect window;  // its window on the panel, whose top left corner is the line's 0, 0
+    bool resized;      // its line gives (or will give) a width and height
+};
+
+// A window of the panel file, as the readout names it.
+struct EditWindow {
+    std::string section;  // "Window01", as the file writes it
+    PixelRect area;       // on the panel
+};
+
+// One edit: an item's area before and after.
+struct ItemEdit {
+    size_t item;
+    PixelRect before;
+    PixelRect after;
+    bool resized;  // the edit changed its size, so its line gains a width and height
+};
+
+// The side of the square handle at a selected item's lower right corner that
+// a drag resizes it by.
+constexpr int32_t kResizeHandle = 8;
+
+class PanelEditor {
+public:
+    // The items in drawing order: the last lies on top.
+    PanelEditor(std::vector<EditItem> items, std::vector<EditWindow> windows)
+        : items_(std::move(items)), windows_(std::move(windows)) {}
+
+    const std::vector<EditItem>& items() const { return items_; }
+    std::optional<size_t> selected() const { return selected_; }
+
+    // A left press at a panel pixel: on the selected item's handle it begins
+    // a resize; else it selects the item on top there (the last drawn) and
+    // begins a move, or selects nothing.
+    void Press(int32_t x, int32_t y);
+    // The pointer moves with the button down: the item follows. With
+    // `keepAspect`, a resize keeps the item's proportions.
+    // Returns the item whose area changed.
+    std::optional<size_t> DragTo(int32_t x, int32_t y, bool keepAspect);
+    // The button comes up: the drag is one edit, if it changed anything.
+    std::optional<size_t> Release();
+    // Moves the selected item by whole units: one edit.
+    std::optional<size_t> Nudge(int32_t dx, int32_t dy);
+    std::optional<size_t> Undo();
+    std::optional<size_t> Redo();
+
+    bool unsaved() const { return !savedAt_ || *savedAt_ != done_.size(); }
+    void MarkSaved();
+    const std::vector<ItemEdit>& edits() const { return done_; }
+
+    // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258": the line's name,
+    // its line and its numbers in its window's units.
+    static std::string Label(const EditItem& item);
+    // "Window01 14, 30 (panel 300, 62)": where a panel pixel lies in the
+    // units of the window under it (the last in the file there), and on
+    // the canvas.
+    std::string Readout(int32_t x, int32_t y) const;
+
+private:
+    std::optional<size_t> Apply(size_t item, PixelRect area, bool resized);
+    bool OnHandle(int32_t x, int32_t y) const;
+
+    std::vector<EditItem> items_;
+    std::vector<EditWindow> windows_;
+    std::optional<size_t> selected_;
+    enum class Drag { None, Move, Resize } drag_ = Drag::None;
+    int32_t grabX_ = 0;  // the press, and the area when it began
+    int32_t grabY_ = 0;
+    PixelRect grabbed_{0, 0, 0, 0};
+    bool grabbedResized_ = false;
+    std::vector<ItemEdit> done_;
+    std::vector<ItemEdit> undone_;
+    // The edits done when last saved; none once an edit replaced one of
+    // those undone, so that no undo or redo gets back to the saved state.
+    std::optional<size_t> savedAt_ = 0;
+};
+
+}  // namespace bench
