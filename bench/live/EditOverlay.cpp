@@ -7,7 +7,7 @@ namespace {
 constexpr Rgba kOutline{90, 200, 230, 255};
 constexpr Rgba kSelected{255, 210, 60, 255};
 constexpr Rgba kLabelBack{20, 22, 24, 255};
-constexpr int32_t kLabelHeight = 14;
+constexpr int32_t kLabelHeight = 16;
 constexpr int32_t kLabelWidth = 300;
 
 void Outline(Canvas& canvas, const PixelRect& box, Rgba colour) {
@@ -21,20 +21,25 @@ void Outline(Canvas& canvas, const PixelRect& box, Rgba colour) {
 
 void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelEditor& editor) {
     const std::vector<EditItem>& items = editor.items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const bool selected = editor.selected() == i;
+    const auto draw = [&](size_t i, bool selected) {
         const Rgba colour = selected ? kSelected : kOutline;
         const PixelRect& area = items[i].area;
         Outline(canvas, area, colour);
-        // The label stands at the top left corner, inside the item where it
-        // fits, as wide as it needs up to the canvas's edge.
+        // The label stands at the top left corner inside the item, cut to
+        // its width so that labels do not cover each other; the selected
+        // item's shows whole, over the others.
         const PixelRect label{area.x + 1, area.y + 1, kLabelWidth, kLabelHeight};
-        text.Draw(canvas, label, canvas.bounds(), PanelEditor::Label(items[i]), TextStyle{colour, kLabelBack, false, true});
+        const PixelRect clip = selected ? canvas.bounds() : Intersect(PixelRect{area.x + 1, area.y + 1, area.width - 2, kLabelHeight}, canvas.bounds());
+        text.Draw(canvas, label, clip, PanelEditor::Label(items[i]), TextStyle{colour, kLabelBack, false, true});
         if (selected) {
             canvas.Fill(PixelRect{area.right() - kResizeHandle, area.bottom() - kResizeHandle, kResizeHandle, kResizeHandle},
                         colour);
         }
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (editor.selected() != i) draw(i, false);
     }
+    if (editor.selected()) draw(*editor.selected(), true);
 }
 
 }  // namespace bench
