@@ -58,7 +58,9 @@ Status FlightLoop::Step(AircraftSource& aircraft) {
     platform::SetAudioClock(clockSeconds());
     const auto [first, end] = aircraft.DueClicks();
     for (size_t i = first; i < end; ++i) {
-        if (i < targets_.size() && targets_[i]) Click(*targets_[i], frame::kMouseLeftClick);
+        if (i < targets_.size() && targets_[i] && targets_[i]->gauge < cockpit_.gaugeCount()) {
+            Click(*targets_[i], frame::kMouseLeftClick);
+        }
     }
     Result<std::optional<uint32_t>> published = aircraft.Fly(cockpit_.host().variables());
     if (!published) return published.error();

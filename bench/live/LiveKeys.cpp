@@ -4,7 +4,7 @@ namespace bench {
 
 // Several keys may share a command (the keypad's, and the unshifted key of a
 // shifted sign); the first of a command's rows names it in the help.
-const KeyBinding kKeyBindings[21] = {
+const KeyBinding kKeyBindings[22] = {
     {SDLK_UP, LiveCommand::PitchUp, "Up", "nose up"},
     {SDLK_DOWN, LiveCommand::PitchDown, "Down", "nose down"},
     {SDLK_LEFT, LiveCommand::BankLeft, "Left", "bank further left"},
@@ -23,6 +23,7 @@ const KeyBinding kKeyBindings[21] = {
     {SDLK_o, LiveCommand::Overlay, "O", "show or hide the simulated state"},
     {SDLK_F12, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
     {SDLK_k, LiveCommand::Screenshot, "K", "save the panel as a PNG"},
+    {SDLK_r, LiveCommand::Reload, "R", "read the panel file again (with --panel); it is read again by itself when another editor saves it"},
     {SDLK_e, LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), Ctrl+Z undo, Ctrl+Y redo"},
     {SDLK_ESCAPE, LiveCommand::Quit, "Esc", "quit"},
     {SDLK_q, LiveCommand::Quit, "Q", "quit"},

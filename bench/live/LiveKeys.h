@@ -23,6 +23,7 @@ enum class LiveCommand : uint8_t {
     Overlay,
     Screenshot,
     Edit,
+    Reload,
     Quit,
 };
 
@@ -33,7 +34,7 @@ struct KeyBinding {
     const char* action;   // what it does, for --help and the overlay
 };
 
-extern const KeyBinding kKeyBindings[21];
+extern const KeyBinding kKeyBindings[22];
 
 // The command of a key, or none for a key that does nothing.
 std::optional<LiveCommand> CommandForKey(SDL_Keycode key);

@@ -29,6 +29,8 @@ constexpr int32_t kHelpOffsetY = 22;
 constexpr int32_t kOverlayMargin = 8;
 constexpr double kMostFramesBehindSeconds = 0.5;
 constexpr const char* kWindowTitle = "gaugebench live";
+// How often the panel file is looked at for another editor's save.
+constexpr double kPanelLookSeconds = 0.25;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gaugebench live: %s\n", message.c_str());
@@ -93,6 +95,7 @@ public:
                 dirty_ = true;
             }
             if (repeat_.Due(Now()) && pointer_) session_.Click(pointer_->x, pointer_->y, kMouseLeftRepeat);
+            WatchPanelFile();
             if (dirty_) {
                 if (Status shown = Show(); !shown) return shown;
             }
@@ -165,6 +168,7 @@ private:
                 dirty_ = true;
                 break;
             case LiveCommand::Screenshot: SaveScreenshot(); break;
+            case LiveCommand::Reload: Reload(); break;
             case LiveCommand::Edit:
                 if (Status toggled = session_.ToggleEditing(); !toggled) {
                     std::fprintf(stderr, "gaugebench live: %s\n", toggled.message().c_str());
@@ -205,6 +209,33 @@ private:
         }
         ShowEditing();
         return true;
+    }
+
+    // Reads the panel file again; a file that no longer reads is told in the
+    // window, over the last good layout, until one reads.
+    void Reload() {
+        const Status reloaded = session_.ReloadPanel();
+        panelMessage_ = reloaded ? "" : reloaded.message();
+        if (!reloaded) std::fprintf(stderr, "gaugebench live: %s\n", reloaded.message().c_str());
+        dragging_ = false;
+        ShowEditing();
+    }
+
+    // Another editor saved the panel file or a bitmap beside it: the panel
+    // is read again, unless edits made here are unsaved, which it would drop.
+    void WatchPanelFile() {
+        if (Now() < nextPanelLook_) return;
+        nextPanelLook_ = Now() + kPanelLookSeconds;
+        if (!session_.PanelChangedOnDisk()) return;
+        if (session_.editorOpened() && session_.editor().unsaved()) {
+            const std::string changed = "the panel file changed on disk; R reads it again and drops the edits made here";
+            if (panelMessage_ != changed) {
+                panelMessage_ = changed;
+                dirty_ = true;
+            }
+            return;
+        }
+        Reload();
     }
 
     // The title says whether edit mode is on and whether edits are unsaved.
@@ -262,6 +293,11 @@ private:
         session_.Render(canvas_, text_);
         std::vector<LiveWindow::Box> boxes;
         Canvas readout;
+        Canvas message;
+        if (!panelMessage_.empty()) {
+            message = TextBox(text_, {panelMessage_}, kHelpLineHeight);
+            boxes.push_back(LiveWindow::Box{&message, kOverlayMargin, kOverlayMargin});
+        }
         if (session_.editing()) {
             DrawEditOverlay(canvas_, text_, session_.editor());
             if (pointer_) {
@@ -287,6 +323,8 @@ private:
     const LiveOptions& options_;
     Canvas canvas_;
     bool dragging_ = false;  // edit mode: the left button is down on the panel
+    std::string panelMessage_;  // what the window says of the panel file: it does not read, or changed on disk
+    double nextPanelLook_ = 0;
     Canvas helpBox_;
     std::string helpText_;
     std::optional<Point> pointer_;  // the panel pixel under the mouse

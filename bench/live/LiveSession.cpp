@@ -69,6 +69,20 @@ std::string AudioState() {
            std::to_string(platform::LiveAudioObjects()) + " sound objects";
 }
 
+// What changes when another editor saves the panel file or one of its
+// bitmaps: the name, size and time of every file in the panel's folder.
+std::string FolderStamp(const std::string& panelPath) {
+    std::string stamp;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(panelPath).parent_path(), error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const auto size = entry.file_size(error);
+        const auto time = entry.last_write_time(error).time_since_epoch().count();
+        stamp += entry.path().filename().string() + ":" + std::to_string(size) + ":" + std::to_string(time) + "\n";
+    }
+    return stamp;
+}
+
 }  // namespace
 
 LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
@@ -82,6 +96,8 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     const fs::path gaugesFolder = fs::absolute(options.gaugesFolder);
     if (!resolved.logPath.empty()) resolved.logPath = fs::absolute(resolved.logPath).string();
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
+    resolved.gaugesFolder = gaugesFolder.string();
+    if (!resolved.panelPath.empty()) resolved.panelPath = fs::absolute(resolved.panelPath).string();
     Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
     for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
@@ -92,6 +108,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
+    if (!resolved.panelPath.empty()) live.panelStamp_ = FolderStamp(resolved.panelPath);
     const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
     live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
@@ -110,6 +127,26 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
 Status LiveSession::Step() { return gauges_->Step(flight_); }
 
 host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return gauges_->Click(x, y, action); }
+
+bool LiveSession::PanelChangedOnDisk() const {
+    return !options_.panelPath.empty() && FolderStamp(options_.panelPath) != panelStamp_;
+}
+
+Status LiveSession::ReloadPanel() {
+    if (options_.panelPath.empty()) return Error{"there is no panel file to read again: start with --panel FILE"};
+    panelStamp_ = FolderStamp(options_.panelPath);
+    Result<PanelLayout> layout =
+        LayOutPanel(options_.panelPath, options_.gaugesFolder, options_.radioSkin, options_.adiSkin);
+    if (!layout) return layout.error();
+    for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+    const bool wasEditing = editing_;
+    editor_.reset();
+    editTargets_.clear();
+    editing_ = false;
+    if (Status laidOut = gauges_->Relayout(std::move(*layout)); !laidOut) return laidOut;
+    Note("panel", "read again", options_.panelPath);
+    return wasEditing ? ToggleEditing() : Ok();
+}
 
 Status LiveSession::ToggleEditing() {
     if (options_.panelPath.empty()) return Error{"edit mode edits a panel file: start with --panel FILE"};

@@ -52,6 +52,15 @@ public:
     void EditUndo();
     void EditRedo();
 
+    // Whether the panel file, or a bitmap beside it, changed on disk since
+    // the panel was last read: another editor saved it.
+    bool PanelChangedOnDisk() const;
+    // Reads the panel file again and lays the panel out anew, the gauges
+    // flying on (see PanelSession::Relayout); the edits made here are
+    // dropped. A file that no longer reads gives its error, and the last
+    // good layout stays.
+    Status ReloadPanel();
+
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
     // not start again, or when a click of the scenario lies outside its gauge
@@ -99,6 +108,7 @@ private:
         bool gauge;
         size_t index;
     };
+    std::string panelStamp_;  // the panel folder's files as last read: names, sizes, times
     std::optional<PanelEditor> editor_;
     std::vector<EditTarget> editTargets_;
     bool editing_ = false;

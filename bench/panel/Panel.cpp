@@ -96,6 +96,17 @@ void Panel::PlacePlaceholder(size_t index, const PixelRect& area) {
     backdropStale_ = true;
 }
 
+void Panel::Relayout(const PanelLayout& layout) {
+    Furnish(layout);
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        Gauge& gauge = gauges_[i];
+        gauge.placement = layout.gauges.at(i);
+        gauge.drawn = gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
+    }
+    backdropStale_ = true;
+    Map();
+}
+
 void Panel::Furnish(const PanelLayout& layout) {
     reserved_ = layout.windows;
     faces_ = layout.faces;

@@ -59,6 +59,10 @@ public:
     // size on its line from then on.
     void PlaceGauge(size_t gauge, const PixelRect& area);
     void PlacePlaceholder(size_t placeholder, const PixelRect& area);
+    // The panel file read again with the same modules in the same order:
+    // its windows, placeholders and every gauge's place and size taken
+    // while the gauges keep running.
+    void Relayout(const PanelLayout& layout);
     // The smallest panel that holds every gauge, window and placeholder.
     frame::Size size() const;
     // A window's area; one whose height follows its gauges reaches to the

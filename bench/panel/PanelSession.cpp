@@ -64,6 +64,25 @@ void PanelSession::PlacePlaceholder(size_t placeholder, const PixelRect& area) {
     layout_.placeholders.at(placeholder).area = area;
 }
 
+Status PanelSession::Relayout(PanelLayout layout) {
+    const auto modules = [](const PanelLayout& panel) {
+        std::vector<std::string> paths;
+        for (const GaugePlacement& gauge : panel.gauges) paths.push_back(gauge.modulePath);
+        return paths;
+    };
+    const bool sameModules = modules(layout) == modules(layout_);
+    layout_ = std::move(layout);
+    if (sameModules) {
+        gauges_->panel.Relayout(layout_);
+        return Ok();
+    }
+    // Clicks aimed at the old panel's gauges have nowhere to go.
+    loop_.AimClicks({});
+    const Status killed = loop_.Kill();
+    const Status started = loop_.Start();
+    return !killed ? killed : started;
+}
+
 void PanelSession::EventAnswered(uint32_t id, uint32_t parameter) {
     log_.Add("event", Hex(id), "parameter " + Hex(parameter));
 }

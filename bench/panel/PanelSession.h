@@ -58,6 +58,10 @@ public:
     void PlaceGauge(size_t gauge, const PixelRect& area);
     void PlacePlaceholder(size_t placeholder, const PixelRect& area);
     const PanelLayout& layout() const { return layout_; }
+    // The panel laid out anew (its file read again). Gauges keep running
+    // when the modules are the same, in the same order; else every gauge is
+    // killed and the new panel's started, as at the start.
+    Status Relayout(PanelLayout layout);
 
     // Started and not yet run a frame.
     bool fresh() const { return loop_.fresh(); }

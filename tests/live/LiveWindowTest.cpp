@@ -272,6 +272,37 @@ TEST_F(LiveWindowTest, EditModeDragsAGaugeAndUndoesItAndKeepsClicksFromTheGauges
     EXPECT_EQ(log.find(",radio,click,"), std::string::npos) << "a click in edit mode reached the radio\n" << log;
 }
 
+// Another editor saves the panel file: the window shows the new layout by
+// itself while the gauges fly on, keeping what was tuned; a file that no
+// longer reads is named with its line, and the last good layout stays.
+TEST_F(LiveWindowTest, APanelFileSavedElsewhereIsReadAgainAndABrokenOneKeepsTheLastLayout) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << kStandardPanelFile;
+    Start({"--audio", "none", "--panel", panel.string()});
+    const Canvas untuned = Grab(kNav1Left);
+    x->Click(kNav1LeftUpperLeftQuarter.x, kNav1LeftUpperLeftQuarter.y);  // 108.00 to 109.00
+    ASSERT_TRUE(WaitUntil([&] { return Grab(kNav1Left).pixels() != untuned.pixels(); }));
+    const Canvas tuned = Grab(kNav1Left);
+
+    const PixelRect adiCorner{470, 150, 40, 40};  // below the window's message, at the top
+    const Canvas before = Grab(adiCorner);
+    std::string moved = kStandardPanelFile;
+    moved.replace(moved.rfind("0, 0"), 4, "30, 20");
+    std::ofstream(panel) << moved;
+    ASSERT_TRUE(WaitUntil([&] { return Grab(adiCorner).pixels() != before.pixels(); })) << "the ADI stays" << Output();
+    EXPECT_EQ(Grab(kNav1Left).pixels(), tuned.pixels()) << "the radio stack was started afresh";
+
+    const Canvas movedCorner = Grab(adiCorner);
+    std::string broken = kStandardPanelFile;
+    broken.replace(broken.rfind("0, 0"), 4, "x, 0");
+    std::ofstream(panel) << broken;
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("panel.cfg:11:") != std::string::npos; })) << Output();
+    EXPECT_EQ(Grab(adiCorner).pixels(), movedCorner.pixels()) << "the last good layout goes";
+
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,panel,read again,"), std::string::npos) << log;
+}
+
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {
     const fs::path output = fs::path(LIVE_TEST_DIR) / "without-display.txt";
     fs::create_directories(output.parent_path());
