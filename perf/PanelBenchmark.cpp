@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/live/EditOverlay.h"
+#include "bench/live/PanelEditor.h"
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelLayout.h"
 #include "bench/render/GaugeRenderer.h"
@@ -173,6 +175,89 @@ void BM_PanelRenderAfresh(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelRenderAfresh)->Unit(benchmark::kMillisecond);
 
+// A frame of live's edit mode: the panel flown as above on the example
+// aircraft panel (our two gauges among a dozen placeholders), every gauge
+// line outlined and labelled over it; at window scale 2 the picture is also
+// doubled, as the window's nearest scaling does at a whole scale.
+void BM_EditModeFrame(benchmark::State& state) {
+    PanelFixture& fixture = Fixture(EXAMPLE_AIRCRAFT_PANEL);
+    if (!Ready(fixture, state)) return;
+    std::vector<EditTarget> targets;
+    PanelEditor editor = PanelEditor::Of(fixture.panel, targets);
+    editor.Press(editor.items().back().area.x + 1, editor.items().back().area.y + 1);  // a gauge selected
+    const auto scale = static_cast<int32_t>(state.range(0));
+    Canvas window(fixture.canvas.width() * scale, fixture.canvas.height() * scale);
+    uint64_t frame = 0;
+    for (auto _ : state) {
+        Fly(fixture, frame++);
+        if (!RunGauges(fixture, state)) return;
+        fixture.panel.Render(fixture.canvas, *fixture.font);
+        DrawEditOverlay(fixture.canvas, *fixture.font, editor);
+        if (scale > 1) {
+            for (int32_t y = 0; y < window.height(); ++y) {
+                const Rgba* source = fixture.canvas.row(y / scale);
+                Rgba* target = window.row(y);
+                for (int32_t x = 0; x < window.width(); ++x) target[x] = source[x / scale];
+            }
+        }
+        benchmark::DoNotOptimize(window.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EditModeFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A panel file of 60 gauge lines (our two gauges, 58 placeholders) over two
+// window bitmaps, in a folder of its own beside the example aircraft's
+// bitmaps.
+std::string SixtyGaugePanel() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("gaugebench-reload-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (const char* bitmap : {"panel_main.bmp", "panel_radio.bmp"}) {
+        fs::copy_file(fs::path(EXAMPLE_AIRCRAFT_PANEL).parent_path() / bitmap, folder / bitmap,
+                      fs::copy_options::overwrite_existing);
+    }
+    std::string text = "[Window Titles]\nWindow00=Main Panel\nWindow01=Radio\n\n[Window00]\nfile=panel_main.bmp\n"
+                       "size_mm=1024,384\nposition=0\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 180, 63\n";
+    for (int i = 1; i < 59; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "gauge%02d=Stock_Gauge%02d!Needle, %d, %d, 60, 60\n", i, i, 10 + (i % 14) * 70,
+                      10 + (i / 14) * 70);
+        text += line;
+    }
+    text += "\n[Window01]\nfile=panel_radio.bmp\nsize_mm=245,628\nposition=2\ngauge00=qv737_Radio!qv737_Radio, 8, 8, "
+            "229, 612\n";
+    const fs::path panel = folder / "panel.cfg";
+    std::FILE* file = std::fopen(panel.c_str(), "wb");
+    if (file != nullptr) {
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+    return panel.string();
+}
+
+// Live reading its panel file again after another editor saved it: the
+// 60-line file read and laid out (both bitmaps read), the panel's places
+// taken while the gauges keep running, and the first picture of it, whose
+// windows and placeholders are drawn anew.
+void BM_ReloadSixtyGaugePanel(benchmark::State& state) {
+    static const std::string path = SixtyGaugePanel();
+    PanelFixture& fixture = Fixture(path);
+    if (!Ready(fixture, state)) return;
+    for (auto _ : state) {
+        Result<PanelLayout> layout = LayOutPanel(path, GAUGES_DIR, "tan", "blue");
+        if (!layout) {
+            state.SkipWithError(layout.message().c_str());
+            return;
+        }
+        fixture.panel.Relayout(*layout);
+        fixture.panel.Render(fixture.canvas, *fixture.font);
+        benchmark::DoNotOptimize(fixture.canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReloadSixtyGaugePanel)->Unit(benchmark::kMillisecond);
+
 void BM_CanvasCopy(benchmark::State& state) {
     PanelFixture& fixture = Fixture();
     const Canvas source(fixture.canvas.width(), fixture.canvas.height(), Rgba{1, 2, 3, 255});
@@ -229,6 +314,7 @@ int main(int argc, char** argv) {
     line("renders per second, ADI elements changed (render alone):", "BM_PanelRenderChanged");
     line("renders per second, every element afresh (render alone):", "BM_PanelRenderAfresh");
     line("plain canvas copies per second (the limit):", "BM_CanvasCopy");
+    line("panel file reloads per second (60 lines, two bitmaps):", "BM_ReloadSixtyGaugePanel");
     if (panel > 0 && copy > 0) std::printf("ratio panel / copy: %.3f\n", panel / copy);
     if (panel > 0 && halfSize > 0) std::printf("ratio half-size panel / panel: %.3f\n", halfSize / panel);
     const auto target = [](const char* what, double rate) {

@@ -150,32 +150,7 @@ Status LiveSession::ReloadPanel() {
 
 Status LiveSession::ToggleEditing() {
     if (options_.panelPath.empty()) return Error{"edit mode edits a panel file: start with --panel FILE"};
-    if (!editor_) {
-        const Panel& panel = gauges_->panel();
-        std::vector<EditItem> items;
-        // The placeholders lie under the gauges: the gauges come last, on top.
-        for (size_t i = 0; i < panel.placeholders().size(); ++i) {
-            const Placeholder& placeholder = panel.placeholders()[i];
-            items.push_back(EditItem{placeholder.module, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
-                                     false});
-            editTargets_.push_back(EditTarget{false, i});
-        }
-        for (size_t i = 0; i < panel.gauges().size(); ++i) {
-            const Panel::Gauge& gauge = panel.gauges()[i];
-            if (!gauge.placement.check) continue;
-            const PlacementCheck& check = *gauge.placement.check;
-            items.push_back(EditItem{check.lineName, check.line,
-                                     PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
-                                     panel.FaceArea(check.face), check.size.has_value()});
-            editTargets_.push_back(EditTarget{true, i});
-        }
-        std::vector<EditWindow> windows;
-        for (size_t i = 0; i < panel.faces().size(); ++i) {
-            const std::string& title = panel.faces()[i].title;
-            windows.push_back(EditWindow{title.empty() ? "window" : title, panel.FaceArea(i)});
-        }
-        editor_.emplace(std::move(items), std::move(windows));
-    }
+    if (!editor_) editor_.emplace(PanelEditor::Of(gauges_->panel(), editTargets_));
     editing_ = !editing_;
     Note("edit", editing_ ? "entered" : "left", "");
     return Ok();

@@ -103,14 +103,9 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    // Each editor item's gauge or placeholder in the panel session.
-    struct EditTarget {
-        bool gauge;
-        size_t index;
-    };
     std::string panelStamp_;  // the panel folder's files as last read: names, sizes, times
     std::optional<PanelEditor> editor_;
-    std::vector<EditTarget> editTargets_;
+    std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder
     bool editing_ = false;
     void Place(std::optional<size_t> item);
     void NoteEdit(const char* what, std::optional<size_t> item);

@@ -3,7 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/panel/Panel.h"
+
 namespace bench {
+
+PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets) {
+    std::vector<EditItem> items;
+    targets.clear();
+    for (size_t i = 0; i < panel.placeholders().size(); ++i) {
+        const Placeholder& placeholder = panel.placeholders()[i];
+        items.push_back(EditItem{placeholder.module, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
+                                 false});
+        targets.push_back(EditTarget{false, i});
+    }
+    for (size_t i = 0; i < panel.gauges().size(); ++i) {
+        const Panel::Gauge& gauge = panel.gauges()[i];
+        if (!gauge.placement.check) continue;
+        const PlacementCheck& check = *gauge.placement.check;
+        items.push_back(EditItem{check.lineName, check.line,
+                                 PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
+                                 panel.FaceArea(check.face), check.size.has_value()});
+        targets.push_back(EditTarget{true, i});
+    }
+    std::vector<EditWindow> windows;
+    for (size_t i = 0; i < panel.faces().size(); ++i) {
+        const std::string& title = panel.faces()[i].title;
+        windows.push_back(EditWindow{title.empty() ? "window" : title, panel.FaceArea(i)});
+    }
+    return PanelEditor(std::move(items), std::move(windows));
+}
 
 bool PanelEditor::OnHandle(int32_t x, int32_t y) const {
     if (!selected_) return false;

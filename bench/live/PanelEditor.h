@@ -39,11 +39,23 @@ struct ItemEdit {
 // a drag resizes it by.
 constexpr int32_t kResizeHandle = 8;
 
+class Panel;
+
+// Where an editor item lies in the panel: a gauge or a placeholder, by its
+// index in the panel's list.
+struct EditTarget {
+    bool gauge;
+    size_t index;
+};
+
 class PanelEditor {
 public:
     // The items in drawing order: the last lies on top.
     PanelEditor(std::vector<EditItem> items, std::vector<EditWindow> windows)
         : items_(std::move(items)), windows_(std::move(windows)) {}
+    // The gauge lines of a panel laid out from a file: its placeholders, then
+    // its gauges drawn over them; each item's target in `targets`.
+    static PanelEditor Of(const Panel& panel, std::vector<EditTarget>& targets);
 
     const std::vector<EditItem>& items() const { return items_; }
     std::optional<size_t> selected() const { return selected_; }
