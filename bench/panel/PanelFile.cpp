@@ -155,7 +155,7 @@ private:
         if (lowerKey == "size_mm") return WindowSize(value.text);
         if (lowerKey == "file") return Background(value.text);
         if (lowerKey == "position") return Position(value.text);
-        if (NumberAfter("gauge", key)) return GaugeLine(key, value);
+        if (GaugeKeyNumber(key)) return GaugeLine(key, value);
         Ignore(lowerKey);
         return Ok();
     }
@@ -315,6 +315,8 @@ Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own) {
     const int64_t height = (int64_t{own.height} * asked->width * 2 + own.width) / (int64_t{own.width} * 2);
     return Size{asked->width, static_cast<int32_t>(std::clamp<int64_t>(height, 1, INT32_MAX))};
 }
+
+std::optional<int32_t> GaugeKeyNumber(const std::string& key) { return NumberAfter("gauge", key); }
 
 std::string IgnoredNote(const PanelFile& file) {
     if (file.ignored.empty()) return {};

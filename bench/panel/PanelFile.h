@@ -84,6 +84,9 @@ struct PanelFile {
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source);
 
+// NN of a gaugeNN key in any case ("Gauge07" is 7); none for another key.
+std::optional<int32_t> GaugeKeyNumber(const std::string& key);
+
 // One line that names what the file holds and the bench leaves alone; empty
 // when there is nothing.
 std::string IgnoredNote(const PanelFile& file);
