@@ -15,6 +15,7 @@
 #include <set>
 
 #include "bench/panel/FileReplace.h"
+#include "bench/panel/PanelEdits.h"
 
 using namespace bench;
 
@@ -147,6 +148,36 @@ TEST(ReplaceTextFile, RefusesAFileInAReadOnlyFolder) {
                                    " is read-only; the file is as it was");
     EXPECT_EQ(ReadWhole(path), "ours\n");
     EXPECT_EQ(Listing(folder), std::set<std::string>{"panel.cfg"}) << "no backup, no temporary";
+}
+
+// The editor's round: read, edit, save, edit again; then another editor
+// saves the file, and the next save is refused until the file is read again.
+TEST(ReplaceTextFile, SavesAnEditedPanelUntilAnotherEditorSavesIt) {
+    const fs::path folder = EmptyFolder("edited-panel");
+    const fs::path path = folder / "panel.cfg";
+    fs::copy_file(fs::path(EXAMPLE_PANEL_DIR) / "panel.cfg", path);
+    const std::string original = ReadWhole(path);
+    Result<PanelEdits> edits = PanelEdits::Read(original, path.string());
+    ASSERT_TRUE(edits.ok()) << edits.message();
+    const GaugeLineRef first{0, edits->panel().windows.at(0).gauges.at(0).key};
+
+    ASSERT_TRUE(edits->Move(first, {3, 4}).ok());
+    EXPECT_TRUE(edits->unsaved());
+    const SaveOutcome saved = ReplaceTextFile(path.string(), edits->asRead(), edits->text());
+    ASSERT_EQ(saved.kind, SaveOutcome::Kind::Saved) << saved.message;
+    edits->Saved();
+    EXPECT_FALSE(edits->unsaved());
+    EXPECT_EQ(ReadWhole(path), edits->text());
+    EXPECT_EQ(ReadWhole(folder / "panel.cfg.bak"), original);
+
+    ASSERT_TRUE(edits->Undo().ok());
+    const std::string theirs = ReadWhole(path) + "// another editor's line\r\n";
+    WriteFile(path, theirs);
+    EXPECT_TRUE(ChangedOnDisk(path.string(), edits->asRead()));
+    const SaveOutcome refused = ReplaceTextFile(path.string(), edits->asRead(), edits->text());
+    EXPECT_EQ(refused.kind, SaveOutcome::Kind::ChangedOnDisk);
+    EXPECT_EQ(ReadWhole(path), theirs);
+    EXPECT_TRUE(edits->unsaved()) << "the undone move is still to be saved";
 }
 
 }  // namespace
