@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <map>
-#include <sstream>
 
 #include "flight/text/EchoedText.h"
 #include "flight/text/LowerCase.h"
@@ -21,19 +20,34 @@ namespace {
 // Larger than any screen; keeps sums of positions and sizes far from overflow.
 constexpr int64_t kLargestPixel = 32767;
 
-std::string Trim(const std::string& text) {
+// Text cut from a line, with the offset of its first byte in the file.
+struct Piece {
+    std::string text;
+    size_t offset;
+};
+
+// `text`, at `offset` in the file, without the blanks around it.
+Piece Trimmed(const std::string& text, size_t offset) {
     const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
     const auto first = std::find_if_not(text.begin(), text.end(), blank);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
+    const size_t skipped = static_cast<size_t>(first - text.begin());
+    return Piece{first < last ? std::string(first, last) : std::string(), offset + skipped};
 }
 
-std::vector<std::string> Fields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::istringstream stream(text);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(Trim(field));
-    if (!text.empty() && text.back() == ',') fields.emplace_back();  // a trailing comma leaves an empty field
-    return fields;
+std::string Trim(const std::string& text) { return Trimmed(text, 0).text; }
+
+// The comma-separated fields of a value, each trimmed; a trailing comma
+// leaves an empty field, an empty value none.
+std::vector<Piece> Fields(const Piece& value) {
+    std::vector<Piece> fields;
+    if (value.text.empty()) return fields;
+    for (size_t start = 0;;) {
+        const size_t comma = std::min(value.text.find(',', start), value.text.size());
+        fields.push_back(Trimmed(value.text.substr(start, comma - start), value.offset + start));
+        if (comma == value.text.size()) return fields;
+        start = comma + 1;
+    }
 }
 
 // A whole number from `minimum` to kLargestPixel, and nothing else.
@@ -76,11 +90,12 @@ public:
     explicit Parser(std::string source) { file_.source = std::move(source); }
 
     Result<PanelFile> Parse(const std::string& text) {
-        Status read = ForEachLine(text, file_.source, [this](int number, std::string& line) {
+        Status read = ForEachLineSpan(text, file_.source, [this](int number, const LineSpan& span, std::string& line) {
             lineNumber_ = number;
-            line = Trim(line.substr(0, std::min(line.find("//"), line.find(';'))));
-            if (line.empty()) return Ok();
-            return line.front() == '[' ? Section(line) : KeyValue(line);
+            lineSpan_ = span;
+            const Piece content = Trimmed(line.substr(0, std::min(line.find("//"), line.find(';'))), span.offset);
+            if (content.text.empty()) return Ok();
+            return content.text.front() == '[' ? Section(content.text) : KeyValue(content);
         });
         if (!read) return read.error();
         return Finish();
@@ -106,7 +121,7 @@ private:
         keyLines_.clear();
         if (const std::optional<int32_t> number = NumberAfter("window", name)) {
             kind_ = SectionKind::Window;
-            file_.windows.push_back(PanelWindow{name, *number, std::nullopt, {}, {}, std::nullopt, {}, lineNumber_});
+            file_.windows.push_back(PanelWindow{name, *number, std::nullopt, {}, {}, std::nullopt, {}, lineNumber_, lineSpan_});
         } else if (LowerCase(name) == "window titles") {
             kind_ = SectionKind::Titles;
         } else {
@@ -116,12 +131,13 @@ private:
         return Ok();
     }
 
-    Status KeyValue(const std::string& line) {
+    Status KeyValue(const Piece& content) {
+        const std::string& line = content.text;
         const size_t equals = line.find('=');
         if (equals == std::string::npos) return Fail("expected [section] or key=value, not " + QuotedText(line));
         if (kind_ == SectionKind::None) return Fail(QuotedText(line) + " comes before the first [section]");
         const std::string key = Trim(line.substr(0, equals));
-        const std::string value = Trim(line.substr(equals + 1));
+        const Piece value = Trimmed(line.substr(equals + 1), content.offset + equals + 1);
         if (key.empty()) return Fail("a key=value line names no key: " + QuotedText(line));
         if (kind_ == SectionKind::Other) return Ok();  // the whole section is noted as left alone
         const std::string lowerKey = LowerCase(key);
@@ -132,24 +148,25 @@ private:
             first->second = lineNumber_;
         }
         if (kind_ == SectionKind::Titles) {
-            if (const std::optional<int32_t> number = NumberAfter("window", key)) titles_[*number] = value;
+            if (const std::optional<int32_t> number = NumberAfter("window", key)) titles_[*number] = value.text;
             return Ok();
         }
-        if (lowerKey == "size_mm") return WindowSize(value);
-        if (lowerKey == "file") return Background(value);
-        if (lowerKey == "position") return Position(value);
-        if (NumberAfter("gauge", key)) return GaugeLine(key, value);
+        file_.windows.back().lastLine = lineSpan_;
+        if (lowerKey == "size_mm") return WindowSize(value.text);
+        if (lowerKey == "file") return Background(value.text);
+        if (lowerKey == "position") return Position(value.text);
+        if (GaugeKeyNumber(key)) return GaugeLine(key, value);
         Ignore(lowerKey);
         return Ok();
     }
 
     // size_mm=WIDTH[,HEIGHT]
     Status WindowSize(const std::string& value) {
-        const std::vector<std::string> fields = Fields(value);
+        const std::vector<Piece> fields = Fields(Piece{value, 0});
         WindowSizeMm size{0, std::nullopt};
         int32_t height = 0;
-        if (fields.empty() || fields.size() > 2 || !ParseWhole(fields[0], 1, size.width) ||
-            (fields.size() == 2 && !ParseWhole(fields[1], 1, height))) {
+        if (fields.empty() || fields.size() > 2 || !ParseWhole(fields[0].text, 1, size.width) ||
+            (fields.size() == 2 && !ParseWhole(fields[1].text, 1, height))) {
             return Fail("size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or 276,258; not " +
                         QuotedText(value));
         }
@@ -182,16 +199,18 @@ private:
     }
 
     // gaugeNN=<module>[!<gauge name>], x, y[, w[, h]]
-    Status GaugeLine(const std::string& key, const std::string& value) {
-        const std::vector<std::string> fields = Fields(value);
+    Status GaugeLine(const std::string& key, const Piece& value) {
+        const std::vector<Piece> fields = Fields(value);
         if (fields.size() < 3 || fields.size() > 5) {
-            return Fail(key + " takes <module>[!<gauge name>], x, y[, width[, height]]; " + QuotedText(value) + " has " +
+            return Fail(key + " takes <module>[!<gauge name>], x, y[, width[, height]]; " + QuotedText(value.text) + " has " +
                         std::to_string(fields.size()) + " field" + (fields.size() == 1 ? "" : "s"));
         }
-        const size_t bang = fields[0].find('!');
-        PanelGaugeLine gauge{key, Trim(fields[0].substr(0, bang)), {}, Point{0, 0}, std::nullopt, lineNumber_};
+        const std::string& name = fields[0].text;
+        const size_t bang = name.find('!');
+        PanelGaugeLine gauge{key, Trim(name.substr(0, bang)), {}, Point{0, 0}, std::nullopt, lineNumber_, lineSpan_, {}, {}};
+        for (size_t i = 1; i < fields.size(); ++i) gauge.numbers.push_back(TextSpan{fields[i].offset, fields[i].text.size()});
         if (bang != std::string::npos) {
-            gauge.gaugeName = Trim(fields[0].substr(bang + 1));
+            gauge.gaugeName = Trim(name.substr(bang + 1));
             if (gauge.gaugeName.empty()) return Fail(key + " names no gauge after '!'");
         }
         if (!IsPlainFileName(gauge.module)) {
@@ -206,14 +225,16 @@ private:
                         "itself and would look for " + EchoedText(gauge.module) + ".gau. Write " + EchoedText(bare) +
                         (bang == std::string::npos ? "" : "!" + EchoedText(gauge.gaugeName)));
         }
-        if (!ParseWhole(fields[1], -kLargestPixel, gauge.position.x) || !ParseWhole(fields[2], -kLargestPixel, gauge.position.y)) {
-            return Fail(key + "'s position is two whole numbers from -32767 to 32767, not " + QuotedText(fields[1] + ", " + fields[2]));
+        if (!ParseWhole(fields[1].text, -kLargestPixel, gauge.position.x) ||
+            !ParseWhole(fields[2].text, -kLargestPixel, gauge.position.y)) {
+            return Fail(key + "'s position is two whole numbers from -32767 to 32767, not " +
+                        QuotedText(fields[1].text + ", " + fields[2].text));
         }
         if (fields.size() >= 4) {
             GaugeLineSize size{0, std::nullopt};
             int32_t height = 0;
-            if (!ParseWhole(fields[3], 1, size.width) || (fields.size() == 5 && !ParseWhole(fields[4], 1, height))) {
-                const std::string given = fields[3] + (fields.size() == 5 ? ", " + fields[4] : "");
+            if (!ParseWhole(fields[3].text, 1, size.width) || (fields.size() == 5 && !ParseWhole(fields[4].text, 1, height))) {
+                const std::string given = fields[3].text + (fields.size() == 5 ? ", " + fields[4].text : "");
                 return Fail(key + "'s size is a width and perhaps a height, whole numbers from 1 to 32767, not " + QuotedText(given));
             }
             if (fields.size() == 5) size.height = height;
@@ -221,9 +242,13 @@ private:
         }
         // A key given again replaces its earlier line, as if that were not there.
         std::vector<PanelGaugeLine>& gauges = file_.windows.back().gauges;
-        gauges.erase(std::remove_if(gauges.begin(), gauges.end(),
-                                    [&](const PanelGaugeLine& earlier) { return LowerCase(earlier.key) == LowerCase(key); }),
-                     gauges.end());
+        const auto earlier = std::find_if(gauges.begin(), gauges.end(),
+                                          [&](const PanelGaugeLine& line) { return LowerCase(line.key) == LowerCase(key); });
+        if (earlier != gauges.end()) {
+            gauge.overridden = std::move(earlier->overridden);
+            gauge.overridden.push_back(earlier->span);
+            gauges.erase(earlier);
+        }
         gauges.push_back(std::move(gauge));
         return Ok();
     }
@@ -269,6 +294,7 @@ private:
 
     PanelFile file_;
     int lineNumber_ = 0;
+    LineSpan lineSpan_{0, 0, 0};
     std::string section_;                // as written; empty before the first
     SectionKind kind_ = SectionKind::None;
     std::map<std::string, int> sectionLines_;  // lower-case name: its header's line
@@ -289,6 +315,8 @@ Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own) {
     const int64_t height = (int64_t{own.height} * asked->width * 2 + own.width) / (int64_t{own.width} * 2);
     return Size{asked->width, static_cast<int32_t>(std::clamp<int64_t>(height, 1, INT32_MAX))};
 }
+
+std::optional<int32_t> GaugeKeyNumber(const std::string& key) { return NumberAfter("gauge", key); }
 
 std::string IgnoredNote(const PanelFile& file) {
     if (file.ignored.empty()) return {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "flight/text/TextFile.h"
 #include "frame/Elements.h"
 
 namespace bench {
@@ -21,6 +22,12 @@ struct GaugeLineSize {
     std::optional<int32_t> height;
 };
 
+// Bytes of the text read: `length` of them from `offset`.
+struct TextSpan {
+    size_t offset;
+    size_t length;
+};
+
 // gaugeNN=<module>!<gauge name>, x, y[, w[, h]]   (the later simulators' form)
 // gaugeNN=<module>, x, y[, w[, h]]                (FS98's form: the module holds one gauge)
 struct PanelGaugeLine {
@@ -30,6 +37,13 @@ struct PanelGaugeLine {
     frame::Point position;                      // from the window's top left corner; may be negative
     std::optional<GaugeLineSize> size;   // none: the gauge keeps its own size
     int line;
+    // Where the line lies in the text read, so that a writer changes its
+    // numbers and keeps every other byte: the line, its numbers x, y[, w[,
+    // h]] as written (without the blanks around them), and the earlier lines
+    // of the same key that this one overrides.
+    flight::LineSpan span;
+    std::vector<TextSpan> numbers;
+    std::vector<flight::LineSpan> overridden;
 };
 
 // The gauge's size on its window: the line's width and height, the line's
@@ -54,6 +68,7 @@ struct PanelWindow {
     std::optional<int32_t> position;      // position=, 0 (upper left) to 8 (lower right)
     std::vector<PanelGaugeLine> gauges;   // in file order
     int line;                             // the section's header
+    flight::LineSpan lastLine;            // the section's last key=value line, or its header without one
 };
 
 struct PanelFile {
@@ -68,6 +83,9 @@ struct PanelFile {
 };
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source);
+
+// NN of a gaugeNN key in any case ("Gauge07" is 7); none for another key.
+std::optional<int32_t> GaugeKeyNumber(const std::string& key);
 
 // One line that names what the file holds and the bench leaves alone; empty
 // when there is nothing.

@@ -30,18 +30,25 @@ Result<std::string> ReadTextFile(const std::string& path) {
 
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line) {
+    return ForEachLineSpan(text, source, [&line](int number, const LineSpan&, std::string& read) { return line(number, read); });
+}
+
+Status ForEachLineSpan(const std::string& text, const std::string& source,
+                       const std::function<Status(int number, const LineSpan& span, std::string& line)>& line) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     size_t start = text.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
     // A line ends at CR LF, LF or a lone CR: files pass through editors of
     // every convention, and one saved with CR alone is not one long line.
     for (int number = 1; start < text.size(); ++number) {
         const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const size_t endLength = end == text.size() ? 0 : text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        const LineSpan span{start, end - start, endLength};
         std::string read = text.substr(start, end - start);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        start = end + std::max<size_t>(endLength, 1);
         if (read.find('\0') != std::string::npos) {
             return Error{source + ":" + std::to_string(number) + ": the line holds a NUL byte; is this a text file?"};
         }
-        if (Status taken = line(number, read); !taken) return taken;
+        if (Status taken = line(number, span, read); !taken) return taken;
     }
     return Ok();
 }

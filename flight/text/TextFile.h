@@ -23,4 +23,18 @@ Result<std::string> ReadTextFile(const std::string& path);
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line);
 
+// Where a line lies in its text: `length` bytes from `offset`, then its line
+// end, `endLength` bytes (2 for CR LF, 1 for LF or CR, 0 for a last line
+// without one). A writer that changes some lines keeps the others' bytes by
+// these.
+struct LineSpan {
+    size_t offset;
+    size_t length;
+    size_t endLength;
+};
+
+// ForEachLine, with where each line lies in the text.
+Status ForEachLineSpan(const std::string& text, const std::string& source,
+                       const std::function<Status(int number, const LineSpan& span, std::string& line)>& line);
+
 }  // namespace flight

@@ -225,6 +225,59 @@ TEST(PanelFile, ReadsBothGaugeLineFormsAndEveryLengthOfLine) {
     }
 }
 
+// What a writer needs to change a gauge line's numbers and keep every other
+// byte: each row's gauge line, its numbers and the bytes they lie at.
+TEST(PanelFile, KeepsWhereEachGaugeLineAndItsNumbersLie) {
+    struct Case {
+        const char* what;
+        std::string text;  // the gauge line is the last one read
+        std::string line;  // its bytes, without its line end
+        std::string lineEnd;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {"plain", "[Window00]\nsize_mm=9\ngauge00=a, 1, 2\n", "gauge00=a, 1, 2", "\n", {"1", "2"}},
+        {"tabs, blanks and a trailing comment", "[Window00]\nsize_mm=9\n\tgauge00 =\ta!b ,-8 ,\t1,275 , 0255 // x\n",
+         "\tgauge00 =\ta!b ,-8 ,\t1,275 , 0255 // x", "\n", {"-8", "1", "275", "0255"}},
+        {"CR LF and a ; comment", "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2,3;c\r\n", "gauge00=a,1,2,3;c", "\r\n",
+         {"1", "2", "3"}},
+        {"CR alone, last line without a line end", "[Window00]\rsize_mm=9\rgauge00=a, 1, 2", "gauge00=a, 1, 2", "",
+         {"1", "2"}},
+        {"after a byte-order mark", "\xEF\xBB\xBF[Window00]\nsize_mm=9\ngauge00=a, 1, 2\r", "gauge00=a, 1, 2", "\r",
+         {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanelFile file = Parsed(c.text);
+        ASSERT_EQ(file.windows.size(), 1u);
+        ASSERT_EQ(file.windows[0].gauges.size(), 1u);
+        const PanelGaugeLine& gauge = file.windows[0].gauges[0];
+        EXPECT_EQ(c.text.substr(gauge.span.offset, gauge.span.length), c.line);
+        EXPECT_EQ(c.text.substr(gauge.span.offset + gauge.span.length, gauge.span.endLength), c.lineEnd);
+        std::vector<std::string> numbers;
+        for (const TextSpan& number : gauge.numbers) numbers.push_back(c.text.substr(number.offset, number.length));
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_TRUE(gauge.overridden.empty());
+        const flight::LineSpan last = file.windows[0].lastLine;
+        EXPECT_EQ(last.offset, gauge.span.offset) << "the gauge line is the section's last";
+    }
+
+    // A key given again: the line that counts knows the lines it overrides;
+    // a window's last line is its last key=value line, or its header.
+    const std::string text = "[Window00]\nsize_mm=9\ngauge00=a,1,2\nGAUGE00=b,3,4\ngauge00=c,5,6\nvisible=1\n"
+                             "// a comment\n[Window01]\n\n";
+    const PanelFile file = Parsed(text);
+    ASSERT_EQ(file.windows.size(), 2u);
+    ASSERT_EQ(file.windows[0].gauges.size(), 1u);
+    std::vector<std::string> overridden;
+    for (const flight::LineSpan& span : file.windows[0].gauges[0].overridden) {
+        overridden.push_back(text.substr(span.offset, span.length));
+    }
+    EXPECT_EQ(overridden, (std::vector<std::string>{"gauge00=a,1,2", "GAUGE00=b,3,4"}));
+    EXPECT_EQ(text.substr(file.windows[0].lastLine.offset, file.windows[0].lastLine.length), "visible=1");
+    EXPECT_EQ(text.substr(file.windows[1].lastLine.offset, file.windows[1].lastLine.length), "[Window01]");
+}
+
 TEST(PanelFile, ReadsTheWindowKeysAPreviewNeeds) {
     const PanelFile file = Parsed(
         "[Window00]\r\n"

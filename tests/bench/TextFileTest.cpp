@@ -62,4 +62,29 @@ TEST(ForEachLine, HandsOverEveryLineNumberedUpToTheFirstFault) {
     for (const auto& row : rows) EXPECT_EQ(Walk(row.text), row.seen) << row.what;
 }
 
+// Each line's span as "OFFSET+LENGTH+END", checked against the bytes it names.
+TEST(ForEachLineSpan, NamesWhereEachLineAndItsLineEndLie) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> spans;
+    } rows[] = {
+        {"LF, then a last line without one", "ab\ncd", {"0+2+1", "3+2+0"}},
+        {"CR LF, lone CR and blank lines", "a\r\n\rb\r", {"0+1+2", "3+0+1", "4+1+1"}},
+        {"LF CR is two line ends", "a\n\rb", {"0+1+1", "2+0+1", "3+1+0"}},
+        {"a byte-order mark lies before the first line", "\xEF\xBB\xBF" "a\r\nb\n", {"3+1+2", "6+1+1"}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> spans;
+        Status walked = ForEachLineSpan(row.text, "t.txt", [&](int, const LineSpan& span, std::string& line) -> Status {
+            EXPECT_EQ(row.text.substr(span.offset, span.length), line) << row.what;
+            spans.push_back(std::to_string(span.offset) + "+" + std::to_string(span.length) + "+" +
+                            std::to_string(span.endLength));
+            return Ok();
+        });
+        ASSERT_TRUE(walked.ok()) << row.what;
+        EXPECT_EQ(spans, row.spans) << row.what;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,181 @@
+#include "bench/panel/PanelEdits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "flight/text/EchoedText.h"
+#include "flight/text/LowerCase.h"
+
+namespace bench {
+
+using flight::LowerCase;
+using flight::QuotedText;
+
+namespace {
+
+bool SameKey(const PanelGaugeLine& line, const std::string& key) { return LowerCase(line.key) == LowerCase(key); }
+
+bool SameSize(const std::optional<GaugeLineSize>& a, const std::optional<GaugeLineSize>& b) {
+    if (!a || !b) return !a && !b;
+    return a->width == b->width && a->height == b->height;
+}
+
+// A name that a gauge line would not give back as it was written: the
+// reader ends a field at ',', the name of the module at '!', the line's
+// text at ';' or '//', and trims blanks around it.
+Status CheckName(const std::string& name, const std::string& what, bool endsAtBang) {
+    const bool blankEnd = !name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) != 0 ||
+                                            std::isspace(static_cast<unsigned char>(name.back())) != 0);
+    const bool control = std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; });
+    const bool ends = name.find_first_of(endsAtBang ? ",;!" : ",;") != std::string::npos || name.find("//") != std::string::npos;
+    if (!blankEnd && !control && !ends) return Ok();
+    return Error{"the " + what + " " + QuotedText(name) + " would not read back from a gauge line, where a name holds no ',', "
+                 "';', '//'" + (endsAtBang ? ", '!'" : "") + " or control character and no blank at either end"};
+}
+
+// One more than the highest gauge number the window has or had, at least
+// two digits, spelled as its last gauge key.
+Result<std::string> NextKey(const std::string& source, const PanelWindow& read, const std::vector<PanelGaugeLine>& lines) {
+    int64_t highest = -1;
+    std::string spelling = "gauge";
+    for (const std::vector<PanelGaugeLine>* some : {&read.gauges, &lines}) {
+        for (const PanelGaugeLine& line : *some) {
+            highest = std::max<int64_t>(highest, GaugeKeyNumber(line.key).value_or(0));
+            spelling = line.key.substr(0, spelling.size());
+        }
+    }
+    const std::string digits = std::to_string(highest + 1);
+    const std::string key = spelling + (digits.size() < 2 ? "0" : "") + digits;
+    if (!GaugeKeyNumber(key)) {
+        return Error{source + ": [" + read.section + "] has no gauge number left after " + spelling + std::to_string(highest)};
+    }
+    return key;
+}
+
+}  // namespace
+
+PanelEdits::PanelEdits(std::string text, PanelFile file)
+    : read_(text), readFile_(file), lines_(GaugeLinesOf(file)), text_(std::move(text)), panel_(std::move(file)) {}
+
+Result<PanelEdits> PanelEdits::Read(std::string text, std::string source) {
+    Result<PanelFile> file = ParsePanelFile(text, source);
+    if (!file) return file.error();
+    return PanelEdits(std::move(text), std::move(*file));
+}
+
+Error PanelEdits::NoWindow(size_t window) const {
+    return Error{readFile_.source + ": the panel file has no window " + std::to_string(window)};
+}
+
+Result<size_t> PanelEdits::IndexOf(const GaugeLineRef& line) const {
+    if (line.window >= lines_.size()) return NoWindow(line.window);
+    const std::vector<PanelGaugeLine>& window = lines_[line.window];
+    const auto found = std::find_if(window.begin(), window.end(), [&](const PanelGaugeLine& l) { return SameKey(l, line.key); });
+    if (found == window.end()) {
+        return Error{readFile_.source + ": [" + readFile_.windows[line.window].section + "] has no gauge line " +
+                     QuotedText(line.key)};
+    }
+    return static_cast<size_t>(found - window.begin());
+}
+
+Status PanelEdits::Take(const PanelEdit& edit) {
+    WindowGaugeLines lines = lines_;
+    std::vector<PanelGaugeLine>& window = lines.at(edit.window);
+    const std::string& key = edit.before ? edit.before->key : edit.after->key;
+    const auto at = std::find_if(window.begin(), window.end(), [&](const PanelGaugeLine& l) { return SameKey(l, key); });
+    if (!edit.after) {
+        window.erase(at);
+    } else if (!edit.before) {
+        window.insert(window.begin() + static_cast<ptrdiff_t>(std::min(edit.index, window.size())), *edit.after);
+    } else {
+        *at = *edit.after;
+    }
+    std::string text = WritePanelText(read_, readFile_, lines);
+    Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
+    if (!panel) return panel.error();
+    lines_ = std::move(lines);
+    text_ = std::move(text);
+    panel_ = std::move(*panel);
+    return Ok();
+}
+
+Status PanelEdits::Record(PanelEdit edit) {
+    if (Status taken = Take(edit); !taken) return taken;
+    history_.resize(done_);
+    history_.push_back(std::move(edit));
+    ++done_;
+    return Ok();
+}
+
+Status PanelEdits::Change(const GaugeLineRef& line, const std::function<void(PanelGaugeLine&)>& edit) {
+    Result<size_t> index = IndexOf(line);
+    if (!index) return index.error();
+    const PanelGaugeLine& now = lines_[line.window][*index];
+    PanelGaugeLine after = now;
+    edit(after);
+    if (now.position.x == after.position.x && now.position.y == after.position.y && SameSize(now.size, after.size)) {
+        return Ok();
+    }
+    return Record(PanelEdit{line.window, *index, now, std::move(after)});
+}
+
+Status PanelEdits::Move(const GaugeLineRef& line, frame::Point position) {
+    return Change(line, [&](PanelGaugeLine& moved) { moved.position = position; });
+}
+
+Status PanelEdits::Resize(const GaugeLineRef& line, frame::Size size) {
+    return Change(line, [&](PanelGaugeLine& resized) { resized.size = GaugeLineSize{size.width, size.height}; });
+}
+
+Status PanelEdits::Remove(const GaugeLineRef& line) {
+    Result<size_t> index = IndexOf(line);
+    if (!index) return index.error();
+    return Record(PanelEdit{line.window, *index, lines_[line.window][*index], std::nullopt});
+}
+
+Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
+    if (window >= lines_.size()) return NoWindow(window);
+    if (Status module = CheckName(line.module, "module", true); !module) return module.error();
+    if (Status gauge = CheckName(line.gaugeName, "gauge name", false); !gauge) return gauge.error();
+    Result<std::string> key = NextKey(readFile_.source, readFile_.windows[window], lines_[window]);
+    if (!key) return key.error();
+    std::optional<GaugeLineSize> size;
+    if (line.size) size = GaugeLineSize{line.size->width, line.size->height};
+    PanelGaugeLine added{*key, line.module, line.gaugeName, line.position, size, 0, {0, 0, 0}, {}, {}};
+    if (Status recorded = Record(PanelEdit{window, lines_[window].size(), std::nullopt, added}); !recorded) {
+        return recorded.error();
+    }
+    return GaugeLineRef{window, *key};
+}
+
+Status PanelEdits::Undo() {
+    if (!canUndo()) return Error{"nothing to undo"};
+    const PanelEdit& edit = history_[done_ - 1];
+    if (Status taken = Take(PanelEdit{edit.window, edit.index, edit.after, edit.before}); !taken) return taken;
+    --done_;
+    return Ok();
+}
+
+Status PanelEdits::Redo() {
+    if (!canRedo()) return Error{"nothing to redo"};
+    if (Status taken = Take(history_[done_]); !taken) return taken;
+    ++done_;
+    return Ok();
+}
+
+std::optional<GaugeLineRef> PanelEdits::LineAt(int line) const {
+    for (size_t window = 0; window < panel_.windows.size(); ++window) {
+        for (const PanelGaugeLine& gauge : panel_.windows[window].gauges) {
+            if (gauge.line == line) return GaugeLineRef{window, gauge.key};
+        }
+    }
+    return std::nullopt;
+}
+
+void PanelEdits::Saved() {
+    read_ = text_;
+    readFile_ = panel_;
+}
+
+}  // namespace bench

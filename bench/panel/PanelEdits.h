@@ -1,0 +1,111 @@
+#pragma once
+// The edits a designer makes to a panel file's gauge lines: move, resize,
+// add and remove, each one edit of a plain history that undo and redo walk
+// through, the whole session long, saves included. Numbers are whole
+// size_mm units of the line's window.
+//
+// After every edit the text to save is written (PanelFileWriter.h) and read
+// again: what the bench lays out is what the saved file will read as, line
+// numbers included, and an edit whose text would not read (a position past
+// the reader's range, a module name it refuses) is refused with the
+// reader's message and leaves the history as it was. Pure: text in, text
+// out; the file is written by ReplaceTextFile (FileReplace.h).
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Result.h"
+#include "bench/panel/PanelFile.h"
+#include "bench/panel/PanelFileWriter.h"
+#include "frame/Elements.h"
+
+namespace bench {
+
+// A gauge line: its window's index in PanelFile::windows and its key, in any
+// case ("gauge03").
+struct GaugeLineRef {
+    size_t window;
+    std::string key;
+};
+
+// What an added gauge line places: a module, the gauge in it (empty: the
+// one-name form), where, and at what size (none: the gauge's own).
+struct NewGaugeLine {
+    std::string module;
+    std::string gaugeName;
+    frame::Point position;
+    std::optional<frame::Size> size;
+};
+
+// One edit: a window's gauge line before and after it. None before: the
+// line was added; none after: removed. `index` is the line's place among its
+// window's lines, where undoing a removal puts it back.
+struct PanelEdit {
+    size_t window;
+    size_t index;
+    std::optional<PanelGaugeLine> before;
+    std::optional<PanelGaugeLine> after;
+};
+
+class PanelEdits {
+public:
+    // The edits of the file `source` whose bytes are `text`; fails as the
+    // reader does.
+    static Result<PanelEdits> Read(std::string text, std::string source);
+
+    // Each is one edit of the history, and drops the edits undone before it.
+    // An edit that changes nothing (a move to where the line is) is no edit.
+    Status Move(const GaugeLineRef& line, frame::Point position);
+    // The line is given a width and a height, also where it had none.
+    Status Resize(const GaugeLineRef& line, frame::Size size);
+    // A new line after the window's last gauge line, keyed by one more than
+    // the window's highest gauge number (at least two digits, spelled as
+    // the window's last gauge key: "Gauge12").
+    Result<GaugeLineRef> Add(size_t window, const NewGaugeLine& line);
+    Status Remove(const GaugeLineRef& line);
+
+    // Undoes the last edit done, or redoes the last one undone; with none,
+    // an error that says so.
+    Status Undo();
+    Status Redo();
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < history_.size(); }
+
+    // The text a save writes, and that text as the reader reads it: what
+    // the bench lays out.
+    const std::string& text() const { return text_; }
+    const PanelFile& panel() const { return panel_; }
+    // The gauge line on a line of text(), by its number from 1.
+    std::optional<GaugeLineRef> LineAt(int line) const;
+
+    // The bytes the file held when it was read or last saved, which a save
+    // finds on disk unless another editor changed the file since.
+    const std::string& asRead() const { return read_; }
+    bool unsaved() const { return text_ != read_; }
+    // text() is now the file's: called after a save. The history stays.
+    void Saved();
+
+private:
+    PanelEdits(std::string text, PanelFile file);
+
+    Error NoWindow(size_t window) const;
+    Result<size_t> IndexOf(const GaugeLineRef& line) const;  // in lines_[line.window]
+    // One edit of a line's numbers; none when they stay as they are.
+    Status Change(const GaugeLineRef& line, const std::function<void(PanelGaugeLine&)>& edit);
+    // Makes the edit's after-state the lines', and writes and reads the
+    // text again; an edit whose text does not read changes nothing.
+    Status Take(const PanelEdit& edit);
+    Status Record(PanelEdit edit);
+
+    std::string read_;      // the file's bytes when read or last saved
+    PanelFile readFile_;    // read_ as read, with where its lines lie
+    WindowGaugeLines lines_;
+    std::string text_;      // read_ rewritten with lines_
+    PanelFile panel_;       // text_ as read
+    std::vector<PanelEdit> history_;
+    size_t done_ = 0;       // history_[0, done_) are in lines_
+};
+
+}  // namespace bench

@@ -1,0 +1,257 @@
+// The panel editor's model and writer: the exact text each kind of edit
+// writes, in the files designers have (comments, tabs, every line end, a
+// byte-order mark, other sections), the history that undo and redo walk,
+// and the edits refused with the reader's or the model's message.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "bench/panel/PanelEdits.h"
+
+using namespace bench;
+using namespace frame;
+
+namespace {
+
+PanelEdits Edits(const std::string& text) {
+    Result<PanelEdits> edits = PanelEdits::Read(text, "panel.cfg");
+    if (!edits) ADD_FAILURE() << edits.message();
+    return edits ? std::move(*edits) : *PanelEdits::Read("[Window00]\nsize_mm=1\ngauge00=a,0,0\n", "panel.cfg");
+}
+
+void Done(const Status& status) { EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.message()); }
+
+const GaugeLineRef kFirst{0, "gauge00"};
+
+TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::function<void(PanelEdits&)> edit;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a move keeps a trailing comment", "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 // here\n",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {10, -20})); }, "[Window00]\nsize_mm=9\ngauge00=a, 10, -20 // here\n"},
+        {"tabs and blanks around the numbers stay", "[Window00]\nsize_mm=9\n\tGauge00 =\ta!b ,\t1 ,\t2\t; c\n",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {-300, 2})); }, "[Window00]\nsize_mm=9\n\tGauge00 =\ta!b ,\t-300 ,\t2\t; c\n"},
+        {"only the number that changed is written", "[Window00]\nsize_mm=9\ngauge00=a, 007, 2, 0030, 40\n",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {7, 3})); }, "[Window00]\nsize_mm=9\ngauge00=a, 007, 3, 0030, 40\n"},
+        {"CR line ends", "[Window00]\rsize_mm=9\rgauge00=a,1,2\r[Views]\rx=1\r",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {5, 6})); }, "[Window00]\rsize_mm=9\rgauge00=a,5,6\r[Views]\rx=1\r"},
+        {"a byte-order mark and CR LF", "\xEF\xBB\xBF[WINDOW00]\r\nSIZE_MM=9\r\nGAUGE00=a, 1, 2\r\n",
+         [](PanelEdits& e) { Done(e.Move({0, "GAUGE00"}, {3, 4})); }, "\xEF\xBB\xBF[WINDOW00]\r\nSIZE_MM=9\r\nGAUGE00=a, 3, 4\r\n"},
+        {"a line without a size gains both, after its last separator", "[Window00]\nsize_mm=9\ngauge00=a,1 ,  2 ; c\n",
+         [](PanelEdits& e) { Done(e.Resize(kFirst, {30, 40})); }, "[Window00]\nsize_mm=9\ngauge00=a,1 ,  2 ,  30 ,  40 ; c\n"},
+        {"a width alone gains a height", "[Window00]\nsize_mm=9\ngauge00=a, 1, 2,30\n",
+         [](PanelEdits& e) { Done(e.Resize(kFirst, {30, 45})); }, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2,30,45\n"},
+        {"a move keeps a line without a size so", "[Window00]\nsize_mm=9\ngauge00=a, 1, 2\n",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {3, 2})); }, "[Window00]\nsize_mm=9\ngauge00=a, 3, 2\n"},
+        {"moved and moved back: the bytes as read", "[Window00]\nsize_mm=9\ngauge00=a, 007, 2\n",
+         [](PanelEdits& e) {
+             Done(e.Move(kFirst, {8, 2}));
+             Done(e.Move(kFirst, {7, 2}));
+         },
+         "[Window00]\nsize_mm=9\ngauge00=a, 007, 2\n"},
+        {"an added line: the next number, after the window's last gauge line, its separator and line end",
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge05=b,  3,  4\r\nvisible=1\r\n[Window01]\r\nsize_mm=9\r\ngauge07=c,0,0\r\n",
+         [](PanelEdits& e) { EXPECT_TRUE(e.Add(0, NewGaugeLine{"Vrex_Blue_ADI", "", {10, 20}, std::nullopt}).ok()); },
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge05=b,  3,  4\r\ngauge06=Vrex_Blue_ADI,  10,  20\r\nvisible=1\r\n"
+         "[Window01]\r\nsize_mm=9\r\ngauge07=c,0,0\r\n"},
+        {"added lines in order, with a size, a gauge name and the key's spelling",
+         "[Window00]\nsize_mm=9\nGAUGE09=a, 1, 2\n",
+         [](PanelEdits& e) {
+             EXPECT_TRUE(e.Add(0, NewGaugeLine{"qv737_Radio", "qv737_Radio", {0, 0}, Size{229, 612}}).ok());
+             EXPECT_TRUE(e.Add(0, NewGaugeLine{"b", "", {-1, 1}, std::nullopt}).ok());
+         },
+         "[Window00]\nsize_mm=9\nGAUGE09=a, 1, 2\nGAUGE10=qv737_Radio!qv737_Radio, 0, 0, 229, 612\nGAUGE11=b, -1, 1\n"},
+        {"added to a window without gauges: after its last line, number 00", "[Window00]\nsize_mm=9\ngauge00=a,1,2\n"
+         "[Window01]\nsize_mm=5,5\n// next\n\n[Views]\n",
+         [](PanelEdits& e) { EXPECT_TRUE(e.Add(1, NewGaugeLine{"b", "", {1, 1}, std::nullopt}).ok()); },
+         "[Window00]\nsize_mm=9\ngauge00=a,1,2\n[Window01]\nsize_mm=5,5\ngauge00=b, 1, 1\n// next\n\n[Views]\n"},
+        {"added after a last line without a line end, which the file keeps", "[Window00]\rsize_mm=9\rgauge00=a,1,2",
+         [](PanelEdits& e) { EXPECT_TRUE(e.Add(0, NewGaugeLine{"b", "", {1, 1}, std::nullopt}).ok()); },
+         "[Window00]\rsize_mm=9\rgauge00=a,1,2\rgauge01=b,1,1"},
+        {"a removed line goes with its line end; comments stay",
+         "[Window00]\nsize_mm=9\n// a\ngauge00=a,1,2 // x\n// b\ngauge01=b,1,2\n",
+         [](PanelEdits& e) { Done(e.Remove(kFirst)); }, "[Window00]\nsize_mm=9\n// a\n// b\ngauge01=b,1,2\n"},
+        {"a removed last line takes the line end before it", "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge01=b,1,2",
+         [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); }, "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2"},
+        {"a key given twice: both its lines go", "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge01=b,0,0\nGauge00=c,3,4\n",
+         [](PanelEdits& e) { Done(e.Remove(kFirst)); }, "[Window00]\nsize_mm=9\ngauge01=b,0,0\n"},
+        {"removed, and one added where it was last", "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge01=b, 0, 0",
+         [](PanelEdits& e) {
+             Done(e.Remove({0, "gauge01"}));
+             EXPECT_TRUE(e.Add(0, NewGaugeLine{"c", "", {5, 5}, std::nullopt}).ok());
+         },
+         "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge02=c, 5, 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelEdits edits = Edits(c.text);
+        c.edit(edits);
+        EXPECT_EQ(edits.text(), c.written);
+        EXPECT_EQ(edits.unsaved(), c.written != c.text);
+        EXPECT_EQ(edits.asRead(), c.text) << "until saved";
+    }
+}
+
+// x, y, w, h of every gauge line of the edited panel as "key=x,y[,w[,h]]".
+std::vector<std::string> Lines(const PanelEdits& edits) {
+    std::vector<std::string> lines;
+    for (const PanelWindow& window : edits.panel().windows) {
+        for (const PanelGaugeLine& line : window.gauges) {
+            std::string text = line.key + "=" + std::to_string(line.position.x) + "," + std::to_string(line.position.y);
+            if (line.size) text += "," + std::to_string(line.size->width);
+            if (line.size && line.size->height) text += "," + std::to_string(*line.size->height);
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+TEST(PanelEdits, UndoAndRedoWalkOneEditAtATime) {
+    PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=b, 3, 4\n");
+    const std::string read = edits.text();
+    EXPECT_FALSE(edits.canUndo());
+    EXPECT_EQ(edits.Undo().message(), "nothing to undo");
+    EXPECT_EQ(edits.Redo().message(), "nothing to redo");
+
+    Done(edits.Move(kFirst, {1, 2}));
+    EXPECT_FALSE(edits.canUndo()) << "a move to where the line is, is no edit";
+
+    Done(edits.Move(kFirst, {5, 6}));
+    Done(edits.Resize({0, "GAUGE01"}, {7, 8}));
+    Result<GaugeLineRef> added = edits.Add(0, NewGaugeLine{"c", "", {9, 9}, std::nullopt});
+    ASSERT_TRUE(added.ok()) << added.message();
+    EXPECT_EQ(added->key, "gauge02");
+    Done(edits.Remove({0, "gauge00"}));
+    const std::vector<std::vector<std::string>> states = {
+        {"gauge00=1,2", "gauge01=3,4"},
+        {"gauge00=5,6", "gauge01=3,4"},
+        {"gauge00=5,6", "gauge01=3,4,7,8"},
+        {"gauge00=5,6", "gauge01=3,4,7,8", "gauge02=9,9"},
+        {"gauge01=3,4,7,8", "gauge02=9,9"},
+    };
+    EXPECT_EQ(Lines(edits), states[4]);
+    for (size_t state = states.size() - 1; state > 0; --state) {
+        Done(edits.Undo());
+        EXPECT_EQ(Lines(edits), states[state - 1]) << "undone to state " << state - 1;
+    }
+    EXPECT_EQ(edits.text(), read) << "all undone: the bytes as read";
+    EXPECT_FALSE(edits.unsaved());
+    for (size_t state = 1; state < states.size(); ++state) {
+        Done(edits.Redo());
+        EXPECT_EQ(Lines(edits), states[state]) << "redone to state " << state;
+    }
+    EXPECT_FALSE(edits.canRedo());
+
+    // A new edit after undoing drops what was undone.
+    Done(edits.Undo());
+    Done(edits.Undo());
+    Done(edits.Move({0, "gauge01"}, {0, 0}));
+    EXPECT_FALSE(edits.canRedo());
+    EXPECT_EQ(Lines(edits), (std::vector<std::string>{"gauge00=5,6", "gauge01=0,0,7,8"}));
+}
+
+TEST(PanelEdits, TheHistoryOutlivesASave) {
+    PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=b, 3, 4\n");
+    Done(edits.Remove({0, "gauge01"}));
+    edits.Saved();
+    EXPECT_FALSE(edits.unsaved());
+    EXPECT_EQ(edits.asRead(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n");
+    // The key freed by the save is taken again, by another module.
+    ASSERT_TRUE(edits.Add(0, NewGaugeLine{"c", "", {5, 5}, std::nullopt}).ok());
+    edits.Saved();
+    EXPECT_EQ(edits.asRead(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=c, 5, 5\n");
+    Done(edits.Undo());
+    EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n") << "the added line leaves the saved text";
+    Done(edits.Undo());
+    EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=b, 3, 4\n")
+        << "the removed line comes back as itself, not as the other module's numbers";
+    EXPECT_TRUE(edits.unsaved());
+}
+
+TEST(PanelEdits, RefusedEditsChangeNothing) {
+    struct Case {
+        const char* what;
+        std::function<Status(PanelEdits&)> edit;
+        std::string message;
+    };
+    const auto add = [](size_t window, NewGaugeLine line) {
+        return [window, line](PanelEdits& e) -> Status {
+            Result<GaugeLineRef> added = e.Add(window, line);
+            return added ? Ok() : Status(added.error());
+        };
+    };
+    const Case cases[] = {
+        {"a position past the reader's range", [](PanelEdits& e) { return e.Move(kFirst, {40000, 0}); },
+         "panel.cfg:4: gauge00's position is two whole numbers from -32767 to 32767, not '40000, 0'"},
+        {"a size of nothing", [](PanelEdits& e) { return e.Resize(kFirst, {0, 5}); },
+         "panel.cfg:4: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0, 5'"},
+        {"a line the window lacks", [](PanelEdits& e) { return e.Move({0, "gauge09"}, {0, 0}); },
+         "panel.cfg: [Window00] has no gauge line 'gauge09'"},
+        {"a window the file lacks", [](PanelEdits& e) { return e.Remove({3, "gauge00"}); }, "panel.cfg: the panel file has no window 3"},
+        {"a module with its extension", add(0, {"Vrex_Blue_ADI.gau", "", {0, 0}, std::nullopt}),
+         "panel.cfg:5: gauge01 names the module 'Vrex_Blue_ADI.gau' with its extension; the simulator adds .gau itself and "
+         "would look for Vrex_Blue_ADI.gau.gau. Write Vrex_Blue_ADI"},
+        {"a module in another folder", add(0, {"..\\x", "", {0, 0}, std::nullopt}),
+         "panel.cfg:5: the module '..\\x' must be a file name in the gauges folder: not empty, no folders, no '..', no drive"},
+        {"a window without size_mm", add(1, {"b", "", {0, 0}, std::nullopt}),
+         "panel.cfg:5: [Window01] places gauges but has no size_mm, which the bench lays its windows out by"},
+        {"the panel's last gauge", [](PanelEdits& e) { return e.Remove(kFirst); },
+         "panel.cfg: the panel file places no gauge (gaugeNN lines in [WindowNN] sections)"},
+    };
+    const std::string text = "// gauges\n[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n[Window01]\nvisible=1\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelEdits edits = Edits(text);
+        const Status refused = c.edit(edits);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.message(), c.message);
+        EXPECT_EQ(edits.text(), text);
+        EXPECT_FALSE(edits.canUndo());
+    }
+
+    // Names that would read back as another line: each is refused before it is written.
+    for (const char* module : {"a,b", "a;b", "a//b", "a!b", " a", "a\tb", "a\nb"}) {
+        PanelEdits edits = Edits(text);
+        Result<GaugeLineRef> added = edits.Add(0, NewGaugeLine{module, "", {0, 0}, std::nullopt});
+        ASSERT_FALSE(added.ok()) << module;
+        EXPECT_NE(added.message().find("would not read back from a gauge line"), std::string::npos) << added.message();
+    }
+    PanelEdits edits = Edits(text);
+    Result<GaugeLineRef> named = edits.Add(0, NewGaugeLine{"m", "a!b", {0, 0}, std::nullopt});
+    ASSERT_TRUE(named.ok()) << "a gauge name may hold '!': " << named.message();
+    EXPECT_EQ(edits.panel().windows[0].gauges.back().gaugeName, "a!b");
+    Result<GaugeLineRef> comma = edits.Add(0, NewGaugeLine{"m2", "a,b", {0, 0}, std::nullopt});
+    ASSERT_FALSE(comma.ok());
+    EXPECT_EQ(comma.message(), "the gauge name 'a,b' would not read back from a gauge line, where a name holds no ',', ';', "
+                               "'//' or control character and no blank at either end");
+}
+
+TEST(PanelEdits, TheLastGaugeNumberIsNotPassed) {
+    PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge999999999=a, 1, 2\n");
+    Result<GaugeLineRef> added = edits.Add(0, NewGaugeLine{"b", "", {0, 0}, std::nullopt});
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.message(), "panel.cfg: [Window00] has no gauge number left after gauge999999999");
+}
+
+TEST(PanelEdits, FindsTheGaugeLineOnALineOfTheTextAsSaved) {
+    PanelEdits edits = Edits("[Window00]\nsize_mm=99\n\ngauge00=a, 1, 2\n[Window01]\nsize_mm=9\ngauge03=b, 3, 4\n");
+    ASSERT_TRUE(edits.Add(0, NewGaugeLine{"c", "", {0, 0}, std::nullopt}).ok());
+    const struct {
+        int line;
+        std::optional<size_t> window;
+        const char* key;
+    } rows[] = {{4, 0, "gauge00"}, {5, 0, "gauge01"}, {8, 1, "gauge03"}, {3, std::nullopt, ""}, {6, std::nullopt, ""}};
+    for (const auto& row : rows) {
+        const std::optional<GaugeLineRef> found = edits.LineAt(row.line);
+        ASSERT_EQ(found.has_value(), row.window.has_value()) << "line " << row.line;
+        if (!found) continue;
+        EXPECT_EQ(found->window, *row.window) << "line " << row.line;
+        EXPECT_EQ(found->key, row.key) << "line " << row.line;
+    }
+}
+
+}  // namespace
