@@ -112,6 +112,10 @@ private:
         switch (event.type) {
             case SDL_QUIT: running_ = false; break;
             case SDL_KEYDOWN: {
+                if ((event.key.keysym.mod & KMOD_CTRL) != 0 && event.key.keysym.sym == SDLK_s) {
+                    Save();
+                    break;
+                }
                 if (session_.editing() && EditKey(event.key.keysym)) break;
                 const std::optional<LiveCommand> command = CommandForKey(event.key.keysym.sym);
                 // A held key repeats only what steers the aircraft.
@@ -144,7 +148,7 @@ private:
                 repeat_.Release();
                 if (dragging_) {
                     dragging_ = false;
-                    session_.EditRelease();
+                    Tell(session_.EditRelease());
                     ShowEditing();
                 }
                 break;
@@ -203,7 +207,7 @@ private:
                                                     key.sym == SDLK_DOWN)) {
             const int32_t dx = key.sym == SDLK_LEFT ? -step : key.sym == SDLK_RIGHT ? step : 0;
             const int32_t dy = key.sym == SDLK_UP ? -step : key.sym == SDLK_DOWN ? step : 0;
-            session_.EditNudge(dx, dy);
+            Tell(session_.EditNudge(dx, dy));
         } else {
             return false;
         }
@@ -227,7 +231,7 @@ private:
         if (Now() < nextPanelLook_) return;
         nextPanelLook_ = Now() + kPanelLookSeconds;
         if (!session_.PanelChangedOnDisk()) return;
-        if (session_.editorOpened() && session_.editor().unsaved()) {
+        if (session_.unsavedEdits()) {
             const std::string changed = "the panel file changed on disk; R reads it again and drops the edits made here";
             if (panelMessage_ != changed) {
                 panelMessage_ = changed;
@@ -238,17 +242,35 @@ private:
         Reload();
     }
 
+    // Ctrl+S, in edit mode or after it: the edits into the panel file.
+    void Save() {
+        const Result<std::string> saved = session_.SaveEdits();
+        Tell(saved ? Status(Ok()) : Status(saved.error()));
+        if (saved) {
+            std::printf("gaugebench live: %s\n", saved->c_str());
+            std::fflush(stdout);
+        }
+        ShowEditing();
+    }
+
+    // What an edit or a save could not do, in the window and on the
+    // terminal; the next that works clears it.
+    void Tell(const Status& done) {
+        panelMessage_ = done ? "" : done.message();
+        if (!done) std::fprintf(stderr, "gaugebench live: %s\n", done.message().c_str());
+        dirty_ = true;
+    }
+
     // The title says whether edit mode is on and whether edits are unsaved.
     void ShowEditing() {
         dirty_ = true;
         if (!session_.editing()) {
-            window_.SetTitle(session_.editorOpened() && session_.editor().unsaved()
-                                 ? std::string(kWindowTitle) + " - unsaved edits"
-                                 : std::string(kWindowTitle));
+            window_.SetTitle(session_.unsavedEdits() ? std::string(kWindowTitle) + " - unsaved edits"
+                                                     : std::string(kWindowTitle));
             return;
         }
         window_.SetTitle(std::string(kWindowTitle) + " - editing " + options_.panelPath +
-                         (session_.editor().unsaved() ? " (unsaved edits)" : ""));
+                         (session_.unsavedEdits() ? " (unsaved edits)" : ""));
     }
 
     // A picture that cannot be saved is told in the window's title, where

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "bench/panel/FileReplace.h"
 #include "bench/panel/GaugesFolder.h"
 #include "flight/Scenario.h"
 #include "host/SoundCatalogue.h"
@@ -150,7 +153,16 @@ Status LiveSession::ReloadPanel() {
 
 Status LiveSession::ToggleEditing() {
     if (options_.panelPath.empty()) return Error{"edit mode edits a panel file: start with --panel FILE"};
-    if (!editor_) editor_.emplace(PanelEditor::Of(gauges_->panel(), editTargets_));
+    if (!editor_) {
+        std::ifstream file(options_.panelPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (!file) return Error{options_.panelPath + ": cannot read the panel file to edit it"};
+        Result<PanelEdits> edits = PanelEdits::Read(bytes.str(), options_.panelPath);
+        if (!edits) return edits.error();
+        fileEdits_.emplace(std::move(*edits));
+        editor_.emplace(PanelEditor::Of(gauges_->panel(), editTargets_));
+    }
     editing_ = !editing_;
     Note("edit", editing_ ? "entered" : "left", "");
     return Ok();
@@ -171,28 +183,63 @@ void LiveSession::NoteEdit(const char* what, std::optional<size_t> item) {
     if (item) Note("edit", what, PanelEditor::Label(editor_->items()[*item]));
 }
 
+Status LiveSession::Record(std::optional<size_t> item, const char* what) {
+    if (!item) return Ok();
+    const ItemEdit& edit = editor_->edits().back();
+    const EditItem& edited = editor_->items()[*item];
+    const std::optional<GaugeLineRef> line = fileEdits_->LineAt(edited.line);
+    Status recorded = line ? Ok() : Status(Error{options_.panelPath + ":" + std::to_string(edited.line) + ": no gauge line"});
+    if (recorded && (edit.after.width != edit.before.width || edit.after.height != edit.before.height)) {
+        recorded = fileEdits_->Resize(*line, frame::Size{edit.after.width, edit.after.height});
+    } else if (recorded) {
+        recorded = fileEdits_->Move(*line, frame::Point{edit.after.x - edited.window.x, edit.after.y - edited.window.y});
+    }
+    if (!recorded) {
+        // The file cannot say it: the panel goes back to where it was.
+        Place(editor_->Discard());
+        return recorded;
+    }
+    NoteEdit(what, item);
+    return Ok();
+}
+
 void LiveSession::EditPress(int32_t x, int32_t y) { editor_->Press(x, y); }
 
 void LiveSession::EditDragTo(int32_t x, int32_t y, bool keepAspect) { Place(editor_->DragTo(x, y, keepAspect)); }
 
-void LiveSession::EditRelease() { NoteEdit("dragged", editor_->Release()); }
+Status LiveSession::EditRelease() { return Record(editor_->Release(), "dragged"); }
 
-void LiveSession::EditNudge(int32_t dx, int32_t dy) {
+Status LiveSession::EditNudge(int32_t dx, int32_t dy) {
     const std::optional<size_t> item = editor_->Nudge(dx, dy);
     Place(item);
-    NoteEdit("nudged", item);
+    return Record(item, "nudged");
 }
 
 void LiveSession::EditUndo() {
     const std::optional<size_t> item = editor_->Undo();
+    if (!item) return;
+    (void)fileEdits_->Undo();
     Place(item);
     NoteEdit("undone", item);
 }
 
 void LiveSession::EditRedo() {
     const std::optional<size_t> item = editor_->Redo();
+    if (!item) return;
+    (void)fileEdits_->Redo();
     Place(item);
     NoteEdit("redone", item);
+}
+
+Result<std::string> LiveSession::SaveEdits() {
+    if (!fileEdits_) return Error{"nothing to save: E enters edit mode"};
+    const SaveOutcome saved = ReplaceTextFile(options_.panelPath, fileEdits_->asRead(), fileEdits_->text());
+    Note("edit", "save", saved.message);
+    if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};
+    fileEdits_->Saved();
+    // Our own save is no other editor's: the panel is not read again for it.
+    panelStamp_ = FolderStamp(options_.panelPath);
+    return saved.message;
 }
 
 Status LiveSession::Command(LiveCommand command) {

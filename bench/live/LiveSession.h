@@ -13,6 +13,7 @@
 #include "bench/live/LiveOptions.h"
 #include "bench/live/MouseAreas.h"
 #include "bench/live/PanelEditor.h"
+#include "bench/panel/PanelEdits.h"
 #include "bench/output/EventLog.h"
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelPlatform.h"
@@ -47,10 +48,18 @@ public:
     // redo: each placed on the panel at once; each finished edit is logged.
     void EditPress(int32_t x, int32_t y);
     void EditDragTo(int32_t x, int32_t y, bool keepAspect);
-    void EditRelease();
-    void EditNudge(int32_t dx, int32_t dy);
+    // A finished edit that the panel file cannot hold (a place past what it
+    // can write) is taken back, and its message returned.
+    Status EditRelease();
+    Status EditNudge(int32_t dx, int32_t dy);
     void EditUndo();
     void EditRedo();
+    // Saves the edits into the panel file: only the edited numbers change.
+    // The message says what was done, or why nothing was: the file changed
+    // on disk since it was read (R reads it again), or it cannot be written.
+    Result<std::string> SaveEdits();
+    // Edits made here that the panel file does not hold yet.
+    bool unsavedEdits() const { return fileEdits_ && fileEdits_->unsaved(); }
 
     // Whether the panel file, or a bitmap beside it, changed on disk since
     // the panel was last read: another editor saved it.
@@ -105,10 +114,14 @@ private:
     std::string soundOutput_;
     std::string panelStamp_;  // the panel folder's files as last read: names, sizes, times
     std::optional<PanelEditor> editor_;
+    std::optional<PanelEdits> fileEdits_;  // the panel file's text with the edits made here
     std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder
     bool editing_ = false;
     void Place(std::optional<size_t> item);
     void NoteEdit(const char* what, std::optional<size_t> item);
+    // A finished edit of the editor's, made in the file's text too; one the
+    // text refuses is taken back, and its message returned.
+    Status Record(std::optional<size_t> item, const char* what);
 };
 
 }  // namespace bench

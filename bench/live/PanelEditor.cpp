@@ -92,7 +92,6 @@ std::optional<size_t> PanelEditor::Release() {
     const bool same = item.area.x == grabbed_.x && item.area.y == grabbed_.y && item.area.width == grabbed_.width &&
                       item.area.height == grabbed_.height;
     if (same) return std::nullopt;
-    if (savedAt_ && *savedAt_ > done_.size()) savedAt_.reset();
     done_.push_back(ItemEdit{*selected_, grabbed_, item.area, item.resized && !grabbedResized_});
     undone_.clear();
     return selected_;
@@ -104,7 +103,6 @@ std::optional<size_t> PanelEditor::Apply(size_t index, PixelRect area, bool resi
     const bool wasResized = item.resized;
     item.area = area;
     item.resized = wasResized || resized;
-    if (savedAt_ && *savedAt_ > done_.size()) savedAt_.reset();
     done_.push_back(ItemEdit{index, before, area, item.resized && !wasResized});
     undone_.clear();
     return index;
@@ -140,7 +138,11 @@ std::optional<size_t> PanelEditor::Redo() {
     return edit.item;
 }
 
-void PanelEditor::MarkSaved() { savedAt_ = done_.size(); }
+std::optional<size_t> PanelEditor::Discard() {
+    const std::optional<size_t> item = Undo();
+    if (item) undone_.pop_back();
+    return item;
+}
 
 std::string PanelEditor::Label(const EditItem& item) {
     const int32_t x = item.area.x - item.window.x;

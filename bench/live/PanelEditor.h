@@ -74,9 +74,9 @@ public:
     std::optional<size_t> Nudge(int32_t dx, int32_t dy);
     std::optional<size_t> Undo();
     std::optional<size_t> Redo();
+    // Takes the last edit back for good: neither undo nor redo finds it.
+    std::optional<size_t> Discard();
 
-    bool unsaved() const { return !savedAt_ || *savedAt_ != done_.size(); }
-    void MarkSaved();
     const std::vector<ItemEdit>& edits() const { return done_; }
 
     // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258": the line's name,
@@ -101,9 +101,6 @@ private:
     bool grabbedResized_ = false;
     std::vector<ItemEdit> done_;
     std::vector<ItemEdit> undone_;
-    // The edits done when last saved; none once an edit replaced one of
-    // those undone, so that no undo or redo gets back to the saved state.
-    std::optional<size_t> savedAt_ = 0;
 };
 
 }  // namespace bench

@@ -303,6 +303,34 @@ TEST_F(LiveWindowTest, APanelFileSavedElsewhereIsReadAgainAndABrokenOneKeepsTheL
     EXPECT_NE(log.find(",panel,panel,read again,"), std::string::npos) << log;
 }
 
+// Ctrl+S writes the edit into the panel file, changing only the moved
+// line's numbers, and keeps the file as it was beside it; once another
+// editor has saved the file, a save is refused and the window says so.
+TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndRefusesAFileChangedOnDisk) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << kStandardPanelFile;
+    Start({"--audio", "none", "--panel", panel.string()});
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("e");
+    x->Drag(470 + 100, 100, 470 + 120, 110);
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    x->PressKeyWith("Control_L", "s");
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") == std::string::npos; })) << x->Title();
+    std::string expected = kStandardPanelFile;
+    expected.replace(expected.rfind("0, 0"), 4, "20, 10");
+    EXPECT_EQ(ReadAll(panel), expected);
+    EXPECT_EQ(ReadAll(folder / "panel.cfg.bak"), kStandardPanelFile);
+
+    x->Drag(470 + 100, 100, 470 + 110, 100);  // one more edit, then another editor saves
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    const std::string theirs = std::string("; saved elsewhere\n") + expected;
+    std::ofstream(panel) << theirs;
+    x->PressKeyWith("Control_L", "s");
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("changed") != std::string::npos; })) << Output();
+    EXPECT_EQ(ReadAll(panel), theirs) << "the other editor's file was overwritten";
+    QuitAndReadLog();
+}
+
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {
     const fs::path output = fs::path(LIVE_TEST_DIR) / "without-display.txt";
     fs::create_directories(output.parent_path());

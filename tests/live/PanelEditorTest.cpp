@@ -1,7 +1,6 @@
 // Edit mode's logic without a window: selecting the gauge on top, moving by
 // drag and by whole units, resizing by the corner handle with or without
-// the aspect, and every edit undone and redone through the session, with
-// the unsaved state following.
+// the aspect, and every edit undone and redone through the session.
 #include <gtest/gtest.h>
 
 #include "bench/live/PanelEditor.h"
@@ -29,10 +28,9 @@ TEST(PanelEditor, APressSelectsTheItemOnTopAndADragMovesItAsOneEdit) {
     EXPECT_EQ(editor.DragTo(170, 65, false), 1u);
     EXPECT_EQ(editor.DragTo(175, 70, false), 1u);
     EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{165, 60, 200, 100}));
-    EXPECT_FALSE(editor.unsaved()) << "a drag is an edit only once it ends";
+    EXPECT_TRUE(editor.edits().empty()) << "a drag is an edit only once it ends";
     EXPECT_EQ(editor.Release(), 1u);
     ASSERT_EQ(editor.edits().size(), 1u);
-    EXPECT_TRUE(editor.unsaved());
     EXPECT_EQ(PanelEditor::Label(editor.items()[1]), "Vrex_Blue_ADI!Vrex_ADI, line 8: 65, 60, 200 x 100");
 
     editor.Press(120, 20);  // the placeholder alone
@@ -58,29 +56,26 @@ TEST(PanelEditor, TheCornerHandleResizesAndShiftKeepsTheAspect) {
     EXPECT_FALSE(editor.items()[0].resized) << "undone, the line stays without them";
 }
 
-TEST(PanelEditor, NudgesUndoAndRedoThroughTheSessionAndTheSavedStateFollows) {
+TEST(PanelEditor, NudgesUndoAndRedoThroughTheSessionAndADiscardedEditIsGone) {
     PanelEditor editor = Editor();
     editor.Press(160, 60);
     editor.Release();
     editor.Nudge(1, 0);
     editor.Nudge(0, -10);
     EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{151, 40, 200, 100}));
-    editor.MarkSaved();
-    EXPECT_FALSE(editor.unsaved());
     EXPECT_EQ(editor.Undo(), 1u);
     EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{151, 50, 200, 100}));
-    EXPECT_TRUE(editor.unsaved());
     EXPECT_EQ(editor.Redo(), 1u);
-    EXPECT_FALSE(editor.unsaved()) << "back at what was saved";
+    EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{151, 40, 200, 100}));
     editor.Undo();
     editor.Undo();
     EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{150, 50, 200, 100}));
     EXPECT_FALSE(editor.Undo()) << "nothing before the first edit";
     editor.Nudge(5, 5);  // replaces the two undone edits
     EXPECT_FALSE(editor.Redo());
-    editor.Undo();
-    editor.Redo();
-    EXPECT_TRUE(editor.unsaved()) << "the saved state lies on a branch no undo reaches";
+    EXPECT_EQ(editor.Discard(), 1u);
+    EXPECT_TRUE(Same(editor.items()[1].area, PixelRect{150, 50, 200, 100}));
+    EXPECT_FALSE(editor.Redo()) << "a discarded edit comes back by no redo";
 }
 
 TEST(PanelEditor, TheReadoutGivesTheWindowsUnitsAndTheCanvasPixel) {
