@@ -8,6 +8,7 @@
 #include "flight/Scenario.h"
 #include "flight/StandardPanel.h"
 #include "flight/text/LowerCase.h"
+#include "flight/text/NearestName.h"
 #include "flight/text/NumberText.h"
 #include "flight/text/TextFile.h"
 
@@ -25,6 +26,12 @@ std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>&
     const std::string kind = ours.empty() ? line.module : ours;
     const bool taken = std::any_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.label == kind; });
     return taken ? line.module : kind;
+}
+
+// The line's own name, as a note or a label shows it: "Cessna!Airspeed", or
+// the module alone in FS98's form.
+std::string LineName(const PanelGaugeLine& line) {
+    return line.gaugeName.empty() ? line.module : line.module + "!" + line.gaugeName;
 }
 
 // A window's face, its size found and its bitmap read; what the bench takes
@@ -93,22 +100,29 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
     }
 }
 
+// "; did you mean qv737_Radio?" after a module the folder lacks that is a
+// slip of one of `known`; empty for any other.
+std::string Suggestion(const std::string& module, const std::vector<std::string>& known) {
+    const std::optional<std::string> meant = NearestName(module, known);
+    return meant ? "; did you mean " + *meant + "?" : std::string();
+}
+
 }  // namespace
 
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin) {
-    const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
+    const std::string adiModule = adiSkin == "blue" ? kBlueAdiModule : kGreyAdiModule;
     const std::vector<MappedGauge> map = StandardPanelMap();
     const auto place = [&](const MappedGauge& gauge, const std::string& modulePath) {
         return GaugePlacement{gauge.label, modulePath, gauge.drawn.x, gauge.drawn.y, std::nullopt};
     };
-    return {place(map[0], gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix),
+    return {place(map[0], gaugesFolder + "/" + radioSkin + "/" + kRadioModule + kModuleSuffix),
             place(map[1], gaugesFolder + "/" + adiModule + kModuleSuffix)};
 }
 
 Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,
                                     const std::string& radioSkin) {
-    PanelLayout layout{{}, frame::Size{0, 0}, {}, {}, file.notes};
+    PanelLayout layout{{}, frame::Size{0, 0}, {}, {}, file.notes, file.source};
     if (std::string ignored = IgnoredNote(file); !ignored.empty()) layout.notes.push_back(ignored);
     const std::filesystem::path panelFolder = std::filesystem::path(file.source).parent_path();
     std::vector<const PanelWindow*> shown;
@@ -133,7 +147,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
             Result<std::string> module = FindModule(gaugesFolder, radioSkin, line.module);
             if (!module) {
                 const frame::Size size = ResolveGaugeSize(line.size, frame::Size{kMarkerSide, kMarkerSide});
-                layout.placeholders.push_back(Placeholder{line.module, line.line, PixelRect{x, y, size.width, size.height}, face});
+                layout.placeholders.push_back(Placeholder{LineName(line), line.line, PixelRect{x, y, size.width, size.height}, face});
                 auto known = std::find_if(missing.begin(), missing.end(),
                                           [&](const Missing& m) { return LowerCase(m.module) == LowerCase(line.module); });
                 if (known == missing.end()) known = missing.insert(missing.end(), Missing{line.module, {}});
@@ -149,7 +163,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
                 }
             }
             layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
-                                                   PlacementCheck{origin, line.gaugeName, line.size, face}});
+                                                   PlacementCheck{origin, line.gaugeName, line.size, face, LineName(line), line.line}});
         }
     }
     for (const WindowFace& face : layout.faces) {
@@ -157,8 +171,11 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
         layout.windows.height = std::max(layout.windows.height, face.area.bottom());
     }
     if (!missing.empty()) {
+        const std::vector<std::string> known = ModuleNames(gaugesFolder, radioSkin);
         std::string list;
-        for (const Missing& m : missing) list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + ")";
+        for (const Missing& m : missing) {
+            list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + Suggestion(m.module, known) + ")";
+        }
         const size_t count = layout.placeholders.size();
         if (layout.gauges.empty()) {
             return Error{file.source + ": none of the panel's gauges is in the gauges folder " + gaugesFolder + ": " + list};
@@ -172,7 +189,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
 
 Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string& gaugesFolder,
                                 const std::string& radioSkin, const std::string& adiSkin) {
-    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, {}, {}, {}};
+    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, {}, {}, {}, {}};
     Result<std::string> text = ReadTextFile(panelPath);
     if (!text) return text.error();
     Result<PanelFile> file = ParsePanelFile(*text, panelPath);

@@ -20,8 +20,9 @@
 // asks (ResolveGaugeSize), clipped by its window; the gauges are drawn in
 // file order. Its module is looked up in the gauges folder (GaugesFolder.h);
 // a module the folder lacks (the simulator's own gauges) becomes a labelled
-// placeholder box with a note. A window's background bitmap is found in the
-// panel file's folder in any case and stretched to the window.
+// placeholder box with a note, which offers the module the name misspells.
+// A window's background bitmap is found in the panel file's folder in any
+// case and stretched to the window.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ struct PlacementCheck {
     std::string gaugeName;     // the name the module's gauge must declare; empty: whatever its one gauge is
     std::optional<GaugeLineSize> size;  // the size the line gives, which must come to the gauge's own
     size_t face;               // its window in PanelLayout::faces, which clips it
+    std::string name;          // the line's own: "Vrex_Blue_ADI", "qv737_Radio!qv737_Radio"
+    int line;                  // in the panel file
 };
 
 struct GaugePlacement {
@@ -65,11 +68,15 @@ struct WindowFace {
     bool heightFollowsGauges = false;
 };
 
+// The height of a line of the panel's own text: a window's title and a
+// placeholder's label.
+constexpr int32_t kTitleHeight = 16;
+
 // A gauge line whose module the gauges folder lacks, drawn as a box with the
-// module's name: at the line's size (width alone: a square), or as a
+// line's name: at the line's size (width alone: a square), or as a
 // kMarkerSide square where the line gives none.
 struct Placeholder {
-    std::string module;  // as the line writes it
+    std::string name;    // the line's own: "Cessna!Airspeed", or the module alone in FS98's form
     int line;
     PixelRect area;      // on the panel
     size_t face;         // its window in PanelLayout::faces, which clips it
@@ -84,6 +91,7 @@ struct PanelLayout {
     // What the panel file holds and the bench leaves alone or takes in a
     // way the writer may not have meant, each one line.
     std::vector<std::string> notes;
+    std::string source;  // the panel file's name, for messages; empty for the standard panel
 };
 
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,

@@ -1,10 +1,11 @@
 // An aircraft's panel as gaugebench draws it, against a golden image: a
 // panel folder written here, its file read and laid out as `--panel` does.
 // The main window stretches its background bitmap; on it, two of the
-// simulator's own gauges stand as placeholders (one at its line's size, one
-// as a marker) and the ADI is cut by the window's right and bottom edges.
-// The radio stack's window has no bitmap, so it shows its outline and title,
-// with the stack drawn at half size inside.
+// simulator's own gauges stand as placeholders (one at its line's size,
+// labelled with its module and gauge names on two lines, one as a marker)
+// and the ADI is cut by the window's right and bottom edges. The radio
+// stack's window has no bitmap, so it shows its outline and title, with the
+// stack drawn at half size inside.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ constexpr const char* kPanelFile =
     "size_mm=360,240\r\n"
     "file=Golden_Main.bmp\r\n"
     "position=0\r\n"
-    "gauge00=Stock_Altimeter, 12, 16, 100, 100\r\n"
+    "gauge00=Stock_Gauges!Altimeter, 12, 16, 100, 100\r\n"
     "gauge01=Stock_Clock, 40, 150\r\n"
     "gauge02=Vrex_Blue_ADI, 140, 30\r\n"
     "\r\n"

@@ -327,7 +327,7 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
         {"another module's gauge", "Vrex_Blue_ADI!qv737_Radio, 0, 0", kGaugeClicks,
          ":3: " + (fs::path(GAUGES_DIR) / "Vrex_Blue_ADI.so").string() + " holds the gauge 'Vrex_ADI', not 'qv737_Radio'"},
         {"no module of ours", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
-         ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3)"},
+         ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3; did you mean Vrex_Grey_ADI?)"},
         {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
          ":1: the click at 276,10 lies outside the adi gauge (276x258)"},
     };
