@@ -167,10 +167,9 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
             continue;
         }
         Outline(backdrop, area, area, kOutlineColour);
-        if (!face.title.empty()) {
-            const PixelRect strip{area.x + 1, area.y + 1, area.width - 2, kTitleHeight};
-            text.Draw(backdrop, strip, Intersect(strip, area), face.title,
-                      TextStyle{kOutlineColour, kPanelColour, true, true});
+        if (HasTitleStrip(face)) {
+            const PixelRect strip{area.x, area.y - kTitleHeight, area.width, kTitleHeight};
+            text.Draw(backdrop, strip, strip, face.title, TextStyle{kOutlineColour, kPanelColour, true, true});
         }
     }
     for (const Placeholder& placeholder : placeholders_) {

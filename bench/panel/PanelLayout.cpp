@@ -35,21 +35,38 @@ std::string LineName(const PanelGaugeLine& line) {
 }
 
 // A window's face, its size found and its bitmap read; what the bench takes
-// in its own way is noted.
-WindowFace Face(const std::string& source, const PanelWindow& window, const std::filesystem::path& panelFolder,
-                std::vector<std::string>& notes) {
+// in its own way is noted. None for a window without size_mm that has no
+// bitmap it can be drawn from: the reader lets only windows without gauges
+// go without size_mm, so such a window has nothing to show.
+std::optional<WindowFace> Face(const std::string& source, const PanelWindow& window,
+                               const std::filesystem::path& panelFolder, std::vector<std::string>& notes) {
     const std::string where = source + ":" + std::to_string(window.line) + ": [" + window.section + "]";
-    WindowFace face{PixelRect{0, 0, window.sizeMm->width, window.sizeMm->height.value_or(0)}, window.title, Canvas(), false};
+    WindowFace face{PixelRect{0, 0, 0, 0}, window.title, Canvas(), false};
+    std::string unread;  // why the window's bitmap cannot be drawn
     if (!window.background.empty()) {
         const std::optional<std::filesystem::path> path = FindFileInAnyCase(panelFolder, window.background);
         Result<Canvas> bitmap = path ? ReadBmpFile(path->string()) : Result<Canvas>(Error{"not in the panel's folder"});
         if (bitmap && bitmap->width() > 0 && bitmap->height() > 0) {
             face.background = std::move(*bitmap);
         } else {
-            notes.push_back(where + ": the background " + window.background + " is drawn as an outline: " +
-                            (bitmap ? std::string("it holds no pixels") : bitmap.message()));
+            unread = bitmap ? std::string("it holds no pixels") : bitmap.message();
         }
     }
+    if (!window.sizeMm) {
+        if (!unread.empty()) {
+            notes.push_back(where + " has no size_mm and its background " + window.background + " cannot be drawn (" +
+                            unread + "); the window is left out");
+        }
+        if (face.background.width() == 0) return std::nullopt;
+        face.area.width = face.background.width();
+        face.area.height = face.background.height();
+        notes.push_back(where + " has a background but no size_mm and no gauges; it is drawn at its background's size, " +
+                        std::to_string(face.area.width) + " x " + std::to_string(face.area.height));
+        return face;
+    }
+    if (!unread.empty()) notes.push_back(where + ": the background " + window.background + " is drawn as an outline: " + unread);
+    face.area.width = window.sizeMm->width;
+    face.area.height = window.sizeMm->height.value_or(0);
     if (window.sizeMm->height) return face;
     if (face.background.width() > 0) {
         const int64_t height = (int64_t{face.area.width} * face.background.height() + face.background.width() / 2) /
@@ -91,6 +108,7 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
         int32_t top = 0;
         int32_t width = 0;
         for (size_t i : column) {
+            if (HasTitleStrip(faces[i])) top += kTitleHeight;
             faces[i].area.x = left;
             faces[i].area.y = top;
             top += faces[i].area.height + kWindowGap;
@@ -108,6 +126,8 @@ std::string Suggestion(const std::string& module, const std::vector<std::string>
 }
 
 }  // namespace
+
+bool HasTitleStrip(const WindowFace& face) { return face.background.width() == 0 && !face.title.empty(); }
 
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin) {
@@ -127,9 +147,10 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
     const std::filesystem::path panelFolder = std::filesystem::path(file.source).parent_path();
     std::vector<const PanelWindow*> shown;
     for (const PanelWindow& window : file.windows) {
-        if (!window.sizeMm) continue;  // the reader lets only windows without gauges go without one
+        std::optional<WindowFace> face = Face(file.source, window, panelFolder, layout.notes);
+        if (!face) continue;
         shown.push_back(&window);
-        layout.faces.push_back(Face(file.source, window, panelFolder, layout.notes));
+        layout.faces.push_back(std::move(*face));
     }
     Arrange(shown, layout.faces);
     struct Missing {

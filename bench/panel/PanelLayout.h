@@ -22,7 +22,11 @@
 // a module the folder lacks (the simulator's own gauges) becomes a labelled
 // placeholder box with a note, which offers the module the name misspells.
 // A window's background bitmap is found in the panel file's folder in any
-// case and stretched to the window.
+// case and stretched to the window; a window with a bitmap but without
+// size_mm and gauges is a picture alone, one bitmap pixel to a canvas pixel.
+// A window drawn as an outline (without a bitmap) has its title in a strip
+// above it, as on a title bar: the strip takes room in its column, and the
+// window's own area, in which its gauges lie, stays whole.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,7 +64,7 @@ using flight::kWindowGap;
 // A window as the panel draws it under its gauges.
 struct WindowFace {
     PixelRect area;     // on the panel
-    std::string title;  // from [Window Titles]; drawn with an outline when there is no background
+    std::string title;  // from [Window Titles]; drawn above the outline when there is no background
     Canvas background;  // the bitmap as read, stretched to the area when drawn; empty: none
     // size_mm gives the width alone and there is no bitmap: the height is
     // the extent of the window's gauges, known once they run; `area` holds
@@ -68,9 +72,13 @@ struct WindowFace {
     bool heightFollowsGauges = false;
 };
 
-// The height of a line of the panel's own text: a window's title and a
-// placeholder's label.
+// The height of a line of the panel's own text: a window's title strip and
+// a placeholder's label.
 constexpr int32_t kTitleHeight = 16;
+
+// Whether the window shows its title in a strip of kTitleHeight right above
+// its area: it is drawn as an outline and has a title.
+bool HasTitleStrip(const WindowFace& face);
 
 // A gauge line whose module the gauges folder lacks, drawn as a box with the
 // line's name: at the line's size (width alone: a square), or as a

@@ -203,7 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Window04]\nsize_mm=60,10\nposition=2\n",
                  {{70 + 12, 10 + 12, 100, 50}, {0, 10 + 12, 70, 80}, {70 + 12 + 100 + 12, 0, 30, 20}, {0, 0, 40, 10},
                   {70 + 12, 0, 60, 10}},
-                 {false, false, false, false, false}, {}}),
+                 {false, false, false, false, false}, {}},
+        // A title stands in a strip above a window drawn as an outline, so
+        // the window and those under it in its column move down by its
+        // height; a window with a bitmap and one without a title keep none.
+        FaceCase{"TitledOutlinesTakeAStripAboveThemInTheirColumn",
+                 "[Window Titles]\nWindow00=Main\nWindow01=Radio\nWindow02=Picture\n"
+                 "[Window00]\nsize_mm=100,50\nposition=0\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                 "[Window01]\nsize_mm=70,80\nposition=3\n"
+                 "[Window02]\nsize_mm=30,20\nfile=panel_main.bmp\n"
+                 "[Window03]\nsize_mm=40,10\n",
+                 {{0, 16, 100, 50}, {0, 16 + 50 + 12 + 16, 70, 80}, {100 + 12, 0, 30, 20}, {100 + 12 + 30 + 12, 0, 40, 10}},
+                 {false, false, true, false}, {}},
+        FaceCase{"TheTitleOfAWindowWhoseBitmapIsMissingTakesAStrip",
+                 "[Window Titles]\nWindow00=Main\n[Window00]\nsize_mm=100,50\nfile=nowhere.bmp\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+                 {{0, 16, 100, 50}}, {false},
+                 {"F:3: [Window00]: the background nowhere.bmp is drawn as an outline: not in the panel's folder"}},
+        // A window with a bitmap alone is drawn at the bitmap's size; without
+        // a bitmap to draw there is nothing of it to show.
+        FaceCase{"APictureAloneTakesItsBitmapsSize",
+                 "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 0, 0\n[Window01]\nfile=Panel_Main.bmp\n"
+                 "[Window02]\nposition=2\n",
+                 {{0, 0, 300, 300}, {300 + 12, 0, 200, 100}}, {false, true},
+                 {"F:4: [Window01] has a background but no size_mm and no gauges; it is drawn at its background's size, "
+                  "200 x 100"}},
+        FaceCase{"APictureAloneWhoseBitmapIsMissingIsLeftOut",
+                 "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 0, 0\n[Window01]\nfile=nowhere.bmp\n",
+                 {{0, 0, 300, 300}}, {false},
+                 {"F:4: [Window01] has no size_mm and its background nowhere.bmp cannot be drawn (not in the panel's "
+                  "folder); the window is left out"}}),
     [](const ::testing::TestParamInfo<FaceCase>& row) { return std::string(row.param.name); });
 
 struct PlaceholderCase {

@@ -535,6 +535,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledCase{"AdiDoubledBesideARadioQuartered", AdiDoubledBesideARadioQuartered}),
     [](const ::testing::TestParamInfo<ScaledCase>& row) { return std::string(row.param.name); });
 
+// A window drawn as an outline has its title in the strip above it, which
+// no gauge of the window reaches: the ADI filling its window from the top
+// edge leaves it as it is.
+TEST_F(PanelPictureTest, AWindowsTitleStandsAboveItsGauges) {
+    PanelLayout layout = Windows({WindowFace{PixelRect{0, kTitleHeight, 276, 258}, "Attitude", Canvas(), false}},
+                                 {Line("adi", kAdiModule, 0, kTitleHeight, std::nullopt, 0)});
+    panel.Furnish(layout);
+    Start(layout.gauges);
+    Canvas canvas(panel.size().width, panel.size().height);
+    Fly(0);
+    panel.Render(canvas, *font);
+    EXPECT_EQ(panel.size().height, kTitleHeight + 258);
+    const PixelRect strip{0, 0, 276, kTitleHeight};
+    EXPECT_GT(Differing(canvas, strip, kPanelColour), 0) << "the title is drawn";
+
+    // Without its title the strip is the panel's colour alone.
+    PanelLayout untitled = layout;
+    untitled.faces[0].title.clear();
+    Panel bare(host);
+    bare.Furnish(untitled);
+    Canvas plain(276, kTitleHeight + 258);
+    bare.Render(plain, *font);
+    EXPECT_EQ(Differing(plain, strip, kPanelColour), 0);
+}
+
 struct PlaceholderAtCase {
     const char* what;
     int32_t x;

@@ -311,9 +311,10 @@ TEST_F(Run, ThePackagedPanelFileFliesWithClicksOnTheGaugesOwnPixels) {
               std::string::npos)
         << standardError;
     const std::string log = ReadFile(out / "events.csv");
-    // The ADI's window comes first at (0, 0); the radio stack's 276 + 12 pixels right of it.
-    EXPECT_NE(log.find("1.000,18,adi,click,\"37,217\",handler returned"), std::string::npos) << log;
-    EXPECT_NE(log.find("2.000,36,radio,click,\"517,442\",handler returned"), std::string::npos) << log;
+    // The ADI's window comes first at (0, 16), below the strip of its title;
+    // the radio stack's 276 + 12 pixels right of it.
+    EXPECT_NE(log.find("1.000,18,adi,click,\"37,233\",handler returned"), std::string::npos) << log;
+    EXPECT_NE(log.find("2.000,36,radio,click,\"517,458\",handler returned"), std::string::npos) << log;
 }
 
 TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
