@@ -119,6 +119,9 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.platform_.emplace("gaugebench-live-", live.log_);
     live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);
     if (Status started = live.gauges_->Start(); !started) return started.error();
+    if (const std::string past = live.gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
+        std::fprintf(stderr, "gaugebench live: note: %s\n", past.c_str());
+    }
     live.Note("audio", OutputName(options.audio, outputSet), AudioState());
     live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
     if (options.flyScenario) {

@@ -12,7 +12,7 @@ PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets
     targets.clear();
     for (size_t i = 0; i < panel.placeholders().size(); ++i) {
         const Placeholder& placeholder = panel.placeholders()[i];
-        items.push_back(EditItem{placeholder.module, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
+        items.push_back(EditItem{placeholder.name, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
                                  false});
         targets.push_back(EditTarget{false, i});
     }
@@ -20,7 +20,7 @@ PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets
         const Panel::Gauge& gauge = panel.gauges()[i];
         if (!gauge.placement.check) continue;
         const PlacementCheck& check = *gauge.placement.check;
-        items.push_back(EditItem{check.lineName, check.line,
+        items.push_back(EditItem{check.name, check.line,
                                  PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
                                  panel.FaceArea(check.face), check.size.has_value()});
         targets.push_back(EditTarget{true, i});

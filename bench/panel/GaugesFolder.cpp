@@ -1,5 +1,6 @@
 #include "bench/panel/GaugesFolder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "flight/text/EchoedText.h"
@@ -35,6 +36,26 @@ Result<std::string> FindModule(const std::string& gaugesFolder, const std::strin
                      gaugesFolder + " and in its " + radioSkin + " folder)"};
     }
     return module->string();
+}
+
+std::vector<std::string> ModuleNames(const std::string& gaugesFolder, const std::string& radioSkin) {
+    std::vector<std::string> names = {kRadioModule, kBlueAdiModule, kGreyAdiModule};
+    // Sorted, as a folder lists its files in no order of its own.
+    std::vector<std::string> found;
+    for (const fs::path& folder : {fs::path(gaugesFolder), fs::path(gaugesFolder) / radioSkin}) {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error) && entry->path().extension() == kModuleSuffix) {
+                found.push_back(entry->path().stem().string());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::string& name : found) {
+        const auto same = [&](const std::string& known) { return LowerCase(known) == LowerCase(name); };
+        if (std::none_of(names.begin(), names.end(), same)) names.push_back(name);
+    }
+    return names;
 }
 
 Status WorkInGaugesFolder(const std::string& gaugesFolder) {

@@ -6,12 +6,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Result.h"
 
 namespace bench {
 
 constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
+
+// Our modules' names, as the package names their files: the radio stack
+// (one name for both skins) and the ADI of each skin.
+constexpr const char* kRadioModule = "qv737_Radio";
+constexpr const char* kBlueAdiModule = "Vrex_Blue_ADI";
+constexpr const char* kGreyAdiModule = "Vrex_Grey_ADI";
 
 // "tan" or "grey"; "blue" or "grey".
 bool IsRadioSkin(const std::string& skin);
@@ -26,6 +33,11 @@ std::optional<std::filesystem::path> FindFileInAnyCase(const std::filesystem::pa
 // <gauges>/<radioSkin>/<name>.so. The name matches the file in any case, as
 // it does on the simulator's file system; the exact name is taken first.
 Result<std::string> FindModule(const std::string& gaugesFolder, const std::string& radioSkin, const std::string& name);
+
+// The names a panel line could give a module: ours, then every module in
+// the gauges folder and in its radio skin's folder by its file's name, each
+// name once in any case.
+std::vector<std::string> ModuleNames(const std::string& gaugesFolder, const std::string& radioSkin);
 
 // Makes the gauges folder the working directory, as the simulator works in
 // its own: the gauges open their sounds as .\Sound\<name>.wav against it.

@@ -1,11 +1,13 @@
 #include "bench/panel/Panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bench/panel/PanelFile.h"
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Resample.h"
 #include "flight/text/LowerCase.h"
+#include "flight/text/NumberText.h"
 
 namespace bench {
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr Rgba kOutlineColour{150, 154, 160, 255};
 constexpr Rgba kPlaceholderColour{64, 58, 52, 255};
-constexpr int32_t kTitleHeight = 16;
 
 void Outline(Canvas& canvas, const PixelRect& box, const PixelRect& clip, Rgba colour) {
     canvas.Fill(Intersect(PixelRect{box.x, box.y, box.width, 1}, clip), colour);
@@ -108,6 +109,7 @@ void Panel::Relayout(const PanelLayout& layout) {
 }
 
 void Panel::Furnish(const PanelLayout& layout) {
+    source_ = layout.source;
     reserved_ = layout.windows;
     faces_ = layout.faces;
     placeholders_ = layout.placeholders;
@@ -144,6 +146,37 @@ Size Panel::size() const {
     return size;
 }
 
+std::optional<Placeholder> Panel::PlaceholderAt(int32_t x, int32_t y) const {
+    if (GaugeAt(x, y)) return std::nullopt;
+    for (auto placeholder = placeholders_.rbegin(); placeholder != placeholders_.rend(); ++placeholder) {
+        if (Intersect(placeholder->area, FaceArea(placeholder->face)).Contains(x, y)) return *placeholder;
+    }
+    return std::nullopt;
+}
+
+std::string Panel::PastTheirWindowsNote() const {
+    std::vector<std::pair<int, std::string>> past;  // line, name
+    const auto reaches = [](const PixelRect& area, const PixelRect& window) {
+        return area.x < window.x || area.y < window.y || area.right() > window.right() || area.bottom() > window.bottom();
+    };
+    for (const Gauge& gauge : gauges_) {
+        const std::optional<PlacementCheck>& line = gauge.placement.check;
+        const PixelRect area{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
+        if (line && reaches(area, FaceArea(line->face))) past.emplace_back(line->line, line->name);
+    }
+    for (const Placeholder& placeholder : placeholders_) {
+        if (reaches(placeholder.area, FaceArea(placeholder.face))) past.emplace_back(placeholder.line, placeholder.name);
+    }
+    if (past.empty()) return {};
+    std::sort(past.begin(), past.end());
+    std::string list;
+    for (const auto& [line, name] : past) list += (list.empty() ? "" : ", ") + name + " (" + LinesText({line}) + ")";
+    return source_ + ": " + std::to_string(past.size()) +
+           (past.size() == 1 ? " gauge reaches past its window and is drawn cut by it: "
+                             : " gauges reach past their windows and are drawn cut by them: ") +
+           list;
+}
+
 void Panel::Map() {
     map_.clear();
     for (const Gauge& gauge : gauges_) {
@@ -163,10 +196,9 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
             continue;
         }
         Outline(backdrop, area, area, kOutlineColour);
-        if (!face.title.empty()) {
-            const PixelRect strip{area.x + 1, area.y + 1, area.width - 2, kTitleHeight};
-            text.Draw(backdrop, strip, Intersect(strip, area), face.title,
-                      TextStyle{kOutlineColour, kPanelColour, true, true});
+        if (HasTitleStrip(face)) {
+            const PixelRect strip{area.x, area.y - kTitleHeight, area.width, kTitleHeight};
+            text.Draw(backdrop, strip, strip, face.title, TextStyle{kOutlineColour, kPanelColour, true, true});
         }
     }
     for (const Placeholder& placeholder : placeholders_) {
@@ -175,11 +207,18 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
         Outline(backdrop, placeholder.area, clip, kOutlineColour);
         // Labelled where a line of the name fits; a box too small for one,
         // such as the marker of a line without a size, shows no fragments of
-        // it: the note names its module.
-        const PixelRect label{placeholder.area.x + 2, placeholder.area.y + 2, placeholder.area.width - 4, kTitleHeight};
-        if (label.height <= placeholder.area.height - 4 && label.width >= 2 * kTitleHeight) {
-            text.Draw(backdrop, label, Intersect(label, clip), placeholder.module,
-                      TextStyle{kOutlineColour, kPlaceholderColour, true, true});
+        // it: the note names its module. A box that holds two lines shows a
+        // module!gauge name broken after the '!', so that more of it shows.
+        PixelRect label{placeholder.area.x + 2, placeholder.area.y + 2, placeholder.area.width - 4, kTitleHeight};
+        if (label.height > placeholder.area.height - 4 || label.width < 2 * kTitleHeight) continue;
+        std::vector<std::string> lines{placeholder.name};
+        const size_t bang = placeholder.name.find('!');
+        if (bang != std::string::npos && 2 * kTitleHeight <= placeholder.area.height - 4) {
+            lines = {placeholder.name.substr(0, bang + 1), placeholder.name.substr(bang + 1)};
+        }
+        for (const std::string& line : lines) {
+            text.Draw(backdrop, label, Intersect(label, clip), line, TextStyle{kOutlineColour, kPlaceholderColour, true, true});
+            label.y += kTitleHeight;
         }
     }
 }

@@ -77,6 +77,15 @@ public:
     // The gauge drawn on top at a panel pixel and the pixel in its own
     // coordinates, through its scale.
     std::optional<flight::GaugeHit> GaugeAt(int32_t x, int32_t y) const { return flight::GaugeAt(map_, x, y); }
+    // The placeholder seen at a panel pixel: of those whose box holds it
+    // within their window, the later line's; none where a gauge, which is
+    // drawn over every placeholder, covers the pixel.
+    std::optional<Placeholder> PlaceholderAt(int32_t x, int32_t y) const;
+
+    // One note naming, in file order, every gauge and placeholder that
+    // reaches past its window, which cuts it: "Vrex_Blue_ADI (line 12)";
+    // empty when none does. A gauge's size is known once it has started.
+    std::string PastTheirWindowsNote() const;
 
     // The panel colour and every gauge at its place, all of `canvas`. What
     // did not change since the last render is not drawn again but copied
@@ -85,6 +94,7 @@ public:
 
 private:
     host::PanelHost& host_;
+    std::string source_;  // the panel file's name; empty for the standard panel
     std::vector<Gauge> gauges_;
     frame::Size reserved_{0, 0};
     std::vector<WindowFace> faces_;

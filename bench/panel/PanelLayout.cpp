@@ -8,6 +8,7 @@
 #include "flight/Scenario.h"
 #include "flight/StandardPanel.h"
 #include "flight/text/LowerCase.h"
+#include "flight/text/NearestName.h"
 #include "flight/text/NumberText.h"
 #include "flight/text/TextFile.h"
 
@@ -27,22 +28,45 @@ std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>&
     return taken ? line.module : kind;
 }
 
+// The line's own name, as a note or a label shows it: "Cessna!Airspeed", or
+// the module alone in FS98's form.
+std::string LineName(const PanelGaugeLine& line) {
+    return line.gaugeName.empty() ? line.module : line.module + "!" + line.gaugeName;
+}
+
 // A window's face, its size found and its bitmap read; what the bench takes
-// in its own way is noted.
-WindowFace Face(const std::string& source, const PanelWindow& window, const std::filesystem::path& panelFolder,
-                std::vector<std::string>& notes) {
+// in its own way is noted. None for a window without size_mm that has no
+// bitmap it can be drawn from: the reader lets only windows without gauges
+// go without size_mm, so such a window has nothing to show.
+std::optional<WindowFace> Face(const std::string& source, const PanelWindow& window,
+                               const std::filesystem::path& panelFolder, std::vector<std::string>& notes) {
     const std::string where = source + ":" + std::to_string(window.line) + ": [" + window.section + "]";
-    WindowFace face{PixelRect{0, 0, window.sizeMm->width, window.sizeMm->height.value_or(0)}, window.title, Canvas(), false};
+    WindowFace face{PixelRect{0, 0, 0, 0}, window.title, Canvas(), false};
+    std::string unread;  // why the window's bitmap cannot be drawn
     if (!window.background.empty()) {
         const std::optional<std::filesystem::path> path = FindFileInAnyCase(panelFolder, window.background);
         Result<Canvas> bitmap = path ? ReadBmpFile(path->string()) : Result<Canvas>(Error{"not in the panel's folder"});
         if (bitmap && bitmap->width() > 0 && bitmap->height() > 0) {
             face.background = std::move(*bitmap);
         } else {
-            notes.push_back(where + ": the background " + window.background + " is drawn as an outline: " +
-                            (bitmap ? std::string("it holds no pixels") : bitmap.message()));
+            unread = bitmap ? std::string("it holds no pixels") : bitmap.message();
         }
     }
+    if (!window.sizeMm) {
+        if (!unread.empty()) {
+            notes.push_back(where + " has no size_mm and its background " + window.background + " cannot be drawn (" +
+                            unread + "); the window is left out");
+        }
+        if (face.background.width() == 0) return std::nullopt;
+        face.area.width = face.background.width();
+        face.area.height = face.background.height();
+        notes.push_back(where + " has a background but no size_mm and no gauges; it is drawn at its background's size, " +
+                        std::to_string(face.area.width) + " x " + std::to_string(face.area.height));
+        return face;
+    }
+    if (!unread.empty()) notes.push_back(where + ": the background " + window.background + " is drawn as an outline: " + unread);
+    face.area.width = window.sizeMm->width;
+    face.area.height = window.sizeMm->height.value_or(0);
     if (window.sizeMm->height) return face;
     if (face.background.width() > 0) {
         const int64_t height = (int64_t{face.area.width} * face.background.height() + face.background.width() / 2) /
@@ -84,6 +108,7 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
         int32_t top = 0;
         int32_t width = 0;
         for (size_t i : column) {
+            if (HasTitleStrip(faces[i])) top += kTitleHeight;
             faces[i].area.x = left;
             faces[i].area.y = top;
             top += faces[i].area.height + kWindowGap;
@@ -91,6 +116,13 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
         }
         left += width + kWindowGap;
     }
+}
+
+// "; did you mean qv737_Radio?" after a module the folder lacks that is a
+// slip of one of `known`; empty for any other.
+std::string Suggestion(const std::string& module, const std::vector<std::string>& known) {
+    const std::optional<std::string> meant = NearestName(module, known);
+    return meant ? "; did you mean " + *meant + "?" : std::string();
 }
 
 }  // namespace
@@ -107,27 +139,30 @@ std::optional<RepeatedModule> FindRepeatedModule(const std::vector<GaugePlacemen
     return std::nullopt;
 }
 
+bool HasTitleStrip(const WindowFace& face) { return face.background.width() == 0 && !face.title.empty(); }
+
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin) {
-    const std::string adiModule = adiSkin == "blue" ? "Vrex_Blue_ADI" : "Vrex_Grey_ADI";
+    const std::string adiModule = adiSkin == "blue" ? kBlueAdiModule : kGreyAdiModule;
     const std::vector<MappedGauge> map = StandardPanelMap();
     const auto place = [&](const MappedGauge& gauge, const std::string& modulePath) {
         return GaugePlacement{gauge.label, modulePath, gauge.drawn.x, gauge.drawn.y, std::nullopt};
     };
-    return {place(map[0], gaugesFolder + "/" + radioSkin + "/qv737_Radio" + kModuleSuffix),
+    return {place(map[0], gaugesFolder + "/" + radioSkin + "/" + kRadioModule + kModuleSuffix),
             place(map[1], gaugesFolder + "/" + adiModule + kModuleSuffix)};
 }
 
 Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& gaugesFolder,
                                     const std::string& radioSkin) {
-    PanelLayout layout{{}, frame::Size{0, 0}, {}, {}, file.notes};
+    PanelLayout layout{{}, frame::Size{0, 0}, {}, {}, file.notes, file.source};
     if (std::string ignored = IgnoredNote(file); !ignored.empty()) layout.notes.push_back(ignored);
     const std::filesystem::path panelFolder = std::filesystem::path(file.source).parent_path();
     std::vector<const PanelWindow*> shown;
     for (const PanelWindow& window : file.windows) {
-        if (!window.sizeMm) continue;  // the reader lets only windows without gauges go without one
+        std::optional<WindowFace> face = Face(file.source, window, panelFolder, layout.notes);
+        if (!face) continue;
         shown.push_back(&window);
-        layout.faces.push_back(Face(file.source, window, panelFolder, layout.notes));
+        layout.faces.push_back(std::move(*face));
     }
     Arrange(shown, layout.faces);
     struct Missing {
@@ -145,7 +180,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
             Result<std::string> module = FindModule(gaugesFolder, radioSkin, line.module);
             if (!module) {
                 const frame::Size size = ResolveGaugeSize(line.size, frame::Size{kMarkerSide, kMarkerSide});
-                layout.placeholders.push_back(Placeholder{line.module, line.line, PixelRect{x, y, size.width, size.height}, face});
+                layout.placeholders.push_back(Placeholder{LineName(line), line.line, PixelRect{x, y, size.width, size.height}, face});
                 auto known = std::find_if(missing.begin(), missing.end(),
                                           [&](const Missing& m) { return LowerCase(m.module) == LowerCase(line.module); });
                 if (known == missing.end()) known = missing.insert(missing.end(), Missing{line.module, {}});
@@ -153,10 +188,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
                 continue;
             }
             layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
-                                                   PlacementCheck{origin, line.gaugeName, line.size, face,
-                                                                  line.gaugeName.empty() ? line.module
-                                                                                         : line.module + "!" + line.gaugeName,
-                                                                  line.line}});
+                                                   PlacementCheck{origin, line.gaugeName, line.size, face, LineName(line), line.line}});
         }
     }
     if (const std::optional<RepeatedModule> repeated = FindRepeatedModule(layout.gauges)) {
@@ -169,8 +201,11 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
         layout.windows.height = std::max(layout.windows.height, face.area.bottom());
     }
     if (!missing.empty()) {
+        const std::vector<std::string> known = ModuleNames(gaugesFolder, radioSkin);
         std::string list;
-        for (const Missing& m : missing) list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + ")";
+        for (const Missing& m : missing) {
+            list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + Suggestion(m.module, known) + ")";
+        }
         const size_t count = layout.placeholders.size();
         if (layout.gauges.empty()) {
             return Error{file.source + ": none of the panel's gauges is in the gauges folder " + gaugesFolder + ": " + list};
@@ -184,7 +219,7 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
 
 Result<PanelLayout> LayOutPanel(const std::string& panelPath, const std::string& gaugesFolder,
                                 const std::string& radioSkin, const std::string& adiSkin) {
-    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, {}, {}, {}};
+    if (panelPath.empty()) return PanelLayout{StandardPanel(gaugesFolder, radioSkin, adiSkin), frame::Size{0, 0}, {}, {}, {}, {}};
     Result<std::string> text = ReadTextFile(panelPath);
     if (!text) return text.error();
     Result<PanelFile> file = ParsePanelFile(*text, panelPath);

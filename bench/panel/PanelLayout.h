@@ -20,8 +20,13 @@
 // asks (ResolveGaugeSize), clipped by its window; the gauges are drawn in
 // file order. Its module is looked up in the gauges folder (GaugesFolder.h);
 // a module the folder lacks (the simulator's own gauges) becomes a labelled
-// placeholder box with a note. A window's background bitmap is found in the
-// panel file's folder in any case and stretched to the window.
+// placeholder box with a note, which offers the module the name misspells.
+// A window's background bitmap is found in the panel file's folder in any
+// case and stretched to the window; a window with a bitmap but without
+// size_mm and gauges is a picture alone, one bitmap pixel to a canvas pixel.
+// A window drawn as an outline (without a bitmap) has its title in a strip
+// above it, as on a title bar: the strip takes room in its column, and the
+// window's own area, in which its gauges lie, stays whole.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,8 +47,8 @@ struct PlacementCheck {
     std::string gaugeName;     // the name the module's gauge must declare; empty: whatever its one gauge is
     std::optional<GaugeLineSize> size;  // the size the line gives, which must come to the gauge's own
     size_t face;               // its window in PanelLayout::faces, which clips it
-    std::string lineName;      // the line's own name as written: "module!gauge", or the module
-    int line = 0;              // the line in the file
+    std::string name;          // the line's own: "Vrex_Blue_ADI", "qv737_Radio!qv737_Radio"
+    int line = 0;              // in the panel file
 };
 
 struct GaugePlacement {
@@ -59,7 +64,7 @@ using flight::kWindowGap;
 // A window as the panel draws it under its gauges.
 struct WindowFace {
     PixelRect area;     // on the panel
-    std::string title;  // from [Window Titles]; drawn with an outline when there is no background
+    std::string title;  // from [Window Titles]; drawn above the outline when there is no background
     Canvas background;  // the bitmap as read, stretched to the area when drawn; empty: none
     // size_mm gives the width alone and there is no bitmap: the height is
     // the extent of the window's gauges, known once they run; `area` holds
@@ -67,11 +72,19 @@ struct WindowFace {
     bool heightFollowsGauges = false;
 };
 
+// The height of a line of the panel's own text: a window's title strip and
+// a placeholder's label.
+constexpr int32_t kTitleHeight = 16;
+
+// Whether the window shows its title in a strip of kTitleHeight right above
+// its area: it is drawn as an outline and has a title.
+bool HasTitleStrip(const WindowFace& face);
+
 // A gauge line whose module the gauges folder lacks, drawn as a box with the
-// module's name: at the line's size (width alone: a square), or as a
+// line's name: at the line's size (width alone: a square), or as a
 // kMarkerSide square where the line gives none.
 struct Placeholder {
-    std::string module;  // as the line writes it
+    std::string name;    // the line's own: "Cessna!Airspeed", or the module alone in FS98's form
     int line;
     PixelRect area;      // on the panel
     size_t face;         // its window in PanelLayout::faces, which clips it
@@ -86,6 +99,7 @@ struct PanelLayout {
     // What the panel file holds and the bench leaves alone or takes in a
     // way the writer may not have meant, each one line.
     std::vector<std::string> notes;
+    std::string source;  // the panel file's name, for messages; empty for the standard panel
 };
 
 // Two placements of one module file. The system loads a module file once

@@ -130,6 +130,9 @@ Status PanelRun::Prepare() {
     log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
     gauges_.emplace(std::move(*layout), log_, options_.frameRate);
     if (Status started = gauges_->Start(); !started) return started;
+    if (const std::string past = gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
+        std::fprintf(stderr, "gaugebench: note: %s\n", past.c_str());
+    }
     flight_.emplace(*scenario_, options_.frameRate);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // A click that no panel could take is a scenario fault, found before

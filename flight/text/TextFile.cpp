@@ -28,6 +28,29 @@ Result<std::string> ReadTextFile(const std::string& path) {
     return text;
 }
 
+namespace {
+
+// Notepad's "Unicode" is UTF-16, little-endian, with the byte-order mark FF FE;
+// other editors write it big-endian (FE FF) or without the mark. Every
+// character is two bytes, so a text of the ASCII characters that a panel file
+// or a scenario is written in shows a NUL beside each byte, on the same side
+// of every pair: the first pairs are enough to tell.
+bool IsUtf16(std::string_view text) {
+    if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) return true;
+    constexpr size_t kPairsLookedAt = 32;
+    const size_t pairs = std::min(text.size() / 2, kPairsLookedAt);
+    if (pairs == 0) return false;
+    const auto allPairs = [&](size_t nul) {
+        for (size_t i = 0; i < pairs; ++i) {
+            if (text[2 * i + nul] != '\0' || text[2 * i + 1 - nul] == '\0') return false;
+        }
+        return true;
+    };
+    return allPairs(1) || allPairs(0);
+}
+
+}  // namespace
+
 Status ForEachLine(const std::string& text, const std::string& source,
                    const std::function<Status(int number, std::string& line)>& line) {
     return ForEachLineSpan(text, source, [&line](int number, const LineSpan&, std::string& read) { return line(number, read); });
@@ -35,6 +58,7 @@ Status ForEachLine(const std::string& text, const std::string& source,
 
 Status ForEachLineSpan(const std::string& text, const std::string& source,
                        const std::function<Status(int number, const LineSpan& span, std::string& line)>& line) {
+    if (IsUtf16(text)) return Error{source + ": saved as UTF-16; save it as ANSI"};
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     size_t start = text.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
     // A line ends at CR LF, LF or a lone CR: files pass through editors of

@@ -183,6 +183,12 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
     Result<PanelFile> binary = ParsePanelFile(std::string("[Window00]\nsize_mm=9,9\0\n", 23), "panel.cfg");
     ASSERT_FALSE(binary.ok());
     EXPECT_EQ(binary.message(), "panel.cfg:2: the line holds a NUL byte; is this a text file?");
+    // Notepad's "Unicode": UTF-16, little-endian, after its byte-order mark.
+    std::string unicode = "\xFF\xFE";
+    for (char c : std::string("[Window00]\r\nsize_mm=9,9\r\ngauge00=a, 0, 0\r\n")) unicode += std::string{c, '\0'};
+    Result<PanelFile> utf16 = ParsePanelFile(unicode, "panel.cfg");
+    ASSERT_FALSE(utf16.ok());
+    EXPECT_EQ(utf16.message(), "panel.cfg: saved as UTF-16; save it as ANSI");
 }
 
 // The gauge line's forms: what each row's line gives the record.

@@ -1,10 +1,12 @@
 // An aircraft's panel as gaugebench draws it, against a golden image: a
 // panel folder written here, its file read and laid out as `--panel` does.
 // The main window stretches its background bitmap; on it, two of the
-// simulator's own gauges stand as placeholders (one at its line's size, one
-// as a marker) and the ADI is cut by the window's right and bottom edges.
-// The radio stack's window has no bitmap, so it shows its outline and title,
-// with the stack drawn at half size inside.
+// simulator's own gauges stand as placeholders (one at its line's size,
+// labelled with its module and gauge names on two lines, one as a marker)
+// and the ADI is cut by the window's right and bottom edges. The radio
+// stack's window has no bitmap, so it shows its outline with its title in
+// the strip above it, and the stack drawn at half size inside. The third
+// window is its bitmap alone, drawn at the bitmap's size.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,19 +33,23 @@ constexpr const char* kPanelFile =
     "[Window Titles]\r\n"
     "Window00=Main panel\r\n"
     "Window01=Radio stack\r\n"
+    "Window02=Placard\r\n"
     "\r\n"
     "[Window00]\r\n"
     "size_mm=360,240\r\n"
     "file=Golden_Main.bmp\r\n"
     "position=0\r\n"
-    "gauge00=Stock_Altimeter, 12, 16, 100, 100\r\n"
+    "gauge00=Stock_Gauges!Altimeter, 12, 16, 100, 100\r\n"
     "gauge01=Stock_Clock, 40, 150\r\n"
     "gauge02=Vrex_Blue_ADI, 140, 30\r\n"
     "\r\n"
     "[Window01]\r\n"
     "size_mm=249,640\r\n"
     "position=2\r\n"
-    "gauge00=qv737_Radio, 10, 24, 229, 612\r\n";
+    "gauge00=qv737_Radio, 10, 24, 229, 612\r\n"
+    "\r\n"
+    "[Window02]\r\n"
+    "file=Golden_Main.bmp\r\n";
 
 // The main window's bitmap, small so that the stretch shows: a darkening
 // face, a light frame and a diagonal stripe every 12 pixels.
@@ -74,8 +80,9 @@ TEST(PanelGolden, AScaledPanelOnItsBitmapAmongPlaceholders) {
     Result<PanelLayout> layout = LayOutPanel((folder / "panel.cfg").string(), GAUGES_DIR, "tan", "blue");
     ASSERT_TRUE(layout.ok()) << layout.message();
     ASSERT_EQ(layout->placeholders.size(), 2u);
-    ASSERT_EQ(layout->faces.size(), 2u);
+    ASSERT_EQ(layout->faces.size(), 3u);
     ASSERT_GT(layout->faces[0].background.width(), 0) << "the bitmap named in another case is found";
+    ASSERT_EQ(layout->faces[2].area.width, 90) << "the picture alone at its bitmap's size";
 
     std::filesystem::current_path(GAUGES_DIR);
     platform::SetMessageBoxEcho(false);

@@ -121,7 +121,7 @@ TEST_F(PanelLayoutTest, ARepeatedModuleOrAPanelOfNoGaugeOfOursIsRefused) {
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Red_ADI!Vrex_ADI, 0, 0\ngauge01=Cessna!Clock, 0, 0\n"
          "gauge02=vrex_red_adi, 5, 5\n",
          "panel.cfg: none of the panel's gauges is in the gauges folder " + gauges.string() +
-             ": Vrex_Red_ADI (lines 3, 5), Cessna (line 4)"},
+             ": Vrex_Red_ADI (lines 3, 5; did you mean Vrex_Grey_ADI?), Cessna (line 4)"},
         {"[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 0, 0\n[Window01]\nsize_mm=9,9\n"
          "gauge00=vrex_blue_adi!Vrex_ADI, 0, 0\n",
          "panel.cfg:6: vrex_blue_adi is placed already (panel.cfg:3); the bench loads each module once"},
@@ -206,12 +206,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Window04]\nsize_mm=60,10\nposition=2\n",
                  {{70 + 12, 10 + 12, 100, 50}, {0, 10 + 12, 70, 80}, {70 + 12 + 100 + 12, 0, 30, 20}, {0, 0, 40, 10},
                   {70 + 12, 0, 60, 10}},
-                 {false, false, false, false, false}, {}}),
+                 {false, false, false, false, false}, {}},
+        // A title stands in a strip above a window drawn as an outline, so
+        // the window and those under it in its column move down by its
+        // height; a window with a bitmap and one without a title keep none.
+        FaceCase{"TitledOutlinesTakeAStripAboveThemInTheirColumn",
+                 "[Window Titles]\nWindow00=Main\nWindow01=Radio\nWindow02=Picture\n"
+                 "[Window00]\nsize_mm=100,50\nposition=0\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                 "[Window01]\nsize_mm=70,80\nposition=3\n"
+                 "[Window02]\nsize_mm=30,20\nfile=panel_main.bmp\n"
+                 "[Window03]\nsize_mm=40,10\n",
+                 {{0, 16, 100, 50}, {0, 16 + 50 + 12 + 16, 70, 80}, {100 + 12, 0, 30, 20}, {100 + 12 + 30 + 12, 0, 40, 10}},
+                 {false, false, true, false}, {}},
+        FaceCase{"TheTitleOfAWindowWhoseBitmapIsMissingTakesAStrip",
+                 "[Window Titles]\nWindow00=Main\n[Window00]\nsize_mm=100,50\nfile=nowhere.bmp\ngauge00=Vrex_Blue_ADI, 0, 0\n",
+                 {{0, 16, 100, 50}}, {false},
+                 {"F:3: [Window00]: the background nowhere.bmp is drawn as an outline: not in the panel's folder"}},
+        // A window with a bitmap alone is drawn at the bitmap's size; without
+        // a bitmap to draw there is nothing of it to show.
+        FaceCase{"APictureAloneTakesItsBitmapsSize",
+                 "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 0, 0\n[Window01]\nfile=Panel_Main.bmp\n"
+                 "[Window02]\nposition=2\n",
+                 {{0, 0, 300, 300}, {300 + 12, 0, 200, 100}}, {false, true},
+                 {"F:4: [Window01] has a background but no size_mm and no gauges; it is drawn at its background's size, "
+                  "200 x 100"}},
+        FaceCase{"APictureAloneWhoseBitmapIsMissingIsLeftOut",
+                 "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 0, 0\n[Window01]\nfile=nowhere.bmp\n",
+                 {{0, 0, 300, 300}}, {false},
+                 {"F:4: [Window01] has no size_mm and its background nowhere.bmp cannot be drawn (not in the panel's "
+                  "folder); the window is left out"}}),
     [](const ::testing::TestParamInfo<FaceCase>& row) { return std::string(row.param.name); });
 
 struct PlaceholderCase {
     const char* name;
     const char* line;
+    const char* lineName;  // the placeholder's, as its label and the live window show it
     PixelRect area;
 };
 
@@ -226,7 +255,7 @@ TEST_P(PlaceholderTest, AMissingModuleBecomesABoxWhereItsLinePutsIt) {
     ASSERT_EQ(layout->gauges.size(), 1u);
     ASSERT_EQ(layout->placeholders.size(), 1u);
     const Placeholder& placeholder = layout->placeholders[0];
-    EXPECT_EQ(placeholder.module, "Cessna");
+    EXPECT_EQ(placeholder.name, c.lineName);
     EXPECT_EQ(placeholder.line, 6);
     EXPECT_EQ(placeholder.face, 1u);
     EXPECT_EQ(placeholder.area.x, c.area.x);
@@ -239,11 +268,43 @@ TEST_P(PlaceholderTest, AMissingModuleBecomesABoxWhereItsLinePutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlaceholderTest,
-    ::testing::Values(PlaceholderCase{"WithoutSizeAMarker", "Cessna!Clock, 10, 20", {122, 20, kMarkerSide, kMarkerSide}},
-                      PlaceholderCase{"WidthAloneASquare", "Cessna, 10, 20, 40", {122, 20, 40, 40}},
-                      PlaceholderCase{"WidthAndHeight", "Cessna, 10, 20, 40, 30", {122, 20, 40, 30}},
-                      PlaceholderCase{"NegativeOffset", "Cessna, -8, -4, 40, 30", {104, -4, 40, 30}}),
+    ::testing::Values(PlaceholderCase{"WithoutSizeAMarker", "Cessna!Clock, 10, 20", "Cessna!Clock", {122, 20, kMarkerSide, kMarkerSide}},
+                      PlaceholderCase{"WidthAloneASquare", "Cessna, 10, 20, 40", "Cessna", {122, 20, 40, 40}},
+                      PlaceholderCase{"WidthAndHeight", "Cessna!Airspeed, 10, 20, 40, 30", "Cessna!Airspeed", {122, 20, 40, 30}},
+                      PlaceholderCase{"SpacesAroundTheBang", "Cessna ! Fuel_Quantity , 10, 20", "Cessna!Fuel_Quantity",
+                                      {122, 20, kMarkerSide, kMarkerSide}},
+                      PlaceholderCase{"NegativeOffset", "Cessna, -8, -4, 40, 30", "Cessna", {104, -4, 40, 30}}),
     [](const ::testing::TestParamInfo<PlaceholderCase>& row) { return std::string(row.param.name); });
+
+// A module one or two letters from one of ours, or from a module in the
+// gauges folder, is offered beside its placeholder's note.
+TEST_F(PanelLayoutTest, AMisspeltModuleIsOfferedTheNameItMisspells) {
+    std::ofstream(gauges / "Stock_Compass.so") << "stand-in";
+    struct Case {
+        const char* line;    // after "gauge01="
+        const char* skin;
+        std::string listed;  // the module in the placeholders' note
+    };
+    const Case cases[] = {
+        {"qv737_Raido, 0, 0", "tan", "qv737_Raido (line 4; did you mean qv737_Radio?)"},
+        {"QV737_RADI!qv737_Radio, 0, 0", "tan", "QV737_RADI (line 4; did you mean qv737_Radio?)"},
+        {"Vrex_Gray_ADI, 0, 0", "tan", "Vrex_Gray_ADI (line 4; did you mean Vrex_Grey_ADI?)"},
+        {"Stock_Compas, 0, 0", "tan", "Stock_Compas (line 4; did you mean Stock_Compass?)"},
+        {"Stock_Compuss2, 0, 0", "tan", "Stock_Compuss2 (line 4; did you mean Stock_Compass?)"},
+        {"Stck_Cmpss2, 0, 0", "tan", "Stck_Cmpss2 (line 4)"},
+        {"Cessna!Airspeed, 0, 0", "tan", "Cessna (line 4)"},
+        // The radio stack where the skin's folder lacks it is ours, not a slip.
+        {"qv737_Radio, 0, 0", "black", "qv737_Radio (line 4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Result<PanelLayout> layout =
+            LayOut(std::string("[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 0, 0\ngauge01=") + c.line + "\n", c.skin);
+        ASSERT_TRUE(layout.ok()) << layout.message();
+        EXPECT_EQ(layout->notes, std::vector<std::string>{"panel.cfg: 1 gauge of modules not in the gauges folder is drawn "
+                                                          "as placeholders: " + c.listed});
+    }
+}
 
 TEST_F(PanelLayoutTest, SeveralMissingModulesMakeOneNoteAndAGaugeMayLieOutsideItsWindow) {
     Result<PanelLayout> layout = LayOut(

@@ -68,7 +68,7 @@ TEST(PanelOptions, TheRadioSkinNotesWhenItChoseNoModule) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string note = RadioSkinNote(Read(row.arguments), PanelLayout{row.gauges, frame::Size{0, 0}, {}, {}, {}});
+        const std::string note = RadioSkinNote(Read(row.arguments), PanelLayout{row.gauges, frame::Size{0, 0}, {}, {}, {}, {}});
         if (row.noted) {
             EXPECT_NE(note.find(" chose no module: every module the panel loads lies in the gauges folder /gauges itself"),
                       std::string::npos)

@@ -266,6 +266,43 @@ TEST_F(PanelPictureTest, APlaceholderIsLabelledOnlyWhereALineOfItsNameFits) {
     }
 }
 
+// Pixels of `area` that differ from `colour`.
+int Differing(const Canvas& canvas, const PixelRect& area, Rgba colour) {
+    int differing = 0;
+    for (int32_t y = area.y; y < area.bottom(); ++y) {
+        for (int32_t x = area.x; x < area.right(); ++x) differing += canvas.at(x, y) != colour ? 1 : 0;
+    }
+    return differing;
+}
+
+// The label is the line's whole name: two lines of one module differ by
+// their gauge names. A box that holds two lines of text breaks the name
+// after the '!', so its second line is written on; one that holds one line
+// shows the name on it.
+TEST_F(PanelPictureTest, APlaceholderIsLabelledWithItsLinesWholeName) {
+    const auto drawn = [&](const std::string& name, int32_t height) {
+        PanelLayout layout{};
+        layout.windows = Size{140, 140};
+        layout.faces.push_back(WindowFace{PixelRect{0, 0, 140, 140}, "", Canvas(), false});
+        layout.placeholders.push_back(Placeholder{name, 9, PixelRect{10, 10, 120, height}, 0});
+        Panel bare(host);
+        bare.Furnish(layout);
+        Canvas canvas(140, 140);
+        bare.Render(canvas, *font);
+        return canvas;
+    };
+    const Canvas airspeed = drawn("Cessna!Airspeed", 120);
+    EXPECT_FALSE(airspeed.pixels() == drawn("Cessna!Clock", 120).pixels()) << "the gauge's name is drawn";
+    const Rgba fill = airspeed.at(11, 11);
+    const PixelRect secondLine{12, 12 + kTitleHeight, 116, kTitleHeight};
+    EXPECT_GT(Differing(airspeed, secondLine, fill), 0) << "Airspeed on a line of its own";
+    EXPECT_EQ(Differing(drawn("Cessna", 120), secondLine, fill), 0) << "a name without '!' on one line";
+    const Canvas oneLine = drawn("Cessna!Airspeed", 2 * kTitleHeight + 3);
+    EXPECT_EQ(Differing(oneLine, PixelRect{12, 12 + kTitleHeight, 116, kTitleHeight - 1}, fill), 0)
+        << "a box one pixel short of two lines holds the name on one";
+    EXPECT_FALSE(oneLine.pixels() == drawn("Cessna!Clock", 2 * kTitleHeight + 3).pixels());
+}
+
 TEST_F(PanelPictureTest, AKilledGaugeIsNotTheSameGauge) {
     Start(Standard());
     const GaugeId adi = panel.gauges()[1].id;
@@ -302,7 +339,7 @@ constexpr const char* kAdiModule = GAUGES_DIR "/Vrex_Blue_ADI.so";
 // A gauge line of window `face`, of the size `size` gives (none: its own).
 GaugePlacement Line(const char* label, const char* module, int32_t x, int32_t y, std::optional<GaugeLineSize> size,
                     size_t face) {
-    return GaugePlacement{label, module, x, y, PlacementCheck{std::string("p:") + label, "", size, face, label, 0}};
+    return GaugePlacement{label, module, x, y, PlacementCheck{std::string("p:") + label, "", size, face, label, 1}};
 }
 
 PanelLayout Windows(std::vector<WindowFace> faces, std::vector<GaugePlacement> gauges) {
@@ -401,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
 Canvas ScaledAfresh(const Panel& panel, const PanelLayout& layout, PanelHost& host, TextRenderer& font, Size size) {
     Canvas canvas(size.width, size.height);
     Panel bare(host);
-    bare.Furnish(PanelLayout{{}, layout.windows, layout.faces, layout.placeholders, {}});
+    bare.Furnish(PanelLayout{{}, layout.windows, layout.faces, layout.placeholders, {}, {}});
     bare.Render(canvas, font);
     for (const Panel::Gauge& gauge : panel.gauges()) {
         const GaugeInstance& instance = host.gauge(gauge.id);
@@ -497,5 +534,106 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledCase{"RadioHalvedBesideAClippedAdi", RadioHalvedBesideAClippedAdi},
                       ScaledCase{"AdiDoubledBesideARadioQuartered", AdiDoubledBesideARadioQuartered}),
     [](const ::testing::TestParamInfo<ScaledCase>& row) { return std::string(row.param.name); });
+
+// A window drawn as an outline has its title in the strip above it, which
+// no gauge of the window reaches: the ADI filling its window from the top
+// edge leaves it as it is.
+TEST_F(PanelPictureTest, AWindowsTitleStandsAboveItsGauges) {
+    PanelLayout layout = Windows({WindowFace{PixelRect{0, kTitleHeight, 276, 258}, "Attitude", Canvas(), false}},
+                                 {Line("adi", kAdiModule, 0, kTitleHeight, std::nullopt, 0)});
+    panel.Furnish(layout);
+    Start(layout.gauges);
+    Canvas canvas(panel.size().width, panel.size().height);
+    Fly(0);
+    panel.Render(canvas, *font);
+    EXPECT_EQ(panel.size().height, kTitleHeight + 258);
+    const PixelRect strip{0, 0, 276, kTitleHeight};
+    EXPECT_GT(Differing(canvas, strip, kPanelColour), 0) << "the title is drawn";
+
+    // Without its title the strip is the panel's colour alone.
+    PanelLayout untitled = layout;
+    untitled.faces[0].title.clear();
+    Panel bare(host);
+    bare.Furnish(untitled);
+    Canvas plain(276, kTitleHeight + 258);
+    bare.Render(plain, *font);
+    EXPECT_EQ(Differing(plain, strip, kPanelColour), 0);
+}
+
+struct PlaceholderAtCase {
+    const char* what;
+    int32_t x;
+    int32_t y;
+    const char* name;  // the placeholder found; none: nullptr
+};
+
+// Two overlapping placeholders in a 100 x 100 window, the later line's cut
+// by the window, and the ADI over part of them.
+TEST_F(PanelPictureTest, APlaceholderIsFoundWhereItIsSeen) {
+    PanelLayout layout = Windows({WindowFace{PixelRect{0, 0, 100, 100}, "", Canvas(), false}},
+                                 {Line("adi", kAdiModule, 60, 60, std::nullopt, 0)});
+    layout.placeholders = {Placeholder{"Cessna!Airspeed", 3, PixelRect{10, 10, 50, 50}, 0},
+                           Placeholder{"Clock", 4, PixelRect{40, 40, 80, 80}, 0}};
+    panel.Furnish(layout);
+    Start(layout.gauges);
+    const PlaceholderAtCase cases[] = {
+        {"the first alone", 20, 20, "Cessna!Airspeed"},
+        {"its top left corner", 10, 10, "Cessna!Airspeed"},
+        {"just outside it", 9, 10, nullptr},
+        {"where both lie, the later line's", 45, 45, "Clock"},
+        {"the second beside the ADI", 45, 95, "Clock"},
+        {"under the ADI", 70, 70, nullptr},
+        {"the second's box past the window", 110, 50, nullptr},
+    };
+    for (const PlaceholderAtCase& c : cases) {
+        const std::optional<Placeholder> found = panel.PlaceholderAt(c.x, c.y);
+        ASSERT_EQ(found.has_value(), c.name != nullptr) << c.what;
+        if (!found) continue;
+        EXPECT_EQ(found->name, c.name) << c.what;
+        EXPECT_EQ(found->line, std::string(c.name) == "Clock" ? 4 : 3) << c.what;
+    }
+}
+
+// Gauges and placeholders that reach past their window, in one note in
+// file order; a gauge's size counts as drawn, known once it has started.
+TEST_F(PanelPictureTest, GaugesPastTheirWindowsAreNamedInOneNote) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::string note;
+    } cases[] = {
+        {"the ADI filling its window", "[Window00]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI, 0, 0\n", ""},
+        {"the ADI past the right edge", "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI, 25, 0\n",
+         "panel.cfg: 1 gauge reaches past its window and is drawn cut by it: Vrex_Blue_ADI (line 3)"},
+        {"the ADI past the left edge", "[Window00]\nsize_mm=300,300\ngauge00=Vrex_Blue_ADI!Vrex_ADI, -8, 1\n",
+         "panel.cfg: 1 gauge reaches past its window and is drawn cut by it: Vrex_Blue_ADI!Vrex_ADI (line 3)"},
+        {"the radio's height, kept in aspect, a pixel past the bottom edge",
+         "[Window00]\nsize_mm=229,612\ngauge00=qv737_Radio, 0, 0, 229\n",
+         "panel.cfg: 1 gauge reaches past its window and is drawn cut by it: qv737_Radio (line 3)"},
+        {"a window whose height follows its gauges", "[Window00]\nsize_mm=276\ngauge00=Vrex_Blue_ADI, 0, 100\n", ""},
+        {"gauges and a placeholder in two windows",
+         "[Window00]\nsize_mm=300,300\ngauge00=Stock, 290, 0, 20, 20\ngauge01=Vrex_Blue_ADI, 25, 0\n"
+         "gauge02=Clock, 0, 0, 20, 20\n[Window01]\nsize_mm=229,600\ngauge00=qv737_Radio, 0, 0, 229\n",
+         "panel.cfg: 3 gauges reach past their windows and are drawn cut by them: Stock (line 3), "
+         "Vrex_Blue_ADI (line 4), qv737_Radio (line 8)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Result<PanelFile> file = ParsePanelFile(c.text, "panel.cfg");
+        ASSERT_TRUE(file.ok()) << file.message();
+        Result<PanelLayout> layout = LayOutPanelFile(*file, GAUGES_DIR, "tan");
+        ASSERT_TRUE(layout.ok()) << layout.message();
+        PanelHost own;
+        StartAsTheSimulator(own);
+        Panel laid(own);
+        laid.Furnish(*layout);
+        const Status started = laid.LoadAndStart(layout->gauges);
+        EXPECT_TRUE(started.ok()) << started.message();
+        if (started.ok()) {
+            EXPECT_EQ(laid.PastTheirWindowsNote(), c.note);
+        }
+        EXPECT_TRUE(laid.Kill().ok());
+    }
+}
 
 }  // namespace

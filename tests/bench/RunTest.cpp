@@ -311,9 +311,10 @@ TEST_F(Run, ThePackagedPanelFileFliesWithClicksOnTheGaugesOwnPixels) {
               std::string::npos)
         << standardError;
     const std::string log = ReadFile(out / "events.csv");
-    // The ADI's window comes first at (0, 0); the radio stack's 276 + 12 pixels right of it.
-    EXPECT_NE(log.find("1.000,18,adi,click,\"37,217\",handler returned"), std::string::npos) << log;
-    EXPECT_NE(log.find("2.000,36,radio,click,\"517,442\",handler returned"), std::string::npos) << log;
+    // The ADI's window comes first at (0, 16), below the strip of its title;
+    // the radio stack's 276 + 12 pixels right of it.
+    EXPECT_NE(log.find("1.000,18,adi,click,\"37,233\",handler returned"), std::string::npos) << log;
+    EXPECT_NE(log.find("2.000,36,radio,click,\"517,458\",handler returned"), std::string::npos) << log;
 }
 
 TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
@@ -327,7 +328,7 @@ TEST_F(Run, APanelFileFaultNamesItsLineAndWritesNothing) {
         {"another module's gauge", "Vrex_Blue_ADI!qv737_Radio, 0, 0", kGaugeClicks,
          ":3: " + (fs::path(GAUGES_DIR) / "Vrex_Blue_ADI.so").string() + " holds the gauge 'Vrex_ADI', not 'qv737_Radio'"},
         {"no module of ours", "Vrex_Red_ADI!Vrex_ADI, 0, 0", kGaugeClicks,
-         ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3)"},
+         ": none of the panel's gauges is in the gauges folder " + std::string(GAUGES_DIR) + ": Vrex_Red_ADI (line 3; did you mean Vrex_Grey_ADI?)"},
         {"a click outside its gauge", "Vrex_Blue_ADI!Vrex_ADI, 0, 0", "click 1 adi 276 10\n",
          ":1: the click at 276,10 lies outside the adi gauge (276x258)"},
     };

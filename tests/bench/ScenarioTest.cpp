@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"duration 0\n", "flight.txt:1: the duration must be longer than 0 seconds"},
         FaultCase{"# nothing but a comment\n", "flight.txt: the scenario has no keyframe, click or duration"},
         FaultCase{std::string(kNulLine, sizeof kNulLine - 1), "flight.txt:2: the line holds a NUL byte; is this a text file?"},
+        FaultCase{std::string("d\0u\0r\0a\0t\0i\0o\0n\0 \0003\0\n\0", 22), "flight.txt: saved as UTF-16; save it as ANSI"},
         FaultCase{"duration 8\nat 0 pitch 1\nclick 8 10 10\n",
                   "flight.txt:3: the click at 8 seconds comes at or after the end of the flight at 8 seconds (the duration on line 1)"},
         FaultCase{"at 0 pitch 1\nclick 3600 10 10\n",

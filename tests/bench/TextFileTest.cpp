@@ -40,6 +40,14 @@ std::vector<std::string> Walk(const std::string& text) {
     return seen;
 }
 
+// `ascii` in UTF-16, each character two bytes, the NUL after it (little-endian)
+// or before it (big-endian).
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string text;
+    for (char c : ascii) text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return text;
+}
+
 TEST(ForEachLine, HandsOverEveryLineNumberedUpToTheFirstFault) {
     const struct {
         const char* what;
@@ -58,6 +66,11 @@ TEST(ForEachLine, HandsOverEveryLineNumberedUpToTheFirstFault) {
         {"a NUL byte ends the walk at its line", std::string("a\nb\0c\nd\n", 8),
          {"1:a", "t.txt:2: the line holds a NUL byte; is this a text file?"}},
         {"the callback's fault ends it", "a\nstop\nc\n", {"1:a", "stopped at 2"}},
+        {"a NUL on every other byte but one pair is no UTF-16", std::string("a\0b\0cd\n", 7),
+         {"t.txt:1: the line holds a NUL byte; is this a text file?"}},
+        {"nor is a NUL byte first in a text of one-byte characters", std::string("\0[Window00]\n", 12),
+         {"t.txt:1: the line holds a NUL byte; is this a text file?"}},
+        {"nor are NUL bytes alone", std::string(8, '\0'), {"t.txt:1: the line holds a NUL byte; is this a text file?"}},
     };
     for (const auto& row : rows) EXPECT_EQ(Walk(row.text), row.seen) << row.what;
 }
@@ -85,6 +98,25 @@ TEST(ForEachLineSpan, NamesWhereEachLineAndItsLineEndLie) {
         ASSERT_TRUE(walked.ok()) << row.what;
         EXPECT_EQ(spans, row.spans) << row.what;
     }
+}
+
+// Notepad's "Unicode" and its kin, named before any line is handed over.
+TEST(ForEachLine, RefusesATextSavedAsUtf16WholeByName) {
+    const std::string lines = "[Window00]\r\nsize_mm=9,9\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } rows[] = {
+        {"little-endian with its mark, as Notepad saves", "\xFF\xFE" + Utf16(lines, false)},
+        {"big-endian with its mark", "\xFE\xFF" + Utf16(lines, true)},
+        {"little-endian without a mark", Utf16(lines, false)},
+        {"big-endian without a mark", Utf16(lines, true)},
+        {"the mark alone", "\xFF\xFE"},
+        {"one character without a mark", Utf16("a", false)},
+        {"a mark and letters beyond ASCII, no NUL among them", "\xFF\xFE\x2D\x4E\x87\x65"},
+    };
+    const std::vector<std::string> refused = {"t.txt: saved as UTF-16; save it as ANSI"};
+    for (const auto& row : rows) EXPECT_EQ(Walk(row.text), refused) << row.what;
 }
 
 }  // namespace

@@ -150,8 +150,9 @@ TEST_F(LiveSessionTest, ASessionThatEndsEarlyStillClosesTheAdisSharedBlock) {
 }
 
 // The packaged panel file: the ADI's window first, the radio stack's 12
-// pixels right of it. The built-in approach's clicks name their gauges, so
-// they land on the same controls there.
+// pixels right of it, both below the strips of their titles. The built-in
+// approach's clicks name their gauges, so they land on the same controls
+// there.
 TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGauges) {
     LiveOptions options;
     options.gaugesFolder = GAUGES_DIR;
@@ -162,7 +163,7 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
     ASSERT_TRUE(started) << started.message();
     LiveSession& session = **started;
     EXPECT_EQ(session.panelSize().width, 276 + 12 + 458);
-    EXPECT_EQ(session.panelSize().height, 1225);
+    EXPECT_EQ(session.panelSize().height, kTitleHeight + 1225);
 
     ASSERT_TRUE(session.Command(LiveCommand::StartScenario));
     for (int frame = 0; frame < 18 * 8; ++frame) ASSERT_TRUE(session.Step());
@@ -171,8 +172,8 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
         if (row.kind == "click") clicks.push_back(row.gauge + " " + row.what);
     }
     ASSERT_GE(clicks.size(), 2u);
-    EXPECT_EQ(clicks.front(), "adi 37,217") << "the TEST button";
-    EXPECT_EQ(clicks.back(), "radio 517,442") << "the NAV1 transfer switch at 7 s";
+    EXPECT_EQ(clicks.front(), "adi 37," + std::to_string(kTitleHeight + 217)) << "the TEST button";
+    EXPECT_EQ(clicks.back(), "radio 517," + std::to_string(kTitleHeight + 442)) << "the NAV1 transfer switch at 7 s";
     const auto tuned = std::find_if(session.log().rows().begin(), session.log().rows().end(), [](const LogRow& row) {
         return row.kind == "event" && row.what == "0x100ac" && row.detail == "parameter 0x1030";
     });
