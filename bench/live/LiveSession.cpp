@@ -283,7 +283,13 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
     const std::optional<flight::GaugeHit> hit = gauges_->panel().GaugeAt(x, y);
-    if (!hit) return Hover{};
+    if (!hit) {
+        // A gauge the bench lacks: its line's name and number.
+        const std::optional<Placeholder> placeholder = gauges_->panel().PlaceholderAt(x, y);
+        if (!placeholder) return Hover{};
+        return Hover{CursorShape::Arrow, placeholder->name + ", line " + std::to_string(placeholder->line) +
+                                             ": not in the gauges folder"};
+    }
     const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
     const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
     const std::optional<host::MouseTree>& tree = gauges_->host().gauge(id).mouse;

@@ -76,7 +76,8 @@ public:
     // or on no gauge. Clicks this panel cannot take are skipped with a note.
     Status Command(LiveCommand command);
 
-    // The area under a panel pixel, with what the window shows for it.
+    // The area under a panel pixel, with what the window shows for it; over
+    // a placeholder, its line's name and number.
     struct Hover {
         CursorShape cursor = CursorShape::Arrow;
         std::string helpText;

@@ -287,6 +287,19 @@ TEST(LiveReplay, AfterHandMadeChangesTheScenarioFliesAsFromAFreshStart) {
     EXPECT_NE(transfer->find("handler returned 1"), std::string::npos) << *transfer;
 }
 
+// Over a gauge the bench lacks, the pointer names the placeholder's line.
+TEST(LiveSessionOnAPanelFile, HoveringAPlaceholderNamesItsLine) {
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = EXAMPLE_AIRCRAFT_PANEL;
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    const LiveSession::Hover hover = (*started)->HoverAt(100, 120);  // gauge00=Cessna!Airspeed, 40, 60, 120, 120
+    EXPECT_EQ(hover.helpText, "Cessna!Airspeed, line 21: not in the gauges folder");
+    EXPECT_EQ(hover.cursor, CursorShape::Arrow);
+}
+
 std::vector<std::string> LogLines(const std::filesystem::path& csv) {
     std::ifstream file(csv, std::ios::binary);
     std::vector<std::string> lines;
