@@ -98,6 +98,27 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
     }
 }
 
+// The writer takes any lines, also ones no edit makes: a line that loses
+// its height, or its whole size, loses them with the separators before them.
+TEST(WritePanelText, NumbersALineLosesGoWithTheirSeparators) {
+    const std::string text = "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,30 ,40 // c\n";
+    Result<PanelFile> read = ParsePanelFile(text, "panel.cfg");
+    ASSERT_TRUE(read.ok()) << read.message();
+    const struct {
+        std::optional<GaugeLineSize> size;
+        const char* written;
+    } rows[] = {
+        {GaugeLineSize{30, std::nullopt}, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,30 // c\n"},
+        {std::nullopt, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 // c\n"},
+        {GaugeLineSize{31, 40}, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,31 ,40 // c\n"},
+    };
+    for (const auto& row : rows) {
+        WindowGaugeLines lines = GaugeLinesOf(*read);
+        lines[0][0].size = row.size;
+        EXPECT_EQ(WritePanelText(text, *read, lines), row.written);
+    }
+}
+
 // x, y, w, h of every gauge line of the edited panel as "key=x,y[,w[,h]]".
 std::vector<std::string> Lines(const PanelEdits& edits) {
     std::vector<std::string> lines;
