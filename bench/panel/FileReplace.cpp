@@ -109,7 +109,8 @@ SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, 
     if (Status saved = WriteBeside(backup, asRead, keep, write); !saved) return NotWritten(path, saved.message());
     if (Status saved = WriteBeside(file, text, keep, write); !saved) return NotWritten(path, saved.message());
     SyncFolder(file.parent_path());
-    return SaveOutcome{SaveOutcome::Kind::Saved, "saved " + path + " (the version before it is " + backup.filename().string() + ")"};
+    return SaveOutcome{SaveOutcome::Kind::Saved,
+                       "saved " + path + " (the version before it is " + backup.filename().string() + ")"};
 }
 
 }  // namespace bench

@@ -40,7 +40,8 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
         {"CR line ends", "[Window00]\rsize_mm=9\rgauge00=a,1,2\r[Views]\rx=1\r",
          [](PanelEdits& e) { Done(e.Move(kFirst, {5, 6})); }, "[Window00]\rsize_mm=9\rgauge00=a,5,6\r[Views]\rx=1\r"},
         {"a byte-order mark and CR LF", "\xEF\xBB\xBF[WINDOW00]\r\nSIZE_MM=9\r\nGAUGE00=a, 1, 2\r\n",
-         [](PanelEdits& e) { Done(e.Move({0, "GAUGE00"}, {3, 4})); }, "\xEF\xBB\xBF[WINDOW00]\r\nSIZE_MM=9\r\nGAUGE00=a, 3, 4\r\n"},
+         [](PanelEdits& e) { Done(e.Move({0, "GAUGE00"}, {3, 4})); },
+         "\xEF\xBB\xBF[WINDOW00]\r\nSIZE_MM=9\r\nGAUGE00=a, 3, 4\r\n"},
         {"a line without a size gains both, after its last separator", "[Window00]\nsize_mm=9\ngauge00=a,1 ,  2 ; c\n",
          [](PanelEdits& e) { Done(e.Resize(kFirst, {30, 40})); }, "[Window00]\nsize_mm=9\ngauge00=a,1 ,  2 ,  30 ,  40 ; c\n"},
         {"a width alone gains a height", "[Window00]\nsize_mm=9\ngauge00=a, 1, 2,30\n",
@@ -54,7 +55,8 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
          },
          "[Window00]\nsize_mm=9\ngauge00=a, 007, 2\n"},
         {"an added line: the next number, after the window's last gauge line, its separator and line end",
-         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge05=b,  3,  4\r\nvisible=1\r\n[Window01]\r\nsize_mm=9\r\ngauge07=c,0,0\r\n",
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge05=b,  3,  4\r\nvisible=1\r\n"
+         "[Window01]\r\nsize_mm=9\r\ngauge07=c,0,0\r\n",
          [](PanelEdits& e) { EXPECT_TRUE(e.Add(0, NewGaugeLine{"Vrex_Blue_ADI", "", {10, 20}, std::nullopt}).ok()); },
          "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge05=b,  3,  4\r\ngauge06=Vrex_Blue_ADI,  10,  20\r\nvisible=1\r\n"
          "[Window01]\r\nsize_mm=9\r\ngauge07=c,0,0\r\n"},
@@ -93,6 +95,27 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
         EXPECT_EQ(edits.text(), c.written);
         EXPECT_EQ(edits.unsaved(), c.written != c.text);
         EXPECT_EQ(edits.asRead(), c.text) << "until saved";
+    }
+}
+
+// The writer takes any lines, also ones no edit makes: a line that loses
+// its height, or its whole size, loses them with the separators before them.
+TEST(WritePanelText, NumbersALineLosesGoWithTheirSeparators) {
+    const std::string text = "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,30 ,40 // c\n";
+    Result<PanelFile> read = ParsePanelFile(text, "panel.cfg");
+    ASSERT_TRUE(read.ok()) << read.message();
+    const struct {
+        std::optional<GaugeLineSize> size;
+        const char* written;
+    } rows[] = {
+        {GaugeLineSize{30, std::nullopt}, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,30 // c\n"},
+        {std::nullopt, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 // c\n"},
+        {GaugeLineSize{31, 40}, "[Window00]\nsize_mm=9\ngauge00=a, 1, 2 ,31 ,40 // c\n"},
+    };
+    for (const auto& row : rows) {
+        WindowGaugeLines lines = GaugeLinesOf(*read);
+        lines[0][0].size = row.size;
+        EXPECT_EQ(WritePanelText(text, *read, lines), row.written);
     }
 }
 
@@ -191,7 +214,8 @@ TEST(PanelEdits, RefusedEditsChangeNothing) {
          "panel.cfg:4: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0, 5'"},
         {"a line the window lacks", [](PanelEdits& e) { return e.Move({0, "gauge09"}, {0, 0}); },
          "panel.cfg: [Window00] has no gauge line 'gauge09'"},
-        {"a window the file lacks", [](PanelEdits& e) { return e.Remove({3, "gauge00"}); }, "panel.cfg: the panel file has no window 3"},
+        {"a window the file lacks", [](PanelEdits& e) { return e.Remove({3, "gauge00"}); },
+         "panel.cfg: the panel file has no window 3"},
         {"a module with its extension", add(0, {"Vrex_Blue_ADI.gau", "", {0, 0}, std::nullopt}),
          "panel.cfg:5: gauge01 names the module 'Vrex_Blue_ADI.gau' with its extension; the simulator adds .gau itself and "
          "would look for Vrex_Blue_ADI.gau.gau. Write Vrex_Blue_ADI"},
