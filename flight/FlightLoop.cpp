@@ -1,10 +1,8 @@
 #include "flight/FlightLoop.h"
 
-#include <algorithm>
-
 #include "flight/FrameClock.h"
-#include "host/SimulatorStart.h"
 #include "frame/MouseArea.h"
+#include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace flight {
@@ -36,6 +34,8 @@ double ScenarioFlight::seconds() const { return FrameSeconds(frame_, frameRate_)
 double FlightLoop::clockSeconds() const { return FrameSeconds(frame_, frameRate_); }
 
 Status FlightLoop::Start() {
+    // The sounds the gauges start as they start stand at the flight's time.
+    platform::SetAudioClock(clockSeconds());
     if (Status loaded = cockpit_.LoadGauges(); !loaded) return loaded;
     host::PanelHost& host = cockpit_.host();
     host::StartAsTheSimulator(host, host::EventWatch{[this](uint32_t id, uint32_t parameter) { watcher_.EventSent(id, parameter); },
