@@ -218,20 +218,17 @@ Status LiveSession::EditNudge(int32_t dx, int32_t dy) {
     return Record(item, "nudged");
 }
 
-void LiveSession::EditUndo() {
-    const std::optional<size_t> item = editor_->Undo();
-    if (!item) return;
-    (void)fileEdits_->Undo();
-    Place(item);
-    NoteEdit("undone", item);
-}
+void LiveSession::EditUndo() { Walk(false); }
 
-void LiveSession::EditRedo() {
-    const std::optional<size_t> item = editor_->Redo();
+void LiveSession::EditRedo() { Walk(true); }
+
+void LiveSession::Walk(bool forward) {
+    const std::optional<size_t> item = forward ? editor_->Redo() : editor_->Undo();
     if (!item) return;
-    (void)fileEdits_->Redo();
+    // The file's text keeps the same history, edit for edit.
+    (void)(forward ? fileEdits_->Redo() : fileEdits_->Undo());
     Place(item);
-    NoteEdit("redone", item);
+    NoteEdit(forward ? "redone" : "undone", item);
 }
 
 Result<std::string> LiveSession::SaveEdits() {

@@ -119,6 +119,8 @@ private:
     std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder
     bool editing_ = false;
     void Place(std::optional<size_t> item);
+    // An undo (forward: a redo) of the editor's and the file's text alike.
+    void Walk(bool forward);
     void NoteEdit(const char* what, std::optional<size_t> item);
     // A finished edit of the editor's, made in the file's text too; one the
     // text refuses is taken back, and its message returned.

@@ -21,7 +21,7 @@ PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets
         if (!gauge.placement.check) continue;
         const PlacementCheck& check = *gauge.placement.check;
         items.push_back(EditItem{check.name, check.line,
-                                 PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
+                                 Panel::Drawn(gauge),
                                  panel.FaceArea(check.face), check.size.has_value()});
         targets.push_back(EditTarget{true, i});
     }
@@ -116,27 +116,20 @@ std::optional<size_t> PanelEditor::Nudge(int32_t dx, int32_t dy) {
     return Apply(*selected_, area, false);
 }
 
-std::optional<size_t> PanelEditor::Undo() {
-    if (done_.empty() || drag_ != Drag::None) return std::nullopt;
-    const ItemEdit edit = done_.back();
-    done_.pop_back();
-    undone_.push_back(edit);
+std::optional<size_t> PanelEditor::Step(std::vector<ItemEdit>& from, std::vector<ItemEdit>& to, bool forward) {
+    if (from.empty() || drag_ != Drag::None) return std::nullopt;
+    const ItemEdit edit = from.back();
+    from.pop_back();
+    to.push_back(edit);
     EditItem& item = items_[edit.item];
-    item.area = edit.before;
-    if (edit.resized) item.resized = false;
+    item.area = forward ? edit.after : edit.before;
+    if (edit.resized) item.resized = forward;
     return edit.item;
 }
 
-std::optional<size_t> PanelEditor::Redo() {
-    if (undone_.empty() || drag_ != Drag::None) return std::nullopt;
-    const ItemEdit edit = undone_.back();
-    undone_.pop_back();
-    done_.push_back(edit);
-    EditItem& item = items_[edit.item];
-    item.area = edit.after;
-    if (edit.resized) item.resized = true;
-    return edit.item;
-}
+std::optional<size_t> PanelEditor::Undo() { return Step(done_, undone_, false); }
+
+std::optional<size_t> PanelEditor::Redo() { return Step(undone_, done_, true); }
 
 std::optional<size_t> PanelEditor::Discard() {
     const std::optional<size_t> item = Undo();

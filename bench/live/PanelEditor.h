@@ -89,6 +89,8 @@ public:
 
 private:
     std::optional<size_t> Apply(size_t item, PixelRect area, bool resized);
+    // Moves the last edit of `from` to `to`: forward redoes it, else undoes it.
+    std::optional<size_t> Step(std::vector<ItemEdit>& from, std::vector<ItemEdit>& to, bool forward);
     bool OnHandle(int32_t x, int32_t y) const;
 
     std::vector<EditItem> items_;

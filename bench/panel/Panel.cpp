@@ -27,6 +27,11 @@ void Outline(Canvas& canvas, const PixelRect& box, const PixelRect& clip, Rgba c
     canvas.Fill(Intersect(PixelRect{box.right() - 1, box.y, 1, box.height}, clip), colour);
 }
 
+// A started gauge's size on the panel: what its line asks, or its own.
+Size SizeOnPanel(const Panel::Gauge& gauge) {
+    return gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
+}
+
 }  // namespace
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
@@ -52,7 +57,7 @@ Status Panel::Start(size_t index) {
         return Error{"cannot start the " + gauge.placement.label + " gauge: " + started.message()};
     }
     gauge.size = GaugeSize(host_.gauge(gauge.id));
-    gauge.drawn = gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
+    gauge.drawn = SizeOnPanel(gauge);
     // A window whose height follows its gauges grows with each, and so may
     // show more of the others.
     Map();
@@ -102,7 +107,7 @@ void Panel::Relayout(const PanelLayout& layout) {
     for (size_t i = 0; i < gauges_.size(); ++i) {
         Gauge& gauge = gauges_[i];
         gauge.placement = layout.gauges.at(i);
-        gauge.drawn = gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
+        gauge.drawn = SizeOnPanel(gauge);
     }
     backdropStale_ = true;
     Map();
@@ -130,8 +135,7 @@ PixelRect Panel::FaceArea(size_t face) const {
 }
 
 PixelRect Panel::Covered(const Gauge& gauge) const {
-    const PixelRect whole{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
-    return gauge.placement.check ? Intersect(whole, FaceArea(gauge.placement.check->face)) : whole;
+    return gauge.placement.check ? Intersect(Drawn(gauge), FaceArea(gauge.placement.check->face)) : Drawn(gauge);
 }
 
 Size Panel::size() const {
@@ -161,8 +165,7 @@ std::string Panel::PastTheirWindowsNote() const {
     };
     for (const Gauge& gauge : gauges_) {
         const std::optional<PlacementCheck>& line = gauge.placement.check;
-        const PixelRect area{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
-        if (line && reaches(area, FaceArea(line->face))) past.emplace_back(line->line, line->name);
+        if (line && reaches(Drawn(gauge), FaceArea(line->face))) past.emplace_back(line->line, line->name);
     }
     for (const Placeholder& placeholder : placeholders_) {
         if (reaches(placeholder.area, FaceArea(placeholder.face))) past.emplace_back(placeholder.line, placeholder.name);
@@ -181,7 +184,7 @@ void Panel::Map() {
     map_.clear();
     for (const Gauge& gauge : gauges_) {
         map_.push_back(flight::MappedGauge{gauge.placement.label, gauge.size,
-                                           PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height},
+                                           Drawn(gauge),
                                            Covered(gauge)});
     }
 }

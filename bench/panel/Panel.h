@@ -68,7 +68,11 @@ public:
     // A window's area; one whose height follows its gauges reaches to the
     // lowest of them.
     PixelRect FaceArea(size_t face) const;
-    // The panel area a gauge covers: its place and size within its window.
+    // The panel area a gauge is drawn on, whole; and the part of it that it
+    // covers: its place and size within its window.
+    static PixelRect Drawn(const Gauge& gauge) {
+        return PixelRect{gauge.placement.x, gauge.placement.y, gauge.drawn.width, gauge.drawn.height};
+    }
     PixelRect Covered(const Gauge& gauge) const;
 
     // Where the gauges take clicks, in drawing order, as the flight aims
