@@ -252,6 +252,19 @@ TEST_F(OneFlight, TheTraceNamesTheClicksItCannotPlace) {
     EXPECT_NE(text.find("\nframe 9: click 1,1 "), std::string::npos) << text;
 }
 
+// A gauge that faults in flight is still killed: the trace fails, and its
+// last line is the kill, with what the gauge did on the way out.
+TEST_F(OneFlight, TheTraceKillsAGaugeThatFaults) {
+    const fs::path trace = kWork / "fault.trace";
+    const std::string command = std::string(GAUGEHOST_PATH) + " trace " + TESTGAUGE_DIR "/testgauge_text_overrun.so >" +
+                                trace.string() + " 2>" + (kWork / "fault.err").string();
+    ASSERT_NE(std::system(command.c_str()), 0) << "the fault went unreported";
+    const std::string text = ReadFile(trace);
+    ASSERT_FALSE(text.empty());
+    const size_t last = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(text.compare(last + 1, 5, "kill:"), 0) << text.substr(last + 1);
+}
+
 // The radio drawn at half size: a click named by the gauge reaches the pixel
 // it names, not the one its panel pixel would round back to, so every click
 // of three rows across the radio's heads does what it does at 1:1.
