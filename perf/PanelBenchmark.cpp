@@ -250,7 +250,10 @@ void BM_ReloadSixtyGaugePanel(benchmark::State& state) {
             state.SkipWithError(layout.message().c_str());
             return;
         }
-        fixture.panel.Relayout(*layout);
+        if (Result<Panel::Rearranged> rearranged = fixture.panel.Rearrange(*layout, {}); !rearranged) {
+            state.SkipWithError(rearranged.message().c_str());
+            return;
+        }
         fixture.panel.Render(fixture.canvas, *fixture.font);
         benchmark::DoNotOptimize(fixture.canvas.pixels().data());
     }

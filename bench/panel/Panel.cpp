@@ -36,15 +36,20 @@ Size SizeOnPanel(const Panel::Gauge& gauge) {
 
 Status Panel::Load(const std::vector<GaugePlacement>& placements) {
     for (const GaugePlacement& placement : placements) {
-        Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
-        if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
-        gauges_.push_back(Gauge{placement, *loaded, Size{0, 0}, Size{0, 0}, false});
-        const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
-        if (placement.check && !placement.check->gaugeName.empty() &&
-            LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
-            return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
-                         "', not '" + placement.check->gaugeName + "'"};
-        }
+        if (Status loaded = LoadInto(placement, gauges_); !loaded) return loaded;
+    }
+    return Ok();
+}
+
+Status Panel::LoadInto(const GaugePlacement& placement, std::vector<Gauge>& gauges) {
+    Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
+    if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
+    gauges.push_back(Gauge{placement, *loaded, Size{0, 0}, Size{0, 0}, false});
+    const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
+    if (placement.check && !placement.check->gaugeName.empty() &&
+        LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
+        return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
+                     "', not '" + placement.check->gaugeName + "'"};
     }
     return Ok();
 }
@@ -67,13 +72,18 @@ Status Panel::Start(size_t index) {
 Status Panel::Kill(const std::function<void(const Gauge&)>& afterEach) {
     Status result = Ok();
     for (Gauge& gauge : gauges_) {
-        if (!gauge.running) continue;
-        gauge.running = false;
-        Status killed = host_.Kill(gauge.id);
-        if (!killed && result) result = Error{"the " + gauge.placement.label + " gauge: " + killed.message()};
-        if (afterEach) afterEach(gauge);
+        if (Status killed = KillGauge(gauge, afterEach); !killed && result) result = killed;
     }
     return result;
+}
+
+Status Panel::KillGauge(Gauge& gauge, const std::function<void(const Gauge&)>& afterKill) {
+    if (!gauge.running) return Ok();
+    gauge.running = false;
+    Status killed = host_.Kill(gauge.id);
+    if (afterKill) afterKill(gauge);
+    if (!killed) return Error{"the " + gauge.placement.label + " gauge: " + killed.message()};
+    return Ok();
 }
 
 Status Panel::LoadAndStart(const std::vector<GaugePlacement>& placements) {
@@ -102,15 +112,57 @@ void Panel::PlacePlaceholder(size_t index, const PixelRect& area) {
     backdropStale_ = true;
 }
 
-void Panel::Relayout(const PanelLayout& layout) {
-    Furnish(layout);
-    for (size_t i = 0; i < gauges_.size(); ++i) {
-        Gauge& gauge = gauges_[i];
-        gauge.placement = layout.gauges.at(i);
-        gauge.drawn = SizeOnPanel(gauge);
+Result<Panel::Rearranged> Panel::Rearrange(const PanelLayout& layout,
+                                           const std::function<void(const Gauge&)>& afterKill) {
+    Rearranged rearranged{Kept(layout.gauges)};
+    std::vector<Gauge> loaded;  // the modules new to the panel, in the layout's order
+    for (size_t i = 0; i < layout.gauges.size(); ++i) {
+        if (rearranged.kept[i]) continue;
+        if (Status added = LoadInto(layout.gauges[i], loaded); !added) {
+            for (const Gauge& gauge : loaded) host_.Unload(gauge.id);
+            return added.error();
+        }
     }
+    std::vector<bool> stays(gauges_.size(), false);
+    for (const std::optional<size_t>& kept : rearranged.kept) {
+        if (kept) stays[*kept] = true;
+    }
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        if (stays[i]) continue;
+        if (Status killed = KillGauge(gauges_[i], afterKill); !killed && rearranged.killed) rearranged.killed = killed;
+        host_.Unload(gauges_[i].id);
+    }
+    std::vector<Gauge> arranged;
+    auto next = loaded.begin();
+    for (size_t i = 0; i < layout.gauges.size(); ++i) {
+        if (!rearranged.kept[i]) {
+            arranged.push_back(*next++);
+            continue;
+        }
+        Gauge gauge = gauges_[*rearranged.kept[i]];
+        gauge.placement = layout.gauges[i];
+        gauge.drawn = SizeOnPanel(gauge);
+        arranged.push_back(std::move(gauge));
+    }
+    gauges_ = std::move(arranged);
+    Furnish(layout);
     backdropStale_ = true;
     Map();
+    return rearranged;
+}
+
+std::vector<std::optional<size_t>> Panel::Kept(const std::vector<GaugePlacement>& placements) const {
+    std::vector<bool> taken(gauges_.size(), false);
+    std::vector<std::optional<size_t>> kept;
+    for (const GaugePlacement& placement : placements) {
+        std::optional<size_t> match;
+        for (size_t i = 0; i < gauges_.size() && !match; ++i) {
+            if (!taken[i] && gauges_[i].placement.modulePath == placement.modulePath) match = i;
+        }
+        if (match) taken[*match] = true;
+        kept.push_back(match);
+    }
+    return kept;
 }
 
 void Panel::Furnish(const PanelLayout& layout) {

@@ -59,10 +59,26 @@ public:
     // size on its line from then on.
     void PlaceGauge(size_t gauge, const PixelRect& area);
     void PlacePlaceholder(size_t placeholder, const PixelRect& area);
-    // The panel file read again with the same modules in the same order:
-    // its windows, placeholders and every gauge's place and size taken
-    // while the gauges keep running.
-    void Relayout(const PanelLayout& layout);
+    // The panel laid out anew while its gauges fly (its file read again):
+    // a gauge whose module the layout still places keeps running, with its
+    // state, at its new place and size, wherever the layout now puts it; a
+    // gauge whose module the layout no longer places is killed, if it runs,
+    // `afterKill` told, and unloaded; a module new to the panel is loaded,
+    // and left for the caller to start. The gauges then stand in the
+    // layout's order, among its windows and placeholders.
+    //
+    // The new modules are loaded first: when one cannot be loaded or holds
+    // another gauge than its placement names, those loaded are unloaded and
+    // the panel stays as it was.
+    struct Rearranged {
+        // For each of the layout's gauges, its index among the panel's
+        // gauges before, when it is kept; none when it is loaded now.
+        std::vector<std::optional<size_t>> kept;
+        // The first fault of the gauges that left as they were killed;
+        // every one of them is killed and unloaded all the same.
+        Status killed = Ok();
+    };
+    Result<Rearranged> Rearrange(const PanelLayout& layout, const std::function<void(const Gauge&)>& afterKill);
     // The smallest panel that holds every gauge, window and placeholder.
     frame::Size size() const;
     // A window's area; one whose height follows its gauges reaches to the
@@ -105,6 +121,15 @@ private:
     std::vector<Placeholder> placeholders_;
     std::vector<flight::MappedGauge> map_;
     void Map();
+    // Adds the gauge of a placement's module to `gauges` once the module is
+    // loaded; fails when it cannot be loaded, or holds another gauge than
+    // the placement names.
+    Status LoadInto(const GaugePlacement& placement, std::vector<Gauge>& gauges);
+    // Kills one gauge if it runs, then tells `afterKill`.
+    Status KillGauge(Gauge& gauge, const std::function<void(const Gauge&)>& afterKill);
+    // For each placement, the gauge of the panel it keeps: the first of its
+    // module not kept by an earlier placement.
+    std::vector<std::optional<size_t>> Kept(const std::vector<GaugePlacement>& placements) const;
     // Drawn under the gauges: the panel colour, the windows and the placeholders.
     void DrawBackdrop(Canvas& backdrop, TextRenderer& text) const;
     // What a render keeps for the next; a render changes no state of the panel itself.

@@ -5,6 +5,20 @@
 
 namespace bench {
 
+namespace {
+
+// Whether every gauge of `before` stands where it stood: the same modules in
+// the same order.
+bool EachInPlace(const std::vector<std::optional<size_t>>& kept, size_t before) {
+    if (kept.size() != before) return false;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] != i) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Status PanelSession::LoadGauges() {
     gauges_ = std::make_unique<Gauges>();
     gauges_->panel.Furnish(layout_);
@@ -12,22 +26,29 @@ Status PanelSession::LoadGauges() {
 }
 
 Status PanelSession::StartGauges() {
-    Panel& panel = gauges_->panel;
-    for (size_t i = 0; i < panel.gauges().size(); ++i) {
-        log_.calling = label(i);
-        if (Status started = panel.Start(i); !started) return started;
-        gauges_->watchers.emplace_back(log_.calling, gauges_->host.gauge(panel.gauges()[i].id));
-        log_.LookAtSounds();
+    for (size_t i = 0; i < gauges_->panel.gauges().size(); ++i) {
+        if (Status started = StartGauge(i, gauges_->watchers); !started) return started;
     }
     return Ok();
 }
 
+Status PanelSession::StartGauge(size_t gauge, std::vector<GaugeWatcher>& watchers) {
+    Panel& panel = gauges_->panel;
+    log_.calling = label(gauge);
+    const Status started = panel.Start(gauge);
+    watchers.emplace_back(log_.calling, gauges_->host.gauge(panel.gauges()[gauge].id));
+    log_.LookAtSounds();
+    return started;
+}
+
 Status PanelSession::KillGauges() {
     if (!gauges_) return Ok();  // never loaded
-    return gauges_->panel.Kill([this](const Panel::Gauge& gauge) {
-        log_.calling = gauge.placement.label;
-        log_.LookAtSounds();
-    });
+    return gauges_->panel.Kill([this](const Panel::Gauge& gauge) { SoundsStopped(gauge); });
+}
+
+void PanelSession::SoundsStopped(const Panel::Gauge& gauge) {
+    log_.calling = gauge.placement.label;
+    log_.LookAtSounds();
 }
 
 Result<std::string> PanelSession::AimClicks(const flight::Scenario& scenario) {
@@ -65,22 +86,26 @@ void PanelSession::PlacePlaceholder(size_t placeholder, const PixelRect& area) {
 }
 
 Status PanelSession::Relayout(PanelLayout layout) {
-    const auto modules = [](const PanelLayout& panel) {
-        std::vector<std::string> paths;
-        for (const GaugePlacement& gauge : panel.gauges) paths.push_back(gauge.modulePath);
-        return paths;
-    };
-    const bool sameModules = modules(layout) == modules(layout_);
+    const size_t before = gauges_->panel.gauges().size();
+    Result<Panel::Rearranged> rearranged =
+        gauges_->panel.Rearrange(layout, [this](const Panel::Gauge& gauge) { SoundsStopped(gauge); });
+    if (!rearranged) return rearranged.error();
     layout_ = std::move(layout);
-    if (sameModules) {
-        gauges_->panel.Relayout(layout_);
-        return Ok();
+    const std::vector<std::optional<size_t>>& kept = rearranged->kept;
+    std::vector<GaugeWatcher> watchers;
+    Status started = Ok();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i]) {
+            if (Status start = StartGauge(i, watchers); !start && started) started = start;
+            continue;
+        }
+        watchers.push_back(std::move(gauges_->watchers[*kept[i]]));
+        watchers.back().Relabel(label(i));
     }
-    // Clicks aimed at the old panel's gauges have nowhere to go.
-    loop_.AimClicks({});
-    const Status killed = loop_.Kill();
-    const Status started = loop_.Start();
-    return !killed ? killed : started;
+    gauges_->watchers = std::move(watchers);
+    // Clicks aimed at the gauges by their old indexes have nowhere to go.
+    if (!EachInPlace(kept, before)) loop_.AimClicks({});
+    return !rearranged->killed ? rearranged->killed : started;
 }
 
 void PanelSession::EventAnswered(uint32_t id, uint32_t parameter) {

@@ -58,9 +58,17 @@ public:
     void PlaceGauge(size_t gauge, const PixelRect& area);
     void PlacePlaceholder(size_t placeholder, const PixelRect& area);
     const PanelLayout& layout() const { return layout_; }
-    // The panel laid out anew (its file read again). Gauges keep running
-    // when the modules are the same, in the same order; else every gauge is
-    // killed and the new panel's started, as at the start.
+    // The panel laid out anew (its file read again) while the flight goes
+    // on (see Panel::Rearrange): a gauge whose module the layout still
+    // places keeps running with its state and its watcher, whatever its new
+    // place in the drawing order; one whose module left is killed (the
+    // sounds it stops logged) and unloaded; a module new to the panel is
+    // loaded and its gauge started and watched, as at the start, and runs
+    // from the next frame. When a module cannot be loaded nothing changes
+    // and that is returned. Scenario clicks aimed at the gauges are dropped
+    // unless every gauge keeps its index. A fault in killing a gauge that
+    // left, else in starting a new one, is returned once every gauge has
+    // its watcher.
     Status Relayout(PanelLayout layout);
 
     // Started and not yet run a frame.
@@ -84,6 +92,11 @@ private:
     host::GaugeId gaugeId(size_t gauge) const override { return gauges_->panel.gauges()[gauge].id; }
     Status StartGauges() override;
     Status KillGauges() override;
+    // Starts one gauge and adds its watcher to `watchers`, even when the
+    // start fails, so that the watchers stay aligned with the gauges.
+    Status StartGauge(size_t gauge, std::vector<GaugeWatcher>& watchers);
+    // Logs the sounds a gauge stopped as it was killed.
+    void SoundsStopped(const Panel::Gauge& gauge);
     // What the log keeps of the flight.
     void EventAnswered(uint32_t id, uint32_t parameter) override;
     void Clicking(const flight::ClickTarget& target, uint32_t action) override;

@@ -3,6 +3,7 @@
 // log rows: flags shown and hidden, the DH light, icons changing state.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/output/EventLog.h"
@@ -28,6 +29,8 @@ public:
     // Rows for what changed since the last look (the first look reports
     // only the flags, as shown or hidden at start).
     void Look(double timeSeconds, uint64_t frame, EventLog& log);
+    // The gauge's label changed: the panel was laid out anew.
+    void Relabel(std::string label) { label_ = std::move(label); }
 
 private:
     struct Watched {
