@@ -24,7 +24,7 @@ const KeyBinding kKeyBindings[22] = {
     {SDLK_F12, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
     {SDLK_k, LiveCommand::Screenshot, "K", "save the panel as a PNG"},
     {SDLK_r, LiveCommand::Reload, "R", "read the panel file again (with --panel); it is read again by itself when another editor saves it"},
-    {SDLK_e, LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), Ctrl+Z undo, Ctrl+Y redo"},
+    {SDLK_e, LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), A adds a module at the pointer, Delete removes the selected line, Ctrl+Z undo, Ctrl+Y redo"},
     {SDLK_ESCAPE, LiveCommand::Quit, "Esc", "quit"},
     {SDLK_q, LiveCommand::Quit, "Q", "quit"},
 };

@@ -31,6 +31,8 @@ constexpr double kMostFramesBehindSeconds = 0.5;
 constexpr const char* kWindowTitle = "gaugebench live";
 // How often the panel file is looked at for another editor's save.
 constexpr double kPanelLookSeconds = 0.25;
+// How many modules A offers at most, each chosen by its digit.
+constexpr size_t kMostChoices = 9;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gaugebench live: %s\n", message.c_str());
@@ -135,6 +137,7 @@ private:
                 if (!pointer_) break;
                 // In edit mode the clicks go to the editor, not to the gauges.
                 if (session_.editing()) {
+                    choices_.clear();
                     session_.EditPress(pointer_->x, pointer_->y);
                     dragging_ = true;
                     dirty_ = true;
@@ -194,15 +197,22 @@ private:
     }
 
     // Edit mode's keys: arrows nudge the selected gauge by a unit (ten with
-    // Shift), Ctrl+Z and Ctrl+Y undo and redo. False for a key it leaves to
-    // the flight: the arrows steer the aircraft while nothing is selected.
+    // Shift), Ctrl+Z and Ctrl+Y undo and redo, A offers the modules to add
+    // where the pointer is, Delete removes the selected gauge's line. False
+    // for a key it leaves to the flight: the arrows steer the aircraft while
+    // nothing is selected.
     bool EditKey(const SDL_Keysym& key) {
+        if (!choices_.empty()) return Choose(key);
         const bool control = (key.mod & KMOD_CTRL) != 0;
         const int32_t step = (key.mod & KMOD_SHIFT) != 0 ? 10 : 1;
         if (control && key.sym == SDLK_z) {
-            session_.EditUndo();
+            Tell(session_.EditUndo());
         } else if (control && key.sym == SDLK_y) {
-            session_.EditRedo();
+            Tell(session_.EditRedo());
+        } else if (!control && key.sym == SDLK_a) {
+            OfferModules();
+        } else if (key.sym == SDLK_DELETE) {
+            Tell(session_.EditRemove());
         } else if (session_.editor().selected() && (key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT || key.sym == SDLK_UP ||
                                                     key.sym == SDLK_DOWN)) {
             const int32_t dx = key.sym == SDLK_LEFT ? -step : key.sym == SDLK_RIGHT ? step : 0;
@@ -215,9 +225,47 @@ private:
         return true;
     }
 
+    // A: the short list of the modules the panel does not place yet, shown
+    // where the pointer is, which is where the chosen one goes.
+    void OfferModules() {
+        if (!pointer_) return Tell(Error{"point where the gauge goes, then press A"});
+        choices_ = session_.AddableModules();
+        if (choices_.empty()) return Tell(Error{"every module of the gauges folder is on the panel already"});
+        addAt_ = *pointer_;
+        addAtWindow_ = windowMouse_;
+        std::vector<std::string> lines{"add a gauge at " + session_.editor().Readout(addAt_.x, addAt_.y) + ":"};
+        for (size_t i = 0; i < choices_.size() && i < kMostChoices; ++i) {
+            lines.push_back(std::to_string(i + 1) + "  " + choices_[i]);
+        }
+        if (choices_.size() > kMostChoices) {
+            lines.push_back("(the first " + std::to_string(kMostChoices) + " of " + std::to_string(choices_.size()) + ")");
+        }
+        lines.push_back("Esc: none");
+        choiceBox_ = TextBox(text_, lines, kHelpLineHeight);
+        dirty_ = true;
+    }
+
+    // While the list shows, a digit adds its module and Esc closes it; every
+    // other key waits.
+    bool Choose(const SDL_Keysym& key) {
+        const int32_t digit = key.sym >= SDLK_1 && key.sym <= SDLK_9       ? key.sym - SDLK_1
+                              : key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9 ? key.sym - SDLK_KP_1
+                                                                            : -1;
+        if (digit >= 0 && static_cast<size_t>(digit) < std::min(choices_.size(), kMostChoices)) {
+            const std::string module = choices_[static_cast<size_t>(digit)];
+            choices_.clear();
+            Tell(session_.EditAdd(module, addAt_.x, addAt_.y));
+        } else if (key.sym == SDLK_ESCAPE) {
+            choices_.clear();
+        }
+        ShowEditing();
+        return true;
+    }
+
     // Reads the panel file again; a file that no longer reads is told in the
     // window, over the last good layout, until one reads.
     void Reload() {
+        choices_.clear();
         const Status reloaded = session_.ReloadPanel();
         panelMessage_ = reloaded ? "" : reloaded.message();
         if (!reloaded) std::fprintf(stderr, "gaugebench live: %s\n", reloaded.message().c_str());
@@ -326,6 +374,7 @@ private:
                 readout = TextBox(text_, {session_.editor().Readout(pointer_->x, pointer_->y)}, kHelpLineHeight);
                 boxes.push_back(LiveWindow::Box{&readout, kOverlayMargin, window_.size().height - readout.height() - kOverlayMargin});
             }
+            if (!choices_.empty()) boxes.push_back(LiveWindow::Box{&choiceBox_, addAtWindow_.x, addAtWindow_.y});
         }
         Canvas overlay;
         if (overlay_) {
@@ -346,6 +395,11 @@ private:
     Canvas canvas_;
     bool dragging_ = false;  // edit mode: the left button is down on the panel
     std::string panelMessage_;  // what the window says of the panel file: it does not read, or changed on disk
+    // Edit mode's A: the modules offered, and where the chosen one goes.
+    std::vector<std::string> choices_;
+    Point addAt_{0, 0};
+    Point addAtWindow_{0, 0};
+    Canvas choiceBox_;
     double nextPanelLook_ = 0;
     Canvas helpBox_;
     std::string helpText_;

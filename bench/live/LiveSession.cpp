@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "bench/panel/FileReplace.h"
 #include "bench/panel/GaugesFolder.h"
 #include "flight/Scenario.h"
+#include "flight/text/LowerCase.h"
+#include "flight/text/TextFile.h"
 #include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -86,6 +86,13 @@ std::string FolderStamp(const std::string& panelPath) {
     return stamp;
 }
 
+// The panel file's bytes, read to be laid out and edited.
+Result<PanelEdits> ReadPanelEdits(const std::string& path) {
+    Result<std::string> text = ReadTextFile(path);
+    if (!text) return text.error();
+    return PanelEdits::Read(std::move(*text), path);
+}
+
 }  // namespace
 
 LiveSession::LiveSession(const LiveOptions& options, Scenario scenario)
@@ -101,7 +108,14 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     resolved.screenshotFolder = fs::absolute(resolved.screenshotFolder).string();
     resolved.gaugesFolder = gaugesFolder.string();
     if (!resolved.panelPath.empty()) resolved.panelPath = fs::absolute(resolved.panelPath).string();
-    Result<PanelLayout> layout = LayOutPanel(options.panelPath, gaugesFolder.string(), options.radioSkin, options.adiSkin);
+    std::optional<PanelEdits> edits;
+    if (!resolved.panelPath.empty()) {
+        Result<PanelEdits> read = ReadPanelEdits(resolved.panelPath);
+        if (!read) return read.error();
+        edits.emplace(std::move(*read));
+    }
+    Result<PanelLayout> layout = edits ? LayOutPanelFile(edits->panel(), gaugesFolder.string(), options.radioSkin)
+                                       : LayOutPanel("", gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
     for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
     if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
@@ -119,6 +133,10 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.platform_.emplace("gaugebench-live-", live.log_);
     live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);
     if (Status started = live.gauges_->Start(); !started) return started.error();
+    if (edits) {
+        live.fileEdits_.emplace(std::move(*edits));
+        live.editor_.emplace(PanelEditor::Of(live.gauges_->panel(), live.editTargets_));
+    }
     if (const std::string past = live.gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
         std::fprintf(stderr, "gaugebench live: note: %s\n", past.c_str());
     }
@@ -141,40 +159,41 @@ bool LiveSession::PanelChangedOnDisk() const {
 Status LiveSession::ReloadPanel() {
     if (options_.panelPath.empty()) return Error{"there is no panel file to read again: start with --panel FILE"};
     panelStamp_ = FolderStamp(options_.panelPath);
-    Result<PanelLayout> layout =
-        LayOutPanel(options_.panelPath, options_.gaugesFolder, options_.radioSkin, options_.adiSkin);
-    if (!layout) return layout.error();
-    for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
-    const bool wasEditing = editing_;
-    editor_.reset();
-    editTargets_.clear();
-    editing_ = false;
-    if (Status laidOut = gauges_->Relayout(std::move(*layout)); !laidOut) return laidOut;
+    Result<PanelEdits> edits = ReadPanelEdits(options_.panelPath);
+    if (!edits) return edits.error();
+    if (Status laidOut = LayOutFrom(*edits, std::nullopt); !laidOut) return laidOut;
+    for (const std::string& note : gauges_->layout().notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+    fileEdits_.emplace(std::move(*edits));
     Note("panel", "read again", options_.panelPath);
-    return wasEditing ? ToggleEditing() : Ok();
+    return Ok();
+}
+
+Status LiveSession::LayOutFrom(const PanelEdits& edits, std::optional<int> line) {
+    Result<PanelLayout> layout = LayOutPanelFile(edits.panel(), options_.gaugesFolder, options_.radioSkin);
+    if (!layout) return layout.error();
+    const Status laidOut = gauges_->Relayout(std::move(*layout));
+    // Also after a gauge that faulted at its start: the editor shows the
+    // panel as it is.
+    editor_.emplace(PanelEditor::Of(gauges_->panel(), editTargets_));
+    editor_->Select(line);
+    return laidOut;
 }
 
 Status LiveSession::ToggleEditing() {
-    if (options_.panelPath.empty()) return Error{"edit mode edits a panel file: start with --panel FILE"};
-    if (!editor_) {
-        std::ifstream file(options_.panelPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        if (!file) return Error{options_.panelPath + ": cannot read the panel file to edit it"};
-        Result<PanelEdits> edits = PanelEdits::Read(bytes.str(), options_.panelPath);
-        if (!edits) return edits.error();
-        fileEdits_.emplace(std::move(*edits));
-        editor_.emplace(PanelEditor::Of(gauges_->panel(), editTargets_));
-    }
+    if (!fileEdits_) return Error{"edit mode edits a panel file: start with --panel FILE"};
     editing_ = !editing_;
     Note("edit", editing_ ? "entered" : "left", "");
     return Ok();
 }
 
-void LiveSession::Place(std::optional<size_t> item) {
-    if (!item) return;
-    const EditTarget& target = editTargets_[*item];
-    const PixelRect& area = editor_->items()[*item].area;
+std::optional<int> LiveSession::SelectedLine() const {
+    if (!editor_->selected()) return std::nullopt;
+    return editor_->items()[*editor_->selected()].line;
+}
+
+void LiveSession::Place(size_t item) {
+    const EditTarget& target = editTargets_[item];
+    const PixelRect& area = editor_->items()[item].area;
     if (target.gauge) {
         gauges_->PlaceGauge(target.index, area);
     } else {
@@ -182,57 +201,86 @@ void LiveSession::Place(std::optional<size_t> item) {
     }
 }
 
-void LiveSession::NoteEdit(const char* what, std::optional<size_t> item) {
-    if (item) Note("edit", what, PanelEditor::Label(editor_->items()[*item]));
+Status LiveSession::Edited(Result<GaugeLineRef> line, const char* what) {
+    if (!line) {
+        // A drag the text refused goes back to where it began.
+        (void)LayOutFrom(*fileEdits_, SelectedLine());
+        return line.error();
+    }
+    if (Status laidOut = LayOutFrom(*fileEdits_, fileEdits_->LineOf(*line)); !laidOut) {
+        // The panel cannot fly as edited (a module that does not load, none
+        // of our gauges left): it is laid out as before the edit.
+        (void)fileEdits_->Discard();
+        (void)LayOutFrom(*fileEdits_, fileEdits_->LineOf(*line));
+        return laidOut;
+    }
+    std::string detail = "[" + fileEdits_->panel().windows.at(line->window).section + "] " + line->key + ", out of the file";
+    if (editor_->selected()) detail = PanelEditor::Label(editor_->items()[*editor_->selected()]);
+    Note("edit", what, detail);
+    return Ok();
 }
 
-Status LiveSession::Record(std::optional<size_t> item, const char* what) {
-    if (!item) return Ok();
-    const ItemEdit& edit = editor_->edits().back();
-    const EditItem& edited = editor_->items()[*item];
-    const std::optional<GaugeLineRef> line = fileEdits_->LineAt(edited.line);
-    Status recorded = line ? Ok() : Status(Error{options_.panelPath + ":" + std::to_string(edited.line) + ": no gauge line"});
-    if (recorded && (edit.after.width != edit.before.width || edit.after.height != edit.before.height)) {
-        recorded = fileEdits_->Resize(*line, frame::Size{edit.after.width, edit.after.height});
-    } else if (recorded) {
-        recorded = fileEdits_->Move(*line, frame::Point{edit.after.x - edited.window.x, edit.after.y - edited.window.y});
-    }
-    if (!recorded) {
-        // The file cannot say it: the panel goes back to where it was.
-        Place(editor_->Discard());
-        return recorded;
-    }
-    NoteEdit(what, item);
-    return Ok();
+Status LiveSession::TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what) {
+    if (!edit) return Ok();
+    const EditItem& item = editor_->items()[edit->item];
+    const std::optional<GaugeLineRef> line = fileEdits_->LineAt(item.line);
+    if (!line) return Edited(Error{options_.panelPath + ":" + std::to_string(item.line) + ": no gauge line"}, what);
+    const Status taken = edit->resized() ? fileEdits_->Resize(*line, frame::Size{edit->after.width, edit->after.height})
+                                         : fileEdits_->Move(*line, frame::Point{edit->after.x - item.window.x,
+                                                                                edit->after.y - item.window.y});
+    return Edited(taken ? Result<GaugeLineRef>(*line) : Result<GaugeLineRef>(taken.error()),
+                  edit->resized() ? "resized" : what);
 }
 
 void LiveSession::EditPress(int32_t x, int32_t y) { editor_->Press(x, y); }
 
-void LiveSession::EditDragTo(int32_t x, int32_t y, bool keepAspect) { Place(editor_->DragTo(x, y, keepAspect)); }
-
-Status LiveSession::EditRelease() { return Record(editor_->Release(), "dragged"); }
-
-Status LiveSession::EditNudge(int32_t dx, int32_t dy) {
-    const std::optional<size_t> item = editor_->Nudge(dx, dy);
-    Place(item);
-    return Record(item, "nudged");
+void LiveSession::EditDragTo(int32_t x, int32_t y, bool keepAspect) {
+    if (const std::optional<size_t> item = editor_->DragTo(x, y, keepAspect)) Place(*item);
 }
 
-void LiveSession::EditUndo() { Walk(false); }
+Status LiveSession::EditRelease() { return TakeItemEdit(editor_->Release(), "dragged"); }
 
-void LiveSession::EditRedo() { Walk(true); }
+Status LiveSession::EditNudge(int32_t dx, int32_t dy) { return TakeItemEdit(editor_->Nudge(dx, dy), "nudged"); }
 
-void LiveSession::Walk(bool forward) {
-    const std::optional<size_t> item = forward ? editor_->Redo() : editor_->Undo();
-    if (!item) return;
-    // The file's text keeps the same history, edit for edit.
-    (void)(forward ? fileEdits_->Redo() : fileEdits_->Undo());
-    Place(item);
-    NoteEdit(forward ? "redone" : "undone", item);
+Status LiveSession::EditUndo() { return Edited(fileEdits_->Undo(), "undone"); }
+
+Status LiveSession::EditRedo() { return Edited(fileEdits_->Redo(), "redone"); }
+
+std::vector<std::string> LiveSession::AddableModules() const {
+    std::vector<std::string> addable;
+    if (!fileEdits_) return addable;
+    const auto placed = [&](const std::string& module) {
+        for (const PanelWindow& window : fileEdits_->panel().windows) {
+            for (const PanelGaugeLine& line : window.gauges) {
+                if (LowerCase(line.module) == LowerCase(module)) return true;
+            }
+        }
+        return false;
+    };
+    for (const std::string& module : ModuleNames(options_.gaugesFolder, options_.radioSkin)) {
+        // Our own names are known also where the folder lacks their files.
+        if (!placed(module) && FindModule(options_.gaugesFolder, options_.radioSkin, module)) addable.push_back(module);
+    }
+    return addable;
+}
+
+Status LiveSession::EditAdd(const std::string& module, int32_t x, int32_t y) {
+    const std::optional<WindowPoint> at = editor_->WindowAt(x, y);
+    if (!at) return Error{"a gauge is added in the window under the pointer, and the pointer is on no window"};
+    return Edited(fileEdits_->Add(at->window, NewGaugeLine{module, "", frame::Point{at->x, at->y}, std::nullopt}), "added");
+}
+
+Status LiveSession::EditRemove() {
+    const std::optional<int> selected = SelectedLine();
+    if (!selected) return Error{"Delete removes the selected gauge's line: select one first"};
+    const std::optional<GaugeLineRef> line = fileEdits_->LineAt(*selected);
+    if (!line) return Error{options_.panelPath + ":" + std::to_string(*selected) + ": no gauge line"};
+    const Status removed = fileEdits_->Remove(*line);
+    return Edited(removed ? Result<GaugeLineRef>(*line) : Result<GaugeLineRef>(removed.error()), "removed");
 }
 
 Result<std::string> LiveSession::SaveEdits() {
-    if (!fileEdits_) return Error{"nothing to save: E enters edit mode"};
+    if (!fileEdits_) return Error{"there is no panel file to save: start with --panel FILE"};
     const SaveOutcome saved = ReplaceTextFile(options_.panelPath, fileEdits_->asRead(), fileEdits_->text());
     Note("edit", "save", saved.message);
     if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};

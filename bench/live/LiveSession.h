@@ -36,24 +36,34 @@ public:
     // A click at a panel pixel with a host mouse action, as the host sends it.
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // Edit mode, on a panel file only: the panel's gauge lines, our gauges
-    // and the placeholders alike, moved and sized while the gauges fly.
-    // Entering it the first time gathers them; the edits and their history
-    // last the whole session. Refused without a panel file.
+    // and the placeholders alike, moved, sized, added and removed while the
+    // gauges fly. Each finished edit goes into the panel file's text (one
+    // history for the whole session, which undo and redo walk), the panel is
+    // laid out from that text, and the edit is logged. Gauges whose module
+    // stays on the panel keep running through every edit. Refused without a
+    // panel file.
     Status ToggleEditing();
     bool editing() const { return editing_; }
-    // The editor, once edit mode was entered.
-    bool editorOpened() const { return editor_.has_value(); }
+    // The editor over the panel as laid out now; with a panel file only.
     const PanelEditor& editor() const { return *editor_; }
-    // The pointer's press, drag and release, and the keys' nudges, undo and
-    // redo: each placed on the panel at once; each finished edit is logged.
+    // The pointer's press, drag and release, and the keys' nudges: the drag
+    // is placed on the panel as it goes; the release and each nudge is one
+    // edit. An edit the panel file cannot hold (a place past what it can
+    // write) is taken back, and its message returned.
     void EditPress(int32_t x, int32_t y);
     void EditDragTo(int32_t x, int32_t y, bool keepAspect);
-    // A finished edit that the panel file cannot hold (a place past what it
-    // can write) is taken back, and its message returned.
     Status EditRelease();
     Status EditNudge(int32_t dx, int32_t dy);
-    void EditUndo();
-    void EditRedo();
+    Status EditUndo();
+    Status EditRedo();
+    // The modules of the gauges folder that the panel does not place yet,
+    // which A offers; each module is placed once.
+    std::vector<std::string> AddableModules() const;
+    // A new gauge line of `module` at its own size, in the window under a
+    // panel pixel, at that pixel; selected.
+    Status EditAdd(const std::string& module, int32_t x, int32_t y);
+    // The selected gauge's line out of the file.
+    Status EditRemove();
     // Saves the edits into the panel file: only the edited numbers change.
     // The message says what was done, or why nothing was: the file changed
     // on disk since it was read (R reads it again), or it cannot be written.
@@ -114,17 +124,22 @@ private:
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
     std::string panelStamp_;  // the panel folder's files as last read: names, sizes, times
-    std::optional<PanelEditor> editor_;
     std::optional<PanelEdits> fileEdits_;  // the panel file's text with the edits made here
+    std::optional<PanelEditor> editor_;    // over the panel as laid out now
     std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder
     bool editing_ = false;
-    void Place(std::optional<size_t> item);
-    // An undo (forward: a redo) of the editor's and the file's text alike.
-    void Walk(bool forward);
-    void NoteEdit(const char* what, std::optional<size_t> item);
-    // A finished edit of the editor's, made in the file's text too; one the
-    // text refuses is taken back, and its message returned.
-    Status Record(std::optional<size_t> item, const char* what);
+    // The panel laid out from a panel file's text, the gauges flying on, and
+    // a new editor over it that selects `line`.
+    Status LayOutFrom(const PanelEdits& edits, std::optional<int> line);
+    std::optional<int> SelectedLine() const;
+    // A drag placed on the panel as it goes, before it is an edit.
+    void Place(size_t item);
+    // An edit made in the file's text, which touched `line`: the panel laid
+    // out from the text and the edit logged. An edit refused, by the text or
+    // by the layout, changes nothing; its message is returned.
+    Status Edited(Result<GaugeLineRef> line, const char* what);
+    // An editor item's edit, as the file's text takes it: a move or a resize.
+    Status TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what);
 };
 
 }  // namespace bench

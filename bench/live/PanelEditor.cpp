@@ -12,25 +12,29 @@ PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets
     targets.clear();
     for (size_t i = 0; i < panel.placeholders().size(); ++i) {
         const Placeholder& placeholder = panel.placeholders()[i];
-        items.push_back(EditItem{placeholder.name, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face),
-                                 false});
+        items.push_back(EditItem{placeholder.name, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face)});
         targets.push_back(EditTarget{false, i});
     }
     for (size_t i = 0; i < panel.gauges().size(); ++i) {
         const Panel::Gauge& gauge = panel.gauges()[i];
         if (!gauge.placement.check) continue;
         const PlacementCheck& check = *gauge.placement.check;
-        items.push_back(EditItem{check.name, check.line,
-                                 Panel::Drawn(gauge),
-                                 panel.FaceArea(check.face), check.size.has_value()});
+        items.push_back(EditItem{check.name, check.line, Panel::Drawn(gauge), panel.FaceArea(check.face)});
         targets.push_back(EditTarget{true, i});
     }
     std::vector<EditWindow> windows;
     for (size_t i = 0; i < panel.faces().size(); ++i) {
-        const std::string& title = panel.faces()[i].title;
-        windows.push_back(EditWindow{title.empty() ? "window" : title, panel.FaceArea(i)});
+        const WindowFace& face = panel.faces()[i];
+        windows.push_back(EditWindow{face.title.empty() ? "window" : face.title, panel.FaceArea(i), face.window});
     }
     return PanelEditor(std::move(items), std::move(windows));
+}
+
+void PanelEditor::Select(std::optional<int> line) {
+    selected_.reset();
+    for (size_t i = 0; line && i < items_.size(); ++i) {
+        if (items_[i].line == *line) selected_ = i;
+    }
 }
 
 bool PanelEditor::OnHandle(int32_t x, int32_t y) const {
@@ -57,7 +61,6 @@ void PanelEditor::Press(int32_t x, int32_t y) {
     grabX_ = x;
     grabY_ = y;
     grabbed_ = items_[*selected_].area;
-    grabbedResized_ = items_[*selected_].resized;
 }
 
 std::optional<size_t> PanelEditor::DragTo(int32_t x, int32_t y, bool keepAspect) {
@@ -80,61 +83,27 @@ std::optional<size_t> PanelEditor::DragTo(int32_t x, int32_t y, bool keepAspect)
         return std::nullopt;
     }
     item.area = area;
-    item.resized = grabbedResized_ || drag_ == Drag::Resize;
     return selected_;
 }
 
-std::optional<size_t> PanelEditor::Release() {
+std::optional<ItemEdit> PanelEditor::Release() {
     const Drag drag = drag_;
     drag_ = Drag::None;
     if (drag == Drag::None || !selected_) return std::nullopt;
-    const EditItem& item = items_[*selected_];
-    const bool same = item.area.x == grabbed_.x && item.area.y == grabbed_.y && item.area.width == grabbed_.width &&
-                      item.area.height == grabbed_.height;
+    const PixelRect& area = items_[*selected_].area;
+    const bool same = area.x == grabbed_.x && area.y == grabbed_.y && area.width == grabbed_.width &&
+                      area.height == grabbed_.height;
     if (same) return std::nullopt;
-    done_.push_back(ItemEdit{*selected_, grabbed_, item.area, item.resized && !grabbedResized_});
-    undone_.clear();
-    return selected_;
+    return ItemEdit{*selected_, grabbed_, area};
 }
 
-std::optional<size_t> PanelEditor::Apply(size_t index, PixelRect area, bool resized) {
-    EditItem& item = items_[index];
+std::optional<ItemEdit> PanelEditor::Nudge(int32_t dx, int32_t dy) {
+    if (!selected_ || drag_ != Drag::None || (dx == 0 && dy == 0)) return std::nullopt;
+    EditItem& item = items_[*selected_];
     const PixelRect before = item.area;
-    const bool wasResized = item.resized;
-    item.area = area;
-    item.resized = wasResized || resized;
-    done_.push_back(ItemEdit{index, before, area, item.resized && !wasResized});
-    undone_.clear();
-    return index;
-}
-
-std::optional<size_t> PanelEditor::Nudge(int32_t dx, int32_t dy) {
-    if (!selected_ || drag_ != Drag::None) return std::nullopt;
-    PixelRect area = items_[*selected_].area;
-    area.x += dx;
-    area.y += dy;
-    return Apply(*selected_, area, false);
-}
-
-std::optional<size_t> PanelEditor::Step(std::vector<ItemEdit>& from, std::vector<ItemEdit>& to, bool forward) {
-    if (from.empty() || drag_ != Drag::None) return std::nullopt;
-    const ItemEdit edit = from.back();
-    from.pop_back();
-    to.push_back(edit);
-    EditItem& item = items_[edit.item];
-    item.area = forward ? edit.after : edit.before;
-    if (edit.resized) item.resized = forward;
-    return edit.item;
-}
-
-std::optional<size_t> PanelEditor::Undo() { return Step(done_, undone_, false); }
-
-std::optional<size_t> PanelEditor::Redo() { return Step(undone_, done_, true); }
-
-std::optional<size_t> PanelEditor::Discard() {
-    const std::optional<size_t> item = Undo();
-    if (item) undone_.pop_back();
-    return item;
+    item.area.x += dx;
+    item.area.y += dy;
+    return ItemEdit{*selected_, before, item.area};
 }
 
 std::string PanelEditor::Label(const EditItem& item) {
@@ -144,14 +113,27 @@ std::string PanelEditor::Label(const EditItem& item) {
            std::to_string(item.area.width) + " x " + std::to_string(item.area.height);
 }
 
+std::optional<size_t> PanelEditor::WindowUnder(int32_t x, int32_t y) const {
+    for (size_t i = windows_.size(); i-- > 0;) {
+        if (windows_[i].area.Contains(x, y)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowPoint> PanelEditor::WindowAt(int32_t x, int32_t y) const {
+    const std::optional<size_t> under = WindowUnder(x, y);
+    if (!under) return std::nullopt;
+    const EditWindow& window = windows_[*under];
+    return WindowPoint{window.index, x - window.area.x, y - window.area.y};
+}
+
 std::string PanelEditor::Readout(int32_t x, int32_t y) const {
     const std::string panel = "panel " + std::to_string(x) + ", " + std::to_string(y);
-    for (size_t i = windows_.size(); i-- > 0;) {
-        const PixelRect& area = windows_[i].area;
-        if (!area.Contains(x, y)) continue;
-        return windows_[i].section + " " + std::to_string(x - area.x) + ", " + std::to_string(y - area.y) + " (" + panel + ")";
-    }
-    return panel;
+    const std::optional<size_t> under = WindowUnder(x, y);
+    if (!under) return panel;
+    const EditWindow& window = windows_[*under];
+    return window.name + " " + std::to_string(x - window.area.x) + ", " + std::to_string(y - window.area.y) + " (" +
+           panel + ")";
 }
 
 }  // namespace bench

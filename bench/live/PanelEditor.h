@@ -1,9 +1,12 @@
 #pragma once
 // Edit mode of the live panel, as logic without a window: the gauge lines
 // a designer can move and size (our gauges and the placeholders alike), the
-// one selected, the drag under way, and every edit made, each undoable
-// through the whole session. One unit of a window's size_mm is one panel
-// pixel, so an edit in pixels is an edit of the line's numbers.
+// one selected, and the drag under way. A finished drag or nudge is handed
+// out as one edit of an item's area; the panel file's text takes it
+// (PanelEdits, which keeps the one history that undo and redo walk) and the
+// panel is laid out from that text again, with a new editor over it. One
+// unit of a window's size_mm is one panel pixel, so an edit in pixels is an
+// edit of the line's numbers.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,21 +21,28 @@ struct EditItem {
     int line;          // in the panel file
     PixelRect area;    // on the panel: its place and its size
     PixelRect window;  // its window on the panel, whose top left corner is the line's 0, 0
-    bool resized;      // its line gives (or will give) a width and height
 };
 
 // A window of the panel file, as the readout names it.
 struct EditWindow {
-    std::string section;  // "Window01", as the file writes it
-    PixelRect area;       // on the panel
+    std::string name;  // its title, or "window"
+    PixelRect area;    // on the panel
+    size_t index;      // among the panel file's windows
 };
 
-// One edit: an item's area before and after.
+// A panel pixel in the units of the window under it.
+struct WindowPoint {
+    size_t window;  // among the panel file's windows
+    int32_t x;
+    int32_t y;
+};
+
+// One edit of an item: its area before and after.
 struct ItemEdit {
     size_t item;
     PixelRect before;
     PixelRect after;
-    bool resized;  // the edit changed its size, so its line gains a width and height
+    bool resized() const { return before.width != after.width || before.height != after.height; }
 };
 
 // The side of the square handle at a selected item's lower right corner that
@@ -59,6 +69,8 @@ public:
 
     const std::vector<EditItem>& items() const { return items_; }
     std::optional<size_t> selected() const { return selected_; }
+    // Selects the item of a line of the panel file; none selects nothing.
+    void Select(std::optional<int> line);
 
     // A left press at a panel pixel: on the selected item's handle it begins
     // a resize; else it selects the item on top there (the last drawn) and
@@ -68,30 +80,25 @@ public:
     // `keepAspect`, a resize keeps the item's proportions.
     // Returns the item whose area changed.
     std::optional<size_t> DragTo(int32_t x, int32_t y, bool keepAspect);
-    // The button comes up: the drag is one edit, if it changed anything.
-    std::optional<size_t> Release();
-    // Moves the selected item by whole units: one edit.
-    std::optional<size_t> Nudge(int32_t dx, int32_t dy);
-    std::optional<size_t> Undo();
-    std::optional<size_t> Redo();
-    // Takes the last edit back for good: neither undo nor redo finds it.
-    std::optional<size_t> Discard();
-
-    const std::vector<ItemEdit>& edits() const { return done_; }
+    // The button comes up: the drag as one edit, if it changed anything.
+    std::optional<ItemEdit> Release();
+    // The selected item moved by whole units: one edit.
+    std::optional<ItemEdit> Nudge(int32_t dx, int32_t dy);
 
     // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258": the line's name,
     // its line and its numbers in its window's units.
     static std::string Label(const EditItem& item);
-    // "Window01 14, 30 (panel 300, 62)": where a panel pixel lies in the
-    // units of the window under it (the last in the file there), and on
-    // the canvas.
+    // The window under a panel pixel (the last in the file there) and the
+    // pixel in its units; none off every window.
+    std::optional<WindowPoint> WindowAt(int32_t x, int32_t y) const;
+    // "ADI 14, 30 (panel 300, 62)": where a panel pixel lies in the units
+    // of the window under it, and on the canvas.
     std::string Readout(int32_t x, int32_t y) const;
 
 private:
-    std::optional<size_t> Apply(size_t item, PixelRect area, bool resized);
-    // Moves the last edit of `from` to `to`: forward redoes it, else undoes it.
-    std::optional<size_t> Step(std::vector<ItemEdit>& from, std::vector<ItemEdit>& to, bool forward);
     bool OnHandle(int32_t x, int32_t y) const;
+    // The last of the windows that holds a panel pixel, in windows_.
+    std::optional<size_t> WindowUnder(int32_t x, int32_t y) const;
 
     std::vector<EditItem> items_;
     std::vector<EditWindow> windows_;
@@ -100,9 +107,6 @@ private:
     int32_t grabX_ = 0;  // the press, and the area when it began
     int32_t grabY_ = 0;
     PixelRect grabbed_{0, 0, 0, 0};
-    bool grabbedResized_ = false;
-    std::vector<ItemEdit> done_;
-    std::vector<ItemEdit> undone_;
 };
 
 }  // namespace bench

@@ -53,6 +53,11 @@ Result<std::string> NextKey(const std::string& source, const PanelWindow& read, 
     return key;
 }
 
+// The line an edit touches.
+GaugeLineRef EditedLine(const PanelEdit& edit) {
+    return GaugeLineRef{edit.window, edit.before ? edit.before->key : edit.after->key};
+}
+
 }  // namespace
 
 PanelEdits::PanelEdits(std::string text, PanelFile file)
@@ -149,18 +154,23 @@ Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
     return GaugeLineRef{window, *key};
 }
 
-Status PanelEdits::Undo() {
+Result<GaugeLineRef> PanelEdits::Undo() {
     if (!canUndo()) return Error{"nothing to undo"};
     const PanelEdit& edit = history_[done_ - 1];
-    if (Status taken = Take(PanelEdit{edit.window, edit.index, edit.after, edit.before}); !taken) return taken;
+    if (Status taken = Take(PanelEdit{edit.window, edit.index, edit.after, edit.before}); !taken) return taken.error();
     --done_;
-    return Ok();
+    return EditedLine(edit);
 }
 
-Status PanelEdits::Redo() {
+Result<GaugeLineRef> PanelEdits::Redo() {
     if (!canRedo()) return Error{"nothing to redo"};
-    if (Status taken = Take(history_[done_]); !taken) return taken;
-    ++done_;
+    if (Status taken = Take(history_[done_]); !taken) return taken.error();
+    return EditedLine(history_[done_++]);
+}
+
+Status PanelEdits::Discard() {
+    if (Result<GaugeLineRef> undone = Undo(); !undone) return undone.error();
+    history_.resize(done_);
     return Ok();
 }
 
@@ -169,6 +179,14 @@ std::optional<GaugeLineRef> PanelEdits::LineAt(int line) const {
         for (const PanelGaugeLine& gauge : panel_.windows[window].gauges) {
             if (gauge.line == line) return GaugeLineRef{window, gauge.key};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> PanelEdits::LineOf(const GaugeLineRef& line) const {
+    if (line.window >= panel_.windows.size()) return std::nullopt;
+    for (const PanelGaugeLine& gauge : panel_.windows[line.window].gauges) {
+        if (SameKey(gauge, line.key)) return gauge.line;
     }
     return std::nullopt;
 }

@@ -66,10 +66,14 @@ public:
     Result<GaugeLineRef> Add(size_t window, const NewGaugeLine& line);
     Status Remove(const GaugeLineRef& line);
 
-    // Undoes the last edit done, or redoes the last one undone; with none,
-    // an error that says so.
-    Status Undo();
-    Status Redo();
+    // Undoes the last edit done, or redoes the last one undone: the line it
+    // edited, which a removal leaves out of the text. With none, an error
+    // that says so.
+    Result<GaugeLineRef> Undo();
+    Result<GaugeLineRef> Redo();
+    // Takes the last edit back for good, as if it was never made: neither
+    // undo nor redo finds it. For an edit that the panel cannot lay out.
+    Status Discard();
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < history_.size(); }
 
@@ -77,8 +81,10 @@ public:
     // the bench lays out.
     const std::string& text() const { return text_; }
     const PanelFile& panel() const { return panel_; }
-    // The gauge line on a line of text(), by its number from 1.
+    // The gauge line on a line of text(), by its number from 1; and the
+    // number of a gauge line's line, none when the text has no such line.
     std::optional<GaugeLineRef> LineAt(int line) const;
+    std::optional<int> LineOf(const GaugeLineRef& line) const;
 
     // The bytes the file held when it was read or last saved, which a save
     // finds on disk unless another editor changed the file since.

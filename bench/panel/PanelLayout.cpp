@@ -158,9 +158,11 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
     if (std::string ignored = IgnoredNote(file); !ignored.empty()) layout.notes.push_back(ignored);
     const std::filesystem::path panelFolder = std::filesystem::path(file.source).parent_path();
     std::vector<const PanelWindow*> shown;
-    for (const PanelWindow& window : file.windows) {
+    for (size_t index = 0; index < file.windows.size(); ++index) {
+        const PanelWindow& window = file.windows[index];
         std::optional<WindowFace> face = Face(file.source, window, panelFolder, layout.notes);
         if (!face) continue;
+        face->window = index;
         shown.push_back(&window);
         layout.faces.push_back(std::move(*face));
     }

@@ -70,6 +70,7 @@ struct WindowFace {
     // the extent of the window's gauges, known once they run; `area` holds
     // the extent of the lines that give their size.
     bool heightFollowsGauges = false;
+    size_t window = 0;  // its index among the panel file's windows
 };
 
 // The height of a line of the panel's own text: a window's title strip and

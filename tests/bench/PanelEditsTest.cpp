@@ -19,7 +19,8 @@ PanelEdits Edits(const std::string& text) {
     return edits ? std::move(*edits) : *PanelEdits::Read("[Window00]\nsize_mm=1\ngauge00=a,0,0\n", "panel.cfg");
 }
 
-void Done(const Status& status) { EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.message()); }
+template <typename T>
+void Done(const Result<T>& done) { EXPECT_TRUE(done.ok()) << (done.ok() ? "" : done.message()); }
 
 const GaugeLineRef kFirst{0, "gauge00"};
 
@@ -175,6 +176,26 @@ TEST(PanelEdits, UndoAndRedoWalkOneEditAtATime) {
     Done(edits.Move({0, "gauge01"}, {0, 0}));
     EXPECT_FALSE(edits.canRedo());
     EXPECT_EQ(Lines(edits), (std::vector<std::string>{"gauge00=5,6", "gauge01=0,0,7,8"}));
+}
+
+TEST(PanelEdits, UndoAndRedoNameTheLineAndADiscardedEditIsGoneForGood) {
+    PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n[Window01]\nsize_mm=99\ngauge00=b, 3, 4\n");
+    Done(edits.Move({1, "gauge00"}, {5, 5}));
+    Done(edits.Remove(kFirst));
+    Result<GaugeLineRef> undone = edits.Undo();
+    ASSERT_TRUE(undone.ok()) << undone.message();
+    EXPECT_EQ(undone->window, 0u);
+    EXPECT_EQ(undone->key, "gauge00");
+    EXPECT_EQ(edits.LineOf(*undone), 3) << "the removed line back in its place";
+    Done(edits.Redo());
+    EXPECT_FALSE(edits.LineOf(kFirst)) << "redone, the line is out of the text";
+
+    Done(edits.Discard());
+    EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n[Window01]\nsize_mm=99\ngauge00=b, 5, 5\n");
+    EXPECT_FALSE(edits.canRedo()) << "a discarded edit comes back by no redo";
+    Result<GaugeLineRef> first = edits.Undo();
+    ASSERT_TRUE(first.ok()) << first.message();
+    EXPECT_EQ(first->window, 1u) << "the edit before it is the last now";
 }
 
 TEST(PanelEdits, TheHistoryOutlivesASave) {
