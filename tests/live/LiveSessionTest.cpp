@@ -300,6 +300,99 @@ TEST(LiveSessionOnAPanelFile, HoveringAPlaceholderNamesItsLine) {
     EXPECT_EQ(hover.cursor, CursorShape::Arrow);
 }
 
+// Edit mode on a panel file of both gauges: each edit goes into the file's
+// text, the one history undoes and redoes them, a gauge removed stops and
+// one added starts, while the radio stack flies on with what was tuned; an
+// edit that would leave the panel no gauge is refused and changes nothing.
+TEST(LiveSessionOnAPanelFile, EditsGoIntoTheFileAndTheGaugesLeftOnItFlyOn) {
+    const std::filesystem::path folder = std::filesystem::path(LIVE_TEST_DIR) / "edits";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path panel = folder / "panel.cfg";
+    const std::string radioWindow = "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n";
+    std::ofstream(panel, std::ios::binary) << radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = panel.string();
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    LiveSession& session = **started;
+    const auto nav1Tunings = [&] {
+        std::vector<std::string> tunings;
+        for (const LogRow& row : session.log().rows()) {
+            if (row.kind == "event" && row.what == "0x100ac") tunings.push_back(row.detail);
+        }
+        return tunings;
+    };
+    const auto tuneNav1 = [&] {
+        session.Click(86, 376, kMouseLeftClick);  // NAV1's knob: 1 MHz up
+        ASSERT_TRUE(session.Step());
+    };
+    const auto text = [&] {
+        std::string saved = session.SaveEdits() ? "" : "not saved";
+        std::ifstream file(panel, std::ios::binary);
+        return saved + std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    tuneNav1();
+    const host::GaugeId radio = session.gauges().panel().gauges()[0].id;
+
+    ASSERT_TRUE(session.ToggleEditing());
+    constexpr int32_t kAdiX = 458 + kWindowGap;
+    session.EditPress(kAdiX + 100, 100);
+    session.EditDragTo(kAdiX + 120, 110, false);
+    ASSERT_TRUE(session.EditRelease());
+    ASSERT_TRUE(session.EditNudge(1, 0));
+    session.EditPress(kAdiX + 21 + 276 - 4, 10 + 258 - 4);  // the handle
+    session.EditDragTo(kAdiX + 21 + 276 + 6, 10 + 258, true);
+    ASSERT_TRUE(session.EditRelease());
+    ASSERT_TRUE(session.EditUndo());
+    ASSERT_TRUE(session.EditRedo());
+    EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 21, 10, 286, 267\n");
+
+    ASSERT_TRUE(session.EditRemove());
+    EXPECT_EQ(session.gauges().panel().gauges().size(), 1u);
+    EXPECT_EQ(session.AddableModules(), (std::vector<std::string>{"Vrex_Blue_ADI", "Vrex_Grey_ADI"}));
+    ASSERT_TRUE(session.EditAdd("Vrex_Grey_ADI", kAdiX + 5, 7));
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(session.Step());
+    EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge01=Vrex_Grey_ADI, 5, 7\n");
+    ASSERT_EQ(session.gauges().panel().gauges().size(), 2u);
+    EXPECT_TRUE(session.gauges().panel().gauges()[1].running);
+
+    // Leaving the panel no gauge is refused: the radio stack stays.
+    session.EditPress(kAdiX + 100, 100);
+    ASSERT_TRUE(session.EditRemove());
+    session.EditPress(100, 100);
+    const Status refused = session.EditRemove();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.message().find("the panel file places no gauge"), std::string::npos)
+        << refused.message();
+    EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\n");
+    ASSERT_TRUE(session.EditUndo()) << "the refused edit left the history as it was";
+    EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge01=Vrex_Grey_ADI, 5, 7\n");
+
+    tuneNav1();
+    EXPECT_EQ(session.gauges().panel().gauges()[0].id, radio) << "the radio stack was loaded anew";
+    EXPECT_EQ(nav1Tunings(), (std::vector<std::string>{"parameter 0x900", "parameter 0x1000"}))
+        << "the radio stack tuned from 108.00 again";
+    std::vector<std::string> edits;
+    for (const LogRow& row : session.log().rows()) {
+        if (row.kind == "edit" && row.what != "save") edits.push_back(row.what + " " + row.detail);
+    }
+    EXPECT_EQ(edits, (std::vector<std::string>{
+                         "entered ",
+                         "dragged Vrex_Blue_ADI, line 8: 20, 10, 276 x 258",
+                         "nudged Vrex_Blue_ADI, line 8: 21, 10, 276 x 258",
+                         "resized Vrex_Blue_ADI, line 8: 21, 10, 286 x 267",
+                         "undone Vrex_Blue_ADI, line 8: 21, 10, 276 x 258",
+                         "redone Vrex_Blue_ADI, line 8: 21, 10, 286 x 267",
+                         "removed [Window01] gauge00, out of the file",
+                         "added Vrex_Grey_ADI, line 8: 5, 7, 276 x 258",
+                         "removed [Window01] gauge01, out of the file",
+                         "undone Vrex_Grey_ADI, line 8: 5, 7, 276 x 258",
+                     }));
+    EXPECT_TRUE(session.Finish());
+}
+
 std::vector<std::string> LogLines(const std::filesystem::path& csv) {
     std::ifstream file(csv, std::ios::binary);
     std::vector<std::string> lines;

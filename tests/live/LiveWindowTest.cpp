@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "bench/output/PngFile.h"
+#include "bench/panel/PanelLayout.h"
 #include "frame/Elements.h"
 #include "tests/live/XDisplay.h"
 
@@ -270,6 +271,56 @@ TEST_F(LiveWindowTest, EditModeDragsAGaugeAndUndoesItAndKeepsClicksFromTheGauges
     EXPECT_NE(log.find(",panel,edit,dragged,\"Vrex_Blue_ADI, line 11: 20, 10, 276 x 258\"\n"), std::string::npos) << log;
     EXPECT_NE(log.find(",panel,edit,undone,\"Vrex_Blue_ADI, line 11: 0, 0, 276 x 258\"\n"), std::string::npos) << log;
     EXPECT_EQ(log.find(",radio,click,"), std::string::npos) << "a click in edit mode reached the radio\n" << log;
+}
+
+// Edit mode's other keys in the window: the corner handle resizes the
+// selected ADI, the arrows nudge it (Shift: ten units), Ctrl+Z and Ctrl+Y
+// undo and redo, Delete removes its line, and A lists the modules the panel
+// lacks where the pointer is, a digit adding one there; Ctrl+S saves them.
+TEST_F(LiveWindowTest, EditModeResizesNudgesRedoesRemovesAndAddsAGauge) {
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << kStandardPanelFile;
+    Start({"--audio", "none", "--panel", panel.string()});
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    x->PressKey("e");
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("editing") != std::string::npos; })) << x->Title();
+    constexpr PixelRect kAdi{470, kTitleHeight, 276, 258};
+    x->Click(kAdi.x + 100, kAdi.y + 100);  // selects the ADI
+    x->Drag(kAdi.right() - 4, kAdi.bottom() - 4, kAdi.right() - 14, kAdi.bottom() - 4);  // its corner handle
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    x->PressKey("Right");
+    x->PressKeyWith("Shift_L", "Down");
+    x->PressKeyWith("Control_L", "z");
+    x->PressKeyWith("Control_L", "y");
+    x->PressKey("Delete");
+
+    const PixelRect list{kAdi.x + 30, kAdi.y + 40, 120, 60};
+    x->MoveTo(list.x, list.y);
+    const Canvas before = Grab(list);
+    x->PressKey("a");
+    ASSERT_TRUE(WaitUntil([&] { return Grab(list).pixels() != before.pixels(); })) << "no list at the pointer";
+    x->PressKey("2");  // Vrex_Blue_ADI, Vrex_Grey_ADI
+    x->PressKeyWith("Control_L", "s");
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") == std::string::npos; })) << x->Title();
+    std::string expected = kStandardPanelFile;
+    expected.replace(expected.find("gauge00=Vrex_Blue_ADI, 0, 0"), std::string::npos, "gauge01=Vrex_Grey_ADI, 30, 40\n");
+    EXPECT_EQ(ReadAll(panel), expected);
+
+    const std::string log = QuitAndReadLog();
+    const char* const rows[] = {
+        ",panel,edit,resized,\"Vrex_Blue_ADI, line 11: 0, 0, 266 x 258\"\n",
+        ",panel,edit,nudged,\"Vrex_Blue_ADI, line 11: 1, 0, 266 x 258\"\n",
+        ",panel,edit,nudged,\"Vrex_Blue_ADI, line 11: 1, 10, 266 x 258\"\n",
+        ",panel,edit,undone,\"Vrex_Blue_ADI, line 11: 1, 0, 266 x 258\"\n",
+        ",panel,edit,redone,\"Vrex_Blue_ADI, line 11: 1, 10, 266 x 258\"\n",
+        ",panel,edit,removed,\"[Window01] gauge00, out of the file\"\n",
+        ",panel,edit,added,\"Vrex_Grey_ADI, line 11: 30, 40, 276 x 258\"\n",
+    };
+    size_t at = 0;
+    for (const char* row : rows) {
+        at = log.find(row, at);
+        ASSERT_NE(at, std::string::npos) << "no row, or out of order: " << row << log;
+    }
 }
 
 // Another editor saves the panel file: the window shows the new layout by
