@@ -51,6 +51,13 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
+// The standard panel's layout written as a panel file: the radio stack's
+// window on the left, the ADI's to its right.
+constexpr const char* kStandardPanelFile =
+    "[Window Titles]\nWindow00=Radio stack\nWindow01=ADI\n"
+    "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n"
+    "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+
 class LiveWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +95,15 @@ protected:
     }
 
     std::string Output() const { return ReadAll(folder / "output.txt"); }
+
+    // The standard panel written as a panel file and shown in edit mode.
+    void StartEditing(const fs::path& panel) {
+        std::ofstream(panel) << kStandardPanelFile;
+        Start({"--audio", "none", "--panel", panel.string()});
+        x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+        x->PressKey("e");
+        ASSERT_TRUE(WaitUntil([&] { return x->Title().find("editing") != std::string::npos; })) << x->Title();
+    }
 
     // The first row down a column of the sphere where the ground shows.
     int32_t HorizonRow(int32_t column) {
@@ -239,23 +255,13 @@ TEST_F(LiveWindowTest, WithoutASoundCardItSaysSoInOneLineAndKeepsTheLibrariesQui
     EXPECT_NE(log.find(",panel,audio,sdl,0 sound objects\n"), std::string::npos) << log;
 }
 
-// The standard panel's layout written as a panel file: the radio stack's
-// window on the left, the ADI's to its right.
-constexpr const char* kStandardPanelFile =
-    "[Window Titles]\nWindow00=Radio stack\nWindow01=ADI\n"
-    "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n"
-    "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
 
 // Edit mode: E turns it on, a drag moves the ADI while the gauges fly, a
 // click no longer reaches the gauges' areas, Ctrl+Z undoes the move, and
 // the title says whether edits are unsaved.
 TEST_F(LiveWindowTest, EditModeDragsAGaugeAndUndoesItAndKeepsClicksFromTheGauges) {
     const fs::path panel = folder / "panel.cfg";
-    std::ofstream(panel) << kStandardPanelFile;
-    Start({"--audio", "none", "--panel", panel.string()});
-    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
-    x->PressKey("e");
-    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("editing") != std::string::npos; })) << x->Title();
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
 
     const PixelRect adiCorner{470, 0, 40, 40};
     const Canvas before = Grab(adiCorner);
@@ -279,11 +285,7 @@ TEST_F(LiveWindowTest, EditModeDragsAGaugeAndUndoesItAndKeepsClicksFromTheGauges
 // lacks where the pointer is, a digit adding one there; Ctrl+S saves them.
 TEST_F(LiveWindowTest, EditModeResizesNudgesRedoesRemovesAndAddsAGauge) {
     const fs::path panel = folder / "panel.cfg";
-    std::ofstream(panel) << kStandardPanelFile;
-    Start({"--audio", "none", "--panel", panel.string()});
-    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
-    x->PressKey("e");
-    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("editing") != std::string::npos; })) << x->Title();
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
     constexpr PixelRect kAdi{470, kTitleHeight, 276, 258};
     x->Click(kAdi.x + 100, kAdi.y + 100);  // selects the ADI
     x->Drag(kAdi.right() - 4, kAdi.bottom() - 4, kAdi.right() - 14, kAdi.bottom() - 4);  // its corner handle
@@ -359,10 +361,7 @@ TEST_F(LiveWindowTest, APanelFileSavedElsewhereIsReadAgainAndABrokenOneKeepsTheL
 // editor has saved the file, a save is refused and the window says so.
 TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndRefusesAFileChangedOnDisk) {
     const fs::path panel = folder / "panel.cfg";
-    std::ofstream(panel) << kStandardPanelFile;
-    Start({"--audio", "none", "--panel", panel.string()});
-    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
-    x->PressKey("e");
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
     x->Drag(470 + 100, 100, 470 + 120, 110);
     ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
     x->PressKeyWith("Control_L", "s");
