@@ -228,7 +228,9 @@ private:
     // A: the short list of the modules the panel does not place yet, shown
     // where the pointer is, which is where the chosen one goes.
     void OfferModules() {
-        if (!pointer_) return Tell(Error{"point where the gauge goes, then press A"});
+        if (!pointer_ || !session_.editor().WindowAt(pointer_->x, pointer_->y)) {
+            return Tell(Error{"point into a window where the gauge goes, then press A"});
+        }
         choices_ = session_.AddableModules();
         if (choices_.empty()) return Tell(Error{"every module of the gauges folder is on the panel already"});
         addAt_ = *pointer_;
