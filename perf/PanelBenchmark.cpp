@@ -19,8 +19,10 @@
 #include "bench/live/EditOverlay.h"
 #include "bench/live/PanelEditor.h"
 #include "bench/panel/Panel.h"
+#include "bench/panel/PanelEdits.h"
 #include "bench/panel/PanelLayout.h"
 #include "bench/render/GaugeRenderer.h"
+#include "flight/text/TextFile.h"
 #include "frame/HostIds.h"
 #include "host/SimulatorStart.h"
 #include "platform/posix/PlatformControl.h"
@@ -260,6 +262,43 @@ void BM_ReloadSixtyGaugePanel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReloadSixtyGaugePanel)->Unit(benchmark::kMillisecond);
+
+// One edit in gaugebench live's edit mode on the same panel: the ADI's line
+// nudged by a unit in the file's text (written and read again), the panel
+// laid out from that text (both bitmaps read) while the gauges keep
+// running, a new editor over it, and the first picture.
+void BM_NudgeOnSixtyGaugePanel(benchmark::State& state) {
+    static const std::string path = SixtyGaugePanel();
+    PanelFixture& fixture = Fixture(path);
+    if (!Ready(fixture, state)) return;
+    Result<std::string> text = flight::ReadTextFile(path);
+    Result<PanelEdits> edits = text ? PanelEdits::Read(*text, path) : Result<PanelEdits>(text.error());
+    if (!edits) {
+        state.SkipWithError(edits.message().c_str());
+        return;
+    }
+    const GaugeLineRef adi{0, "gauge00"};
+    int32_t x = 180;
+    std::vector<EditTarget> targets;
+    for (auto _ : state) {
+        x = x == 180 ? 181 : 180;
+        Status moved = edits->Move(adi, frame::Point{x, 63});
+        Result<PanelLayout> layout = moved ? LayOutPanelFile(edits->panel(), GAUGES_DIR, "tan")
+                                           : Result<PanelLayout>(moved.error());
+        Result<Panel::Rearranged> rearranged = layout ? fixture.panel.Rearrange(*layout, {})
+                                                      : Result<Panel::Rearranged>(layout.error());
+        if (!rearranged) {
+            state.SkipWithError(rearranged.message().c_str());
+            return;
+        }
+        const PanelEditor editor = PanelEditor::Of(fixture.panel, targets);
+        fixture.panel.Render(fixture.canvas, *fixture.font);
+        benchmark::DoNotOptimize(editor.items().data());
+        benchmark::DoNotOptimize(fixture.canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NudgeOnSixtyGaugePanel)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasCopy(benchmark::State& state) {
     PanelFixture& fixture = Fixture();
