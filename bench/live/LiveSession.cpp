@@ -252,7 +252,7 @@ std::vector<std::string> LiveSession::AddableModules() const {
     const auto placed = [&](const std::string& module) {
         for (const PanelWindow& window : fileEdits_->panel().windows) {
             for (const PanelGaugeLine& line : window.gauges) {
-                if (LowerCase(line.module) == LowerCase(module)) return true;
+                if (SameInAnyCase(line.module, module)) return true;
             }
         }
         return false;

@@ -52,7 +52,7 @@ std::vector<std::string> ModuleNames(const std::string& gaugesFolder, const std:
     }
     std::sort(found.begin(), found.end());
     for (const std::string& name : found) {
-        const auto same = [&](const std::string& known) { return LowerCase(known) == LowerCase(name); };
+        const auto same = [&](const std::string& known) { return SameInAnyCase(known, name); };
         if (std::none_of(names.begin(), names.end(), same)) names.push_back(name);
     }
     return names;

@@ -47,7 +47,7 @@ Status Panel::LoadInto(const GaugePlacement& placement, std::vector<Gauge>& gaug
     gauges.push_back(Gauge{placement, *loaded, Size{0, 0}, Size{0, 0}, false});
     const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
     if (placement.check && !placement.check->gaugeName.empty() &&
-        LowerCase(declared) != LowerCase(placement.check->gaugeName)) {
+        !SameInAnyCase(declared, placement.check->gaugeName)) {
         return Error{placement.check->origin + ": " + placement.modulePath + " holds the gauge '" + declared +
                      "', not '" + placement.check->gaugeName + "'"};
     }

@@ -9,12 +9,12 @@
 
 namespace bench {
 
-using flight::LowerCase;
+using flight::SameInAnyCase;
 using flight::QuotedText;
 
 namespace {
 
-bool SameKey(const PanelGaugeLine& line, const std::string& key) { return LowerCase(line.key) == LowerCase(key); }
+bool SameKey(const PanelGaugeLine& line, const std::string& key) { return SameInAnyCase(line.key, key); }
 
 bool SameSize(const std::optional<GaugeLineSize>& a, const std::optional<GaugeLineSize>& b) {
     if (!a || !b) return !a && !b;

@@ -243,7 +243,7 @@ private:
         // A key given again replaces its earlier line, as if that were not there.
         std::vector<PanelGaugeLine>& gauges = file_.windows.back().gauges;
         const auto earlier = std::find_if(gauges.begin(), gauges.end(),
-                                          [&](const PanelGaugeLine& line) { return LowerCase(line.key) == LowerCase(key); });
+                                          [&](const PanelGaugeLine& line) { return SameInAnyCase(line.key, key); });
         if (earlier != gauges.end()) {
             gauge.overridden = std::move(earlier->overridden);
             gauge.overridden.push_back(earlier->span);
@@ -314,6 +314,10 @@ Size ResolveGaugeSize(const std::optional<GaugeLineSize>& asked, Size own) {
     // Rounded to the nearest, in 64 bits: both factors reach 32767.
     const int64_t height = (int64_t{own.height} * asked->width * 2 + own.width) / (int64_t{own.width} * 2);
     return Size{asked->width, static_cast<int32_t>(std::clamp<int64_t>(height, 1, INT32_MAX))};
+}
+
+std::string GaugeLineName(const PanelGaugeLine& line) {
+    return line.gaugeName.empty() ? line.module : line.module + "!" + line.gaugeName;
 }
 
 std::optional<int32_t> GaugeKeyNumber(const std::string& key) { return NumberAfter("gauge", key); }

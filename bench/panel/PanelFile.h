@@ -84,6 +84,10 @@ struct PanelFile {
 
 Result<PanelFile> ParsePanelFile(const std::string& text, const std::string& source);
 
+// The line's own name, as it names what it places: "Cessna!Airspeed", or
+// the module alone in FS98's form.
+std::string GaugeLineName(const PanelGaugeLine& line);
+
 // NN of a gaugeNN key in any case ("Gauge07" is 7); none for another key.
 std::optional<int32_t> GaugeKeyNumber(const std::string& key);
 

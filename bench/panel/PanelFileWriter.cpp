@@ -8,7 +8,7 @@
 namespace bench {
 
 using flight::LineSpan;
-using flight::LowerCase;
+using flight::SameInAnyCase;
 
 namespace {
 
@@ -84,7 +84,7 @@ void RenumberLine(const std::string& text, const PanelGaugeLine& read, const Pan
 }
 
 bool SameLine(const PanelGaugeLine& a, const PanelGaugeLine& b) {
-    return LowerCase(a.key) == LowerCase(b.key) && a.module == b.module && a.gaugeName == b.gaugeName;
+    return SameInAnyCase(a.key, b.key) && a.module == b.module && a.gaugeName == b.gaugeName;
 }
 
 std::string LineEndOf(const std::string& text, const LineSpan& line) {
@@ -95,7 +95,7 @@ std::string LineEndOf(const std::string& text, const LineSpan& line) {
 }
 
 std::string NewLine(const PanelGaugeLine& line, const std::string& separator) {
-    std::string written = line.key + "=" + line.module + (line.gaugeName.empty() ? "" : "!" + line.gaugeName);
+    std::string written = line.key + "=" + GaugeLineName(line);
     for (int32_t number : Numbers(line)) written += separator + std::to_string(number);
     return written;
 }

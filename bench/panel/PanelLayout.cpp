@@ -28,12 +28,6 @@ std::string Label(const PanelGaugeLine& line, const std::vector<GaugePlacement>&
     return taken ? line.module : kind;
 }
 
-// The line's own name, as a note or a label shows it: "Cessna!Airspeed", or
-// the module alone in FS98's form.
-std::string LineName(const PanelGaugeLine& line) {
-    return line.gaugeName.empty() ? line.module : line.module + "!" + line.gaugeName;
-}
-
 // A window's face, its size found and its bitmap read; what the bench takes
 // in its own way is noted. None for a window without size_mm that has no
 // bitmap it can be drawn from: the reader lets only windows without gauges
@@ -182,15 +176,15 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
             Result<std::string> module = FindModule(gaugesFolder, radioSkin, line.module);
             if (!module) {
                 const frame::Size size = ResolveGaugeSize(line.size, frame::Size{kMarkerSide, kMarkerSide});
-                layout.placeholders.push_back(Placeholder{LineName(line), line.line, PixelRect{x, y, size.width, size.height}, face});
+                layout.placeholders.push_back(Placeholder{GaugeLineName(line), line.line, PixelRect{x, y, size.width, size.height}, face});
                 auto known = std::find_if(missing.begin(), missing.end(),
-                                          [&](const Missing& m) { return LowerCase(m.module) == LowerCase(line.module); });
+                                          [&](const Missing& m) { return SameInAnyCase(m.module, line.module); });
                 if (known == missing.end()) known = missing.insert(missing.end(), Missing{line.module, {}});
                 known->lines.push_back(line.line);
                 continue;
             }
             layout.gauges.push_back(GaugePlacement{Label(line, layout.gauges), *module, x, y,
-                                                   PlacementCheck{origin, line.gaugeName, line.size, face, LineName(line), line.line}});
+                                                   PlacementCheck{origin, line.gaugeName, line.size, face, GaugeLineName(line), line.line}});
         }
     }
     if (const std::optional<RepeatedModule> repeated = FindRepeatedModule(layout.gauges)) {

@@ -12,4 +12,6 @@ inline std::string LowerCase(std::string text) {
     return text;
 }
 
+inline bool SameInAnyCase(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
+
 }  // namespace flight
