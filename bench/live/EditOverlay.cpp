@@ -10,13 +10,6 @@ constexpr Rgba kLabelBack{20, 22, 24, 255};
 constexpr int32_t kLabelHeight = 16;
 constexpr int32_t kLabelWidth = 300;
 
-void Outline(Canvas& canvas, const PixelRect& box, Rgba colour) {
-    canvas.Fill(PixelRect{box.x, box.y, box.width, 1}, colour);
-    canvas.Fill(PixelRect{box.x, box.bottom() - 1, box.width, 1}, colour);
-    canvas.Fill(PixelRect{box.x, box.y, 1, box.height}, colour);
-    canvas.Fill(PixelRect{box.right() - 1, box.y, 1, box.height}, colour);
-}
-
 }  // namespace
 
 void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelEditor& editor) {
@@ -24,7 +17,7 @@ void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelEditor& edit
     const auto draw = [&](size_t i, bool selected) {
         const Rgba colour = selected ? kSelected : kOutline;
         const PixelRect& area = items[i].area;
-        Outline(canvas, area, colour);
+        canvas.Outline(area, canvas.bounds(), colour);
         // The label stands at the top left corner inside the item, cut to
         // its width so that labels do not cover each other; the selected
         // item's shows whole, over the others.

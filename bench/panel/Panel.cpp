@@ -20,13 +20,6 @@ namespace {
 constexpr Rgba kOutlineColour{150, 154, 160, 255};
 constexpr Rgba kPlaceholderColour{64, 58, 52, 255};
 
-void Outline(Canvas& canvas, const PixelRect& box, const PixelRect& clip, Rgba colour) {
-    canvas.Fill(Intersect(PixelRect{box.x, box.y, box.width, 1}, clip), colour);
-    canvas.Fill(Intersect(PixelRect{box.x, box.bottom() - 1, box.width, 1}, clip), colour);
-    canvas.Fill(Intersect(PixelRect{box.x, box.y, 1, box.height}, clip), colour);
-    canvas.Fill(Intersect(PixelRect{box.right() - 1, box.y, 1, box.height}, clip), colour);
-}
-
 // A started gauge's size on the panel: what its line asks, or its own.
 Size SizeOnPanel(const Panel::Gauge& gauge) {
     return gauge.placement.check ? ResolveGaugeSize(gauge.placement.check->size, gauge.size) : gauge.size;
@@ -250,7 +243,7 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
             backdrop.Paste(Resample(face.background, area.width, area.height), area.x, area.y);
             continue;
         }
-        Outline(backdrop, area, area, kOutlineColour);
+        backdrop.Outline(area, area, kOutlineColour);
         if (HasTitleStrip(face)) {
             const PixelRect strip{area.x, area.y - kTitleHeight, area.width, kTitleHeight};
             text.Draw(backdrop, strip, strip, face.title, TextStyle{kOutlineColour, kPanelColour, true, true});
@@ -259,7 +252,7 @@ void Panel::DrawBackdrop(Canvas& backdrop, TextRenderer& text) const {
     for (const Placeholder& placeholder : placeholders_) {
         const PixelRect clip = Intersect(FaceArea(placeholder.face), backdrop.bounds());
         backdrop.Fill(Intersect(placeholder.area, clip), kPlaceholderColour);
-        Outline(backdrop, placeholder.area, clip, kOutlineColour);
+        backdrop.Outline(placeholder.area, clip, kOutlineColour);
         // Labelled where a line of the name fits; a box too small for one,
         // such as the marker of a line without a size, shows no fragments of
         // it: the note names its module. A box that holds two lines shows a

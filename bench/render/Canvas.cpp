@@ -20,6 +20,13 @@ void Canvas::Fill(const PixelRect& rect, Rgba colour) {
     }
 }
 
+void Canvas::Outline(const PixelRect& box, const PixelRect& clip, Rgba colour) {
+    Fill(Intersect(PixelRect{box.x, box.y, box.width, 1}, clip), colour);
+    Fill(Intersect(PixelRect{box.x, box.bottom() - 1, box.width, 1}, clip), colour);
+    Fill(Intersect(PixelRect{box.x, box.y, 1, box.height}, clip), colour);
+    Fill(Intersect(PixelRect{box.right() - 1, box.y, 1, box.height}, clip), colour);
+}
+
 void Canvas::Paste(const Canvas& source, int32_t x, int32_t y) {
     const PixelRect area = Intersect(PixelRect{x, y, source.width(), source.height()}, bounds());
     for (int32_t line = area.y; line < area.bottom(); ++line) {

@@ -43,6 +43,8 @@ public:
     const std::vector<Rgba>& pixels() const { return pixels_; }
 
     void Fill(const PixelRect& rect, Rgba colour);
+    // The one-pixel border just inside `box`, where it lies within `clip`.
+    void Outline(const PixelRect& box, const PixelRect& clip, Rgba colour);
     // Copies `source` with its top-left corner at (x, y), clipped to this canvas.
     void Paste(const Canvas& source, int32_t x, int32_t y);
     // Copies `source`'s pixels within `area` to the same place here; both
