@@ -73,11 +73,6 @@ int WriteAll(int fd, const std::string& bytes) {
     return 0;
 }
 
-bool ChangedOnDisk(const std::string& path, const std::string& asRead) {
-    Result<std::string> now = flight::ReadTextFile(path);
-    return !now || *now != asRead;
-}
-
 SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, const std::string& text,
                             const WriteBytes& write) {
     std::error_code error;

@@ -35,7 +35,4 @@ int WriteAll(int fd, const std::string& bytes);
 SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, const std::string& text,
                             const WriteBytes& write = WriteAll);
 
-// Whether the file at `path` holds other bytes than `asRead`, or is gone.
-bool ChangedOnDisk(const std::string& path, const std::string& asRead);
-
 }  // namespace bench

@@ -73,9 +73,6 @@ TEST(ReplaceTextFile, ReplacesTheFileKeepingItsPermissionsAndItsPreviousVersion)
     EXPECT_EQ(Permissions(path), fs::perms(0640));
     EXPECT_EQ(Permissions(folder / "panel.cfg.bak"), fs::perms(0640)) << "the previous version keeps its permissions too";
     EXPECT_EQ(Listing(folder), (std::set<std::string>{"panel.cfg", "panel.cfg.bak"})) << "no temporary is left";
-    EXPECT_FALSE(ChangedOnDisk(path.string(), "new\r\n"));
-    EXPECT_TRUE(ChangedOnDisk(path.string(), "old\r\n"));
-    EXPECT_TRUE(ChangedOnDisk((folder / "gone.cfg").string(), ""));
 
     // Through a symbolic link the file it names is replaced; the link stays.
     fs::create_symlink("panel.cfg", folder / "link.cfg");
@@ -173,7 +170,7 @@ TEST(ReplaceTextFile, SavesAnEditedPanelUntilAnotherEditorSavesIt) {
     ASSERT_TRUE(edits->Undo().ok());
     const std::string theirs = ReadWhole(path) + "// another editor's line\r\n";
     WriteFile(path, theirs);
-    EXPECT_TRUE(ChangedOnDisk(path.string(), edits->asRead()));
+    EXPECT_NE(ReadWhole(path), edits->asRead());
     const SaveOutcome refused = ReplaceTextFile(path.string(), edits->asRead(), edits->text());
     EXPECT_EQ(refused.kind, SaveOutcome::Kind::ChangedOnDisk);
     EXPECT_EQ(ReadWhole(path), theirs);
