@@ -257,9 +257,7 @@ void Flight::EventAnswered(uint32_t id, uint32_t parameter) {
 void Flight::Clicking(const ClickTarget&, uint32_t) { clickItem_ = items_.size(); }
 
 void Flight::Clicked(const ClickTarget& target, const host::ClickResult& result) {
-    const std::string reaction = !result.hit             ? "reaches no area"
-                                 : result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
-                                                        : "area event " + Hex(result.area->eventId);
+    const std::string reaction = result.hit ? host::ClickReaction(result) : "reaches no area";
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(clickItem_),
                   "click " + std::to_string(target.pixel.x) + "," + std::to_string(target.pixel.y) + " " + reaction);
 }

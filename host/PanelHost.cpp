@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/HexText.h"
 #include "host/ElementChain.h"
 
 using namespace frame;
@@ -102,6 +103,11 @@ PanelHost::PanelHost() { currentHost = this; }
 PanelHost::~PanelHost() {
     for (GaugeId id = 0; id < gauges_.size(); ++id) Unload(id);
     if (currentHost == this) currentHost = nullptr;
+}
+
+std::string ClickReaction(const ClickResult& result) {
+    return result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
+                                : "area event " + Hex(result.area->eventId);
 }
 
 PanelHost* PanelHost::Current() { return currentHost; }

@@ -114,6 +114,9 @@ struct ClickResult {
     bool triggeredEvent = false;
 };
 
+// What a click that hit an area did: "handler returned 1", "area event 0x100ac".
+std::string ClickReaction(const ClickResult& result);
+
 class PanelHost {
 public:
     PanelHost();

@@ -120,7 +120,7 @@ void PanelSession::Clicking(const flight::ClickTarget& target, uint32_t action) 
 }
 
 void PanelSession::Clicked(const flight::ClickTarget&, const host::ClickResult& result) {
-    log_.events.SetDetail(clickRow_, result.hit ? ClickDetail(result) : "no area reacts");
+    log_.events.SetDetail(clickRow_, result.hit ? host::ClickReaction(result) : "no area reacts");
     log_.LookAtSounds();
 }
 

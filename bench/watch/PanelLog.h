@@ -12,9 +12,6 @@
 
 namespace bench {
 
-// What a click that hit an area did: "handler returned 1", "area event 0x100ac".
-std::string ClickDetail(const host::ClickResult& result);
-
 struct PanelLog {
     EventLog events;
     std::optional<SoundWatcher> sounds;  // set once the sound output is chosen
