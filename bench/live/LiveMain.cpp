@@ -275,8 +275,9 @@ private:
         ShowEditing();
     }
 
-    // Another editor saved the panel file or a bitmap beside it: the panel
-    // is read again, unless edits made here are unsaved, which it would drop.
+    // Another editor saved the panel file or a window bitmap it names: the
+    // panel is read again, unless edits made here are unsaved, which it
+    // would drop.
     void WatchPanelFile() {
         if (Now() < nextPanelLook_) return;
         nextPanelLook_ = Now() + kPanelLookSeconds;

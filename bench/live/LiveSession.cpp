@@ -72,16 +72,22 @@ std::string AudioState() {
            std::to_string(platform::LiveAudioObjects()) + " sound objects";
 }
 
-// What changes when another editor saves the panel file or one of its
-// bitmaps: the name, size and time of every file in the panel's folder.
-std::string FolderStamp(const std::string& panelPath) {
+// What changes when another editor saves the panel file or one of the
+// window bitmaps it names: the name, size and time of each, or that it is
+// missing. Other files beside them (a log, a screenshot) are no part of it.
+std::string PanelStamp(const PanelFile& file) {
+    const fs::path folder = fs::path(file.source).parent_path();
+    std::vector<fs::path> paths{file.source};
+    for (const PanelWindow& window : file.windows) {
+        if (window.background.empty()) continue;
+        paths.push_back(FindFileInAnyCase(folder, window.background).value_or(folder / window.background));
+    }
     std::string stamp;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(panelPath).parent_path(), error)) {
-        if (!entry.is_regular_file(error)) continue;
-        const auto size = entry.file_size(error);
-        const auto time = entry.last_write_time(error).time_since_epoch().count();
-        stamp += entry.path().filename().string() + ":" + std::to_string(size) + ":" + std::to_string(time) + "\n";
+    for (const fs::path& path : paths) {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        const auto time = fs::last_write_time(path, error).time_since_epoch().count();
+        stamp += path.filename().string() + ":" + (error ? "missing" : std::to_string(size) + ":" + std::to_string(time)) + "\n";
     }
     return stamp;
 }
@@ -125,7 +131,6 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
-    if (!resolved.panelPath.empty()) live.panelStamp_ = FolderStamp(resolved.panelPath);
     const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
     live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
@@ -134,6 +139,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);
     if (Status started = live.gauges_->Start(); !started) return started.error();
     if (edits) {
+        live.panelStamp_ = PanelStamp(edits->panel());
         live.fileEdits_.emplace(std::move(*edits));
         live.editor_.emplace(PanelEditor::Of(live.gauges_->panel(), live.editTargets_));
     }
@@ -153,15 +159,17 @@ Status LiveSession::Step() { return gauges_->Step(flight_); }
 host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return gauges_->Click(x, y, action); }
 
 bool LiveSession::PanelChangedOnDisk() const {
-    return !options_.panelPath.empty() && FolderStamp(options_.panelPath) != panelStamp_;
+    return fileEdits_ && PanelStamp(fileEdits_->panel()) != panelStamp_;
 }
 
 Status LiveSession::ReloadPanel() {
     if (options_.panelPath.empty()) return Error{"there is no panel file to read again: start with --panel FILE"};
-    panelStamp_ = FolderStamp(options_.panelPath);
+    // A file that does not read is not read again until it changes once more.
+    panelStamp_ = PanelStamp(fileEdits_->panel());
     Result<PanelEdits> edits = ReadPanelEdits(options_.panelPath);
     if (!edits) return edits.error();
     if (Status laidOut = LayOutFrom(*edits, std::nullopt); !laidOut) return laidOut;
+    panelStamp_ = PanelStamp(edits->panel());
     for (const std::string& note : gauges_->layout().notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
     fileEdits_.emplace(std::move(*edits));
     Note("panel", "read again", options_.panelPath);
@@ -286,7 +294,7 @@ Result<std::string> LiveSession::SaveEdits() {
     if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};
     fileEdits_->Saved();
     // Our own save is no other editor's: the panel is not read again for it.
-    panelStamp_ = FolderStamp(options_.panelPath);
+    panelStamp_ = PanelStamp(fileEdits_->panel());
     return saved.message;
 }
 

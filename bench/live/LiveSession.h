@@ -71,8 +71,8 @@ public:
     // Edits made here that the panel file does not hold yet.
     bool unsavedEdits() const { return fileEdits_ && fileEdits_->unsaved(); }
 
-    // Whether the panel file, or a bitmap beside it, changed on disk since
-    // the panel was last read: another editor saved it.
+    // Whether the panel file, or a window bitmap it names, changed on disk
+    // since the panel was last read: another editor saved it.
     bool PanelChangedOnDisk() const;
     // Reads the panel file again and lays the panel out anew, the gauges
     // flying on (see PanelSession::Relayout); the edits made here are
@@ -123,7 +123,7 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    std::string panelStamp_;  // the panel folder's files as last read: names, sizes, times
+    std::string panelStamp_;  // the panel file and its window bitmaps as last read: names, sizes, times
     std::optional<PanelEdits> fileEdits_;  // the panel file's text with the edits made here
     std::optional<PanelEditor> editor_;    // over the panel as laid out now
     std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder

@@ -393,6 +393,42 @@ TEST(LiveSessionOnAPanelFile, EditsGoIntoTheFileAndTheGaugesLeftOnItFlyOn) {
     EXPECT_TRUE(session.Finish());
 }
 
+// Only the panel file and the window bitmaps it names are watched: a log
+// or a screenshot written beside them is no change of the panel, and would
+// otherwise read the panel again, dropping the edits' history and any drag
+// under way.
+TEST(LiveSessionOnAPanelFile, OnlyThePanelFileAndItsBitmapsAreWatched) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(LIVE_TEST_DIR) / "watched";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path bitmaps = fs::path(EXAMPLE_AIRCRAFT_PANEL).parent_path();
+    fs::copy_file(bitmaps / "panel_main.bmp", folder / "Panel_Main.bmp");
+    const fs::path panel = folder / "panel.cfg";
+    std::ofstream(panel, std::ios::binary) << "[Window00]\nfile=panel_main.bmp\nsize_mm=1024,384\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = panel.string();
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    LiveSession& session = **started;
+    EXPECT_FALSE(session.PanelChangedOnDisk());
+
+    std::ofstream(folder / "events.csv") << "a log beside the panel\n";
+    std::ofstream(folder / "panel.cfg.bak") << "a copy\n";
+    EXPECT_FALSE(session.PanelChangedOnDisk()) << "another file of the folder";
+
+    fs::copy_file(bitmaps / "panel_radio.bmp", folder / "Panel_Main.bmp", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(session.PanelChangedOnDisk()) << "the window's bitmap, named in another case";
+    ASSERT_TRUE(session.ReloadPanel());
+    EXPECT_FALSE(session.PanelChangedOnDisk());
+
+    std::ofstream(panel, std::ios::app) << "; a comment\n";
+    EXPECT_TRUE(session.PanelChangedOnDisk()) << "the panel file";
+    EXPECT_TRUE(session.Finish());
+}
+
 std::vector<std::string> LogLines(const std::filesystem::path& csv) {
     std::ifstream file(csv, std::ios::binary);
     std::vector<std::string> lines;
