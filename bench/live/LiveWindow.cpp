@@ -87,11 +87,14 @@ Result<std::unique_ptr<LiveWindow>> LiveWindow::Open(const std::string& title, S
     window->scale_ = ChooseWindowScale(panel, screen, scale);
     window->window_ = WindowSize(panel, window->scale_);
     window->sdlWindow_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          window->window_.width, window->window_.height, SDL_WINDOW_SHOWN);
+                                          window->window_.width, window->window_.height, SDL_WINDOW_HIDDEN);
     if (window->sdlWindow_ == nullptr) return SdlError("cannot open the window");
+    // An accelerated renderer makes the window anew (on X, a new window that
+    // takes the first one's place), so the window shows once it has one.
     window->renderer_ = SDL_CreateRenderer(window->sdlWindow_, -1, 0);
     if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
     if (window->renderer_ == nullptr) return SdlError("cannot draw into the window");
+    SDL_ShowWindow(window->sdlWindow_);
 
     Point hotSpot{0, 0};
     for (const CursorShape shape : {CursorShape::Up, CursorShape::Down}) {
