@@ -184,9 +184,9 @@ BENCHMARK(BM_PanelRenderAfresh)->Unit(benchmark::kMillisecond);
 void BM_EditModeFrame(benchmark::State& state) {
     PanelFixture& fixture = Fixture(EXAMPLE_AIRCRAFT_PANEL);
     if (!Ready(fixture, state)) return;
-    std::vector<EditTarget> targets;
-    PanelEditor editor = PanelEditor::Of(fixture.panel, targets);
-    editor.Press(editor.items().back().area.x + 1, editor.items().back().area.y + 1);  // a gauge selected
+    const PanelView view = PanelView::Of(fixture.panel);
+    PanelEditor editor;
+    editor.Press(view, view.items.back().area.x + 1, view.items.back().area.y + 1);  // a gauge selected
     const auto scale = static_cast<int32_t>(state.range(0));
     Canvas window(fixture.canvas.width() * scale, fixture.canvas.height() * scale);
     uint64_t frame = 0;
@@ -194,7 +194,7 @@ void BM_EditModeFrame(benchmark::State& state) {
         Fly(fixture, frame++);
         if (!RunGauges(fixture, state)) return;
         fixture.panel.Render(fixture.canvas, *fixture.font);
-        DrawEditOverlay(fixture.canvas, *fixture.font, editor);
+        DrawEditOverlay(fixture.canvas, *fixture.font, PanelView::Of(fixture.panel), editor.selected());
         if (scale > 1) {
             for (int32_t y = 0; y < window.height(); ++y) {
                 const Rgba* source = fixture.canvas.row(y / scale);
@@ -266,7 +266,7 @@ BENCHMARK(BM_ReloadSixtyGaugePanel)->Unit(benchmark::kMillisecond);
 // One edit in gaugebench live's edit mode on the same panel: the ADI's line
 // nudged by a unit in the file's text (written and read again), the panel
 // laid out from that text (both bitmaps read) while the gauges keep
-// running, a new editor over it, and the first picture.
+// running, the editor's view of it, and the first picture.
 void BM_NudgeOnSixtyGaugePanel(benchmark::State& state) {
     static const std::string path = SixtyGaugePanel();
     PanelFixture& fixture = Fixture(path);
@@ -279,7 +279,6 @@ void BM_NudgeOnSixtyGaugePanel(benchmark::State& state) {
     }
     const GaugeLineRef adi{0, "gauge00"};
     int32_t x = 180;
-    std::vector<EditTarget> targets;
     for (auto _ : state) {
         x = x == 180 ? 181 : 180;
         Status moved = edits->Move(adi, frame::Point{x, 63});
@@ -291,9 +290,9 @@ void BM_NudgeOnSixtyGaugePanel(benchmark::State& state) {
             state.SkipWithError(rearranged.message().c_str());
             return;
         }
-        const PanelEditor editor = PanelEditor::Of(fixture.panel, targets);
+        const PanelView view = PanelView::Of(fixture.panel);
         fixture.panel.Render(fixture.canvas, *fixture.font);
-        benchmark::DoNotOptimize(editor.items().data());
+        benchmark::DoNotOptimize(view.items.data());
         benchmark::DoNotOptimize(fixture.canvas.pixels().data());
     }
     state.SetItemsProcessed(state.iterations());

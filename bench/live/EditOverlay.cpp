@@ -12,27 +12,26 @@ constexpr int32_t kLabelWidth = 300;
 
 }  // namespace
 
-void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelEditor& editor) {
-    const std::vector<EditItem>& items = editor.items();
-    const auto draw = [&](size_t i, bool selected) {
+void DrawEditOverlay(Canvas& canvas, TextRenderer& text, const PanelView& view, std::optional<int> selectedLine) {
+    const auto draw = [&](const EditItem& item, bool selected) {
         const Rgba colour = selected ? kSelected : kOutline;
-        const PixelRect& area = items[i].area;
+        const PixelRect& area = item.area;
         canvas.Outline(area, canvas.bounds(), colour);
         // The label stands at the top left corner inside the item, cut to
         // its width so that labels do not cover each other; the selected
         // item's shows whole, over the others.
         const PixelRect label{area.x + 1, area.y + 1, kLabelWidth, kLabelHeight};
         const PixelRect clip = selected ? canvas.bounds() : Intersect(PixelRect{area.x + 1, area.y + 1, area.width - 2, kLabelHeight}, canvas.bounds());
-        text.Draw(canvas, label, clip, PanelEditor::Label(items[i]), TextStyle{colour, kLabelBack, false, true});
+        text.Draw(canvas, label, clip, PanelEditor::Label(item), TextStyle{colour, kLabelBack, false, true});
         if (selected) {
             canvas.Fill(PixelRect{area.right() - kResizeHandle, area.bottom() - kResizeHandle, kResizeHandle, kResizeHandle},
                         colour);
         }
     };
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (editor.selected() != i) draw(i, false);
+    for (const EditItem& item : view.items) {
+        if (item.line != selectedLine) draw(item, false);
     }
-    if (editor.selected()) draw(*editor.selected(), true);
+    if (const EditItem* selected = selectedLine ? view.ItemOf(*selectedLine) : nullptr) draw(*selected, true);
 }
 
 }  // namespace bench

@@ -2,34 +2,31 @@
 
 namespace bench {
 
-// Several keys may share a command (the keypad's, and the unshifted key of a
-// shifted sign); the first of a command's rows names it in the help.
-const KeyBinding kKeyBindings[22] = {
-    {SDLK_UP, LiveCommand::PitchUp, "Up", "nose up"},
-    {SDLK_DOWN, LiveCommand::PitchDown, "Down", "nose down"},
-    {SDLK_LEFT, LiveCommand::BankLeft, "Left", "bank further left"},
-    {SDLK_RIGHT, LiveCommand::BankRight, "Right", "bank further right"},
-    {SDLK_PAGEUP, LiveCommand::Climb, "Page Up", "climb faster (or sink slower)"},
-    {SDLK_PAGEDOWN, LiveCommand::Descend, "Page Down", "descend faster (or climb slower)"},
-    {SDLK_l, LiveCommand::Level, "L", "level off: pitch, bank and vertical speed 0"},
-    {SDLK_EQUALS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
-    {SDLK_PLUS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
-    {SDLK_KP_PLUS, LiveCommand::DecisionHeightUp, "+", "decision height up"},
-    {SDLK_MINUS, LiveCommand::DecisionHeightDown, "-", "decision height down"},
-    {SDLK_KP_MINUS, LiveCommand::DecisionHeightDown, "-", "decision height down"},
-    {SDLK_s, LiveCommand::StartScenario, "S", "fly the scenario from its start"},
-    {SDLK_p, LiveCommand::Pause, "P", "pause or resume the flight"},
-    {SDLK_SPACE, LiveCommand::Pause, "Space", "pause or resume the flight"},
-    {SDLK_o, LiveCommand::Overlay, "O", "show or hide the simulated state"},
-    {SDLK_F12, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
-    {SDLK_k, LiveCommand::Screenshot, "K", "save the panel as a PNG"},
-    {SDLK_r, LiveCommand::Reload, "R", "read the panel file again (with --panel); it is read again by itself when another editor saves it"},
-    {SDLK_e, LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), A adds a module at the pointer, Delete removes the selected line, Ctrl+Z undo, Ctrl+Y redo"},
-    {SDLK_ESCAPE, LiveCommand::Quit, "Esc", "quit"},
-    {SDLK_q, LiveCommand::Quit, "Q", "quit"},
+// Several keys may share a command (the unshifted key of a shifted sign); the first of a command's rows names it in the help.
+const KeyBinding kKeyBindings[20] = {
+    {keys::kUp, LiveCommand::PitchUp, "Up", "nose up"},
+    {keys::kDown, LiveCommand::PitchDown, "Down", "nose down"},
+    {keys::kLeft, LiveCommand::BankLeft, "Left", "bank further left"},
+    {keys::kRight, LiveCommand::BankRight, "Right", "bank further right"},
+    {keys::kPageUp, LiveCommand::Climb, "Page Up", "climb faster (or sink slower)"},
+    {keys::kPageDown, LiveCommand::Descend, "Page Down", "descend faster (or climb slower)"},
+    {'l', LiveCommand::Level, "L", "level off: pitch, bank and vertical speed 0"},
+    {'=', LiveCommand::DecisionHeightUp, "+", "decision height up"},
+    {'+', LiveCommand::DecisionHeightUp, "+", "decision height up"},
+    {'-', LiveCommand::DecisionHeightDown, "-", "decision height down"},
+    {'s', LiveCommand::StartScenario, "S", "fly the scenario from its start"},
+    {'p', LiveCommand::Pause, "P", "pause or resume the flight"},
+    {' ', LiveCommand::Pause, "Space", "pause or resume the flight"},
+    {'o', LiveCommand::Overlay, "O", "show or hide the simulated state"},
+    {keys::kF12, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
+    {'k', LiveCommand::Screenshot, "K", "save the panel as a PNG"},
+    {'r', LiveCommand::Reload, "R", "read the panel file again (with --panel); it is read again by itself when another editor saves it"},
+    {'e', LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), A adds a module at the pointer, Delete removes the selected line, Ctrl+Z undo, Ctrl+Y redo"},
+    {keys::kEscape, LiveCommand::Quit, "Esc", "quit"},
+    {'q', LiveCommand::Quit, "Q", "quit"},
 };
 
-std::optional<LiveCommand> CommandForKey(SDL_Keycode key) {
+std::optional<LiveCommand> CommandForKey(KeyCode key) {
     for (const KeyBinding& binding : kKeyBindings) {
         if (binding.key == key) return binding.command;
     }

@@ -1,8 +1,10 @@
 #pragma once
-// The live panel without its window: both gauges loaded into one host and
-// started, the flight, the event log with the sounds they start.
-// The window's loop feeds it frames, clicks and keys and draws what it
-// renders; tests drive it the same way.
+// The live panel's flight, without its window or its editor: the panel's
+// gauges loaded into one host and started, the flight, the event log with
+// the sounds they start, the clicks and the keys' commands. The window's
+// loop feeds it frames; the controller (LiveController.h) its clicks and
+// commands, and the panel file's text to lay out; tests drive it the same
+// way.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,10 +14,9 @@
 #include "bench/live/LiveFlight.h"
 #include "bench/live/LiveOptions.h"
 #include "bench/live/MouseAreas.h"
-#include "bench/live/PanelEditor.h"
-#include "bench/panel/PanelEdits.h"
 #include "bench/output/EventLog.h"
 #include "bench/panel/Panel.h"
+#include "bench/panel/PanelFile.h"
 #include "bench/panel/PanelPlatform.h"
 #include "bench/panel/PanelSession.h"
 #include "bench/watch/PanelLog.h"
@@ -24,9 +25,10 @@ namespace bench {
 
 class LiveSession {
 public:
-    // Reads the scenario, chooses the sound output, works in the gauges
-    // folder (the gauges open .\Sound\ against it) and starts both gauges.
-    static Result<std::unique_ptr<LiveSession>> Start(const LiveOptions& options);
+    // Reads the scenario, lays out the panel file's text (none: the
+    // standard panel), chooses the sound output, works in the gauges folder
+    // (the gauges open .\Sound\ against it) and starts the gauges.
+    static Result<std::unique_ptr<LiveSession>> Start(const LiveOptions& options, const PanelFile* panelFile);
     LiveSession(const LiveSession&) = delete;
     LiveSession& operator=(const LiveSession&) = delete;
 
@@ -35,50 +37,14 @@ public:
     Status Step();
     // A click at a panel pixel with a host mouse action, as the host sends it.
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
-    // Edit mode, on a panel file only: the panel's gauge lines, our gauges
-    // and the placeholders alike, moved, sized, added and removed while the
-    // gauges fly. Each finished edit goes into the panel file's text (one
-    // history for the whole session, which undo and redo walk), the panel is
-    // laid out from that text, and the edit is logged. Gauges whose module
-    // stays on the panel keep running through every edit. Refused without a
-    // panel file.
-    Status ToggleEditing();
-    bool editing() const { return editing_; }
-    // The editor over the panel as laid out now; with a panel file only.
-    const PanelEditor& editor() const { return *editor_; }
-    // The pointer's press, drag and release, and the keys' nudges: the drag
-    // is placed on the panel as it goes; the release and each nudge is one
-    // edit. An edit the panel file cannot hold (a place past what it can
-    // write) is taken back, and its message returned.
-    void EditPress(int32_t x, int32_t y);
-    void EditDragTo(int32_t x, int32_t y, bool keepAspect);
-    Status EditRelease();
-    Status EditNudge(int32_t dx, int32_t dy);
-    Status EditUndo();
-    Status EditRedo();
-    // The modules of the gauges folder that the panel does not place yet,
-    // which A offers; each module is placed once.
-    std::vector<std::string> AddableModules() const;
-    // A new gauge line of `module` at its own size, in the window under a
-    // panel pixel, at that pixel; selected.
-    Status EditAdd(const std::string& module, int32_t x, int32_t y);
-    // The selected gauge's line out of the file.
-    Status EditRemove();
-    // Saves the edits into the panel file: only the edited numbers change.
-    // The message says what was done, or why nothing was: the file changed
-    // on disk since it was read (R reads it again), or it cannot be written.
-    Result<std::string> SaveEdits();
-    // Edits made here that the panel file does not hold yet.
-    bool unsavedEdits() const { return fileEdits_ && fileEdits_->unsaved(); }
-
-    // Whether the panel file, or a window bitmap it names, changed on disk
-    // since the panel was last read: another editor saved it.
-    bool PanelChangedOnDisk() const;
-    // Reads the panel file again and lays the panel out anew, the gauges
-    // flying on (see PanelSession::Relayout); the edits made here are
-    // dropped. A file that no longer reads gives its error, and the last
-    // good layout stays.
-    Status ReloadPanel();
+    // The panel laid out from a panel file's text while the gauges fly on
+    // (see PanelSession::Relayout); the layout's notes are printed. A text
+    // that cannot be laid out gives its error, and the panel stays as it
+    // was; a gauge that faulted at its start gives its fault, the panel laid
+    // out all the same.
+    Status LayOut(const PanelFile& file);
+    // Edit mode: a panel file's line placed anew while it is dragged.
+    void Place(int line, const PixelRect& area) { gauges_->PlaceLine(line, area); }
 
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
@@ -123,23 +89,6 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
-    std::string panelStamp_;  // the panel file and its window bitmaps as last read: names, sizes, times
-    std::optional<PanelEdits> fileEdits_;  // the panel file's text with the edits made here
-    std::optional<PanelEditor> editor_;    // over the panel as laid out now
-    std::vector<EditTarget> editTargets_;  // each editor item's gauge or placeholder
-    bool editing_ = false;
-    // The panel laid out from a panel file's text, the gauges flying on, and
-    // a new editor over it that selects `line`.
-    Status LayOutFrom(const PanelEdits& edits, std::optional<int> line);
-    std::optional<int> SelectedLine() const;
-    // A drag placed on the panel as it goes, before it is an edit.
-    void Place(size_t item);
-    // An edit made in the file's text, which touched `line`: the panel laid
-    // out from the text and the edit logged. An edit refused, by the text or
-    // by the layout, changes nothing; its message is returned.
-    Status Edited(Result<GaugeLineRef> line, const char* what);
-    // An editor item's edit, as the file's text takes it: a move or a resize.
-    Status TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what);
 };
 
 }  // namespace bench

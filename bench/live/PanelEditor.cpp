@@ -7,52 +7,74 @@
 
 namespace bench {
 
-PanelEditor PanelEditor::Of(const Panel& panel, std::vector<EditTarget>& targets) {
-    std::vector<EditItem> items;
-    targets.clear();
-    for (size_t i = 0; i < panel.placeholders().size(); ++i) {
-        const Placeholder& placeholder = panel.placeholders()[i];
-        items.push_back(EditItem{placeholder.name, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face)});
-        targets.push_back(EditTarget{false, i});
+namespace {
+
+bool Same(const PixelRect& a, const PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+PanelView PanelView::Of(const Panel& panel) {
+    PanelView view;
+    for (const Placeholder& placeholder : panel.placeholders()) {
+        view.items.push_back(EditItem{placeholder.name, placeholder.line, placeholder.area, panel.FaceArea(placeholder.face)});
     }
-    for (size_t i = 0; i < panel.gauges().size(); ++i) {
-        const Panel::Gauge& gauge = panel.gauges()[i];
+    for (const Panel::Gauge& gauge : panel.gauges()) {
         if (!gauge.placement.check) continue;
         const PlacementCheck& check = *gauge.placement.check;
-        items.push_back(EditItem{check.name, check.line, Panel::Drawn(gauge), panel.FaceArea(check.face)});
-        targets.push_back(EditTarget{true, i});
+        view.items.push_back(EditItem{check.name, check.line, Panel::Drawn(gauge), panel.FaceArea(check.face)});
     }
-    std::vector<EditWindow> windows;
     for (size_t i = 0; i < panel.faces().size(); ++i) {
         const WindowFace& face = panel.faces()[i];
-        windows.push_back(EditWindow{face.title.empty() ? "window" : face.title, panel.FaceArea(i), face.window});
+        view.windows.push_back(EditWindow{face.title.empty() ? "window" : face.title, panel.FaceArea(i), face.window});
     }
-    return PanelEditor(std::move(items), std::move(windows));
+    return view;
 }
 
-void PanelEditor::Select(std::optional<int> line) {
-    selected_.reset();
-    for (size_t i = 0; line && i < items_.size(); ++i) {
-        if (items_[i].line == *line) selected_ = i;
-    }
+const EditItem* PanelView::ItemOf(int line) const {
+    const auto item = std::find_if(items.begin(), items.end(), [&](const EditItem& each) { return each.line == line; });
+    return item != items.end() ? &*item : nullptr;
 }
 
-bool PanelEditor::OnHandle(int32_t x, int32_t y) const {
-    if (!selected_) return false;
-    const PixelRect& area = items_[*selected_].area;
+const EditWindow* PanelView::WindowUnder(int32_t x, int32_t y) const {
+    for (size_t i = windows.size(); i-- > 0;) {
+        if (windows[i].area.Contains(x, y)) return &windows[i];
+    }
+    return nullptr;
+}
+
+std::optional<WindowPoint> PanelView::WindowAt(int32_t x, int32_t y) const {
+    const EditWindow* window = WindowUnder(x, y);
+    if (window == nullptr) return std::nullopt;
+    return WindowPoint{window->index, x - window->area.x, y - window->area.y};
+}
+
+std::string PanelView::Readout(int32_t x, int32_t y) const {
+    const std::string panel = "panel " + std::to_string(x) + ", " + std::to_string(y);
+    const EditWindow* window = WindowUnder(x, y);
+    if (window == nullptr) return panel;
+    return window->name + " " + std::to_string(x - window->area.x) + ", " + std::to_string(y - window->area.y) + " (" +
+           panel + ")";
+}
+
+bool PanelEditor::OnHandle(const PanelView& view, int32_t x, int32_t y) const {
+    const EditItem* item = selected_ ? view.ItemOf(*selected_) : nullptr;
+    if (item == nullptr) return false;
+    const PixelRect& area = item->area;
     const PixelRect handle{area.right() - kResizeHandle, area.bottom() - kResizeHandle, kResizeHandle, kResizeHandle};
     return handle.Contains(x, y);
 }
 
-void PanelEditor::Press(int32_t x, int32_t y) {
+void PanelEditor::Press(const PanelView& view, int32_t x, int32_t y) {
     drag_ = Drag::None;
-    if (OnHandle(x, y)) {
+    if (OnHandle(view, x, y)) {
         drag_ = Drag::Resize;
     } else {
         selected_.reset();
-        for (size_t i = items_.size(); i-- > 0;) {
-            if (!items_[i].area.Contains(x, y)) continue;
-            selected_ = i;
+        for (size_t i = view.items.size(); i-- > 0;) {
+            if (!view.items[i].area.Contains(x, y)) continue;
+            selected_ = view.items[i].line;
             drag_ = Drag::Move;
             break;
         }
@@ -60,12 +82,12 @@ void PanelEditor::Press(int32_t x, int32_t y) {
     if (!selected_) return;
     grabX_ = x;
     grabY_ = y;
-    grabbed_ = items_[*selected_].area;
+    grabbed_ = view.ItemOf(*selected_)->area;
 }
 
-std::optional<size_t> PanelEditor::DragTo(int32_t x, int32_t y, bool keepAspect) {
-    if (drag_ == Drag::None || !selected_) return std::nullopt;
-    EditItem& item = items_[*selected_];
+std::optional<LinePlace> PanelEditor::DragTo(const PanelView& view, int32_t x, int32_t y, bool keepAspect) const {
+    const EditItem* item = drag_ != Drag::None && selected_ ? view.ItemOf(*selected_) : nullptr;
+    if (item == nullptr) return std::nullopt;
     PixelRect area = grabbed_;
     if (drag_ == Drag::Move) {
         area.x += x - grabX_;
@@ -78,32 +100,25 @@ std::optional<size_t> PanelEditor::DragTo(int32_t x, int32_t y, bool keepAspect)
                                                                        grabbed_.height / grabbed_.width)));
         }
     }
-    if (area.x == item.area.x && area.y == item.area.y && area.width == item.area.width &&
-        area.height == item.area.height) {
-        return std::nullopt;
-    }
-    item.area = area;
-    return selected_;
+    if (Same(area, item->area)) return std::nullopt;
+    return LinePlace{item->line, area};
 }
 
-std::optional<ItemEdit> PanelEditor::Release() {
+std::optional<ItemEdit> PanelEditor::Release(const PanelView& view) {
     const Drag drag = drag_;
     drag_ = Drag::None;
-    if (drag == Drag::None || !selected_) return std::nullopt;
-    const PixelRect& area = items_[*selected_].area;
-    const bool same = area.x == grabbed_.x && area.y == grabbed_.y && area.width == grabbed_.width &&
-                      area.height == grabbed_.height;
-    if (same) return std::nullopt;
-    return ItemEdit{*selected_, grabbed_, area};
+    const EditItem* item = drag != Drag::None && selected_ ? view.ItemOf(*selected_) : nullptr;
+    if (item == nullptr || Same(item->area, grabbed_)) return std::nullopt;
+    return ItemEdit{item->line, grabbed_, item->area};
 }
 
-std::optional<ItemEdit> PanelEditor::Nudge(int32_t dx, int32_t dy) {
-    if (!selected_ || drag_ != Drag::None || (dx == 0 && dy == 0)) return std::nullopt;
-    EditItem& item = items_[*selected_];
-    const PixelRect before = item.area;
-    item.area.x += dx;
-    item.area.y += dy;
-    return ItemEdit{*selected_, before, item.area};
+std::optional<ItemEdit> PanelEditor::Nudge(const PanelView& view, int32_t dx, int32_t dy) const {
+    const EditItem* item = selected_ && drag_ == Drag::None ? view.ItemOf(*selected_) : nullptr;
+    if (item == nullptr || (dx == 0 && dy == 0)) return std::nullopt;
+    PixelRect after = item->area;
+    after.x += dx;
+    after.y += dy;
+    return ItemEdit{item->line, item->area, after};
 }
 
 std::string PanelEditor::Label(const EditItem& item) {
@@ -111,29 +126,6 @@ std::string PanelEditor::Label(const EditItem& item) {
     const int32_t y = item.area.y - item.window.y;
     return item.name + ", line " + std::to_string(item.line) + ": " + std::to_string(x) + ", " + std::to_string(y) + ", " +
            std::to_string(item.area.width) + " x " + std::to_string(item.area.height);
-}
-
-std::optional<size_t> PanelEditor::WindowUnder(int32_t x, int32_t y) const {
-    for (size_t i = windows_.size(); i-- > 0;) {
-        if (windows_[i].area.Contains(x, y)) return i;
-    }
-    return std::nullopt;
-}
-
-std::optional<WindowPoint> PanelEditor::WindowAt(int32_t x, int32_t y) const {
-    const std::optional<size_t> under = WindowUnder(x, y);
-    if (!under) return std::nullopt;
-    const EditWindow& window = windows_[*under];
-    return WindowPoint{window.index, x - window.area.x, y - window.area.y};
-}
-
-std::string PanelEditor::Readout(int32_t x, int32_t y) const {
-    const std::string panel = "panel " + std::to_string(x) + ", " + std::to_string(y);
-    const std::optional<size_t> under = WindowUnder(x, y);
-    if (!under) return panel;
-    const EditWindow& window = windows_[*under];
-    return window.name + " " + std::to_string(x - window.area.x) + ", " + std::to_string(y - window.area.y) + " (" +
-           panel + ")";
 }
 
 }  // namespace bench

@@ -75,14 +75,15 @@ host::ClickResult PanelSession::Click(int32_t x, int32_t y, uint32_t action) {
     return loop_.Click(flight::ClickTarget{hit->gauge, frame::Point{hit->x, hit->y}, frame::Point{x, y}}, action);
 }
 
-void PanelSession::PlaceGauge(size_t gauge, const PixelRect& area) {
-    gauges_->panel.PlaceGauge(gauge, area);
-    layout_.gauges.at(gauge) = gauges_->panel.gauges()[gauge].placement;
-}
-
-void PanelSession::PlacePlaceholder(size_t placeholder, const PixelRect& area) {
-    gauges_->panel.PlacePlaceholder(placeholder, area);
-    layout_.placeholders.at(placeholder).area = area;
+void PanelSession::PlaceLine(int line, const PixelRect& area) {
+    const Panel& panel = gauges_->panel;
+    for (size_t i = 0; i < panel.gauges().size(); ++i) {
+        const std::optional<PlacementCheck>& check = panel.gauges()[i].placement.check;
+        if (check && check->line == line) return gauges_->panel.PlaceGauge(i, area);
+    }
+    for (size_t i = 0; i < panel.placeholders().size(); ++i) {
+        if (panel.placeholders()[i].line == line) return gauges_->panel.PlacePlaceholder(i, area);
+    }
 }
 
 Status PanelSession::Relayout(PanelLayout layout) {

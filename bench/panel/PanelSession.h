@@ -53,10 +53,10 @@ public:
     // Kills every gauge still running; the sounds each stops are logged.
     Status Kill() { return loop_.Kill(); }
 
-    // Edit mode: a gauge or placeholder placed anew while the gauges fly;
-    // the layout keeps it for a restart.
-    void PlaceGauge(size_t gauge, const PixelRect& area);
-    void PlacePlaceholder(size_t placeholder, const PixelRect& area);
+    // Edit mode: the gauge or placeholder of a panel file's line placed
+    // anew while the gauges fly, as a drag goes. The layout stays as it was
+    // read: the drag's end lays the panel out from the edited text.
+    void PlaceLine(int line, const PixelRect& area);
     const PanelLayout& layout() const { return layout_; }
     // The panel laid out anew (its file read again) while the flight goes
     // on (see Panel::Rearrange): a gauge whose module the layout still

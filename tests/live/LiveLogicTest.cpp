@@ -98,16 +98,16 @@ TEST(WindowScale, OnlyWholeScalesAreSharp) {
 
 TEST(LiveKeys, EveryCommandHasAKeyAndNoKeyHasTwoCommands) {
     std::set<LiveCommand> bound;
-    std::set<SDL_Keycode> keys;
+    std::set<KeyCode> taken;
     for (const KeyBinding& binding : kKeyBindings) {
         bound.insert(binding.command);
-        EXPECT_TRUE(keys.insert(binding.key).second) << binding.keyName << " is bound twice";
+        EXPECT_TRUE(taken.insert(binding.key).second) << binding.keyName << " is bound twice";
     }
     EXPECT_EQ(bound.size(), static_cast<size_t>(LiveCommand::Quit) + 1);
-    EXPECT_EQ(CommandForKey(SDLK_RIGHT), LiveCommand::BankRight);
-    EXPECT_EQ(CommandForKey(SDLK_PAGEDOWN), LiveCommand::Descend);
-    EXPECT_EQ(CommandForKey(SDLK_F12), LiveCommand::Screenshot);
-    EXPECT_FALSE(CommandForKey(SDLK_z));
+    EXPECT_EQ(CommandForKey(keys::kRight), LiveCommand::BankRight);
+    EXPECT_EQ(CommandForKey(keys::kPageDown), LiveCommand::Descend);
+    EXPECT_EQ(CommandForKey(keys::kF12), LiveCommand::Screenshot);
+    EXPECT_FALSE(CommandForKey('z'));
 }
 
 TEST(ManualFlight, StepsStopAtTheLimitsAScenarioAllows) {

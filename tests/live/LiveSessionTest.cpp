@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/live/LiveController.h"
+#include "bench/live/LivePanelFile.h"
 #include "bench/live/LiveSession.h"
 #include "bench/live/StateOverlay.h"
 #include "flight/FrameClock.h"
@@ -27,9 +29,28 @@ std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {
     options.gaugesFolder = GAUGES_DIR;
     options.frameRate = 18;
     options.audio = audio;
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options, nullptr);
     EXPECT_TRUE(started) << started.message();
     return started ? std::move(*started) : nullptr;
+}
+
+// A session on the panel file the options name, with the file read as the
+// window's command reads it.
+struct OnPanelFile {
+    std::optional<LivePanelFile> file;
+    std::unique_ptr<LiveSession> session;
+};
+
+OnPanelFile StartOnPanelFile(const LiveOptions& options) {
+    OnPanelFile live;
+    Result<LivePanelFile> file = LivePanelFile::Open(options.panelPath);
+    EXPECT_TRUE(file) << file.message();
+    if (!file) return live;
+    live.file.emplace(std::move(*file));
+    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options, &live.file->edits().panel());
+    EXPECT_TRUE(started) << started.message();
+    if (started) live.session = std::move(*started);
+    return live;
 }
 
 // The rows of one kind, as "what detail".
@@ -159,9 +180,9 @@ TEST(LiveSessionOnAPanelFile, FliesTheBuiltInApproachWithItsClicksOnTheMovedGaug
     options.panelPath = PACKAGED_PANEL;
     options.frameRate = 18;
     options.audio = LiveAudio::Recorder;
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    LiveSession& session = **started;
+    OnPanelFile started = StartOnPanelFile(options);
+    ASSERT_NE(started.session, nullptr);
+    LiveSession& session = *started.session;
     EXPECT_EQ(session.panelSize().width, 276 + 12 + 458);
     EXPECT_EQ(session.panelSize().height, kTitleHeight + 1225);
 
@@ -212,9 +233,9 @@ TEST(LiveSessionOnAPanelFile, PlacesTheScenarioClicksOnlyWhenItIsPlayed) {
         options.scenarioPath = scenario.string();
         options.frameRate = 18;
         options.audio = LiveAudio::Recorder;
-        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-        ASSERT_TRUE(started) << started.message();
-        LiveSession& session = **started;
+        OnPanelFile started = StartOnPanelFile(options);
+        ASSERT_NE(started.session, nullptr);
+        LiveSession& session = *started.session;
         const Status played = session.Command(LiveCommand::StartScenario);
         if (c.fault != nullptr) {
             ASSERT_FALSE(played);
@@ -293,12 +314,48 @@ TEST(LiveSessionOnAPanelFile, HoveringAPlaceholderNamesItsLine) {
     options.gaugesFolder = GAUGES_DIR;
     options.audio = LiveAudio::None;
     options.panelPath = EXAMPLE_AIRCRAFT_PANEL;
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    const LiveSession::Hover hover = (*started)->HoverAt(100, 120);  // gauge00=Cessna!Airspeed, 40, 60, 120, 120
+    OnPanelFile started = StartOnPanelFile(options);
+    ASSERT_NE(started.session, nullptr);
+    const LiveSession::Hover hover = started.session->HoverAt(100, 120);  // gauge00=Cessna!Airspeed, 40, 60, 120, 120
     EXPECT_EQ(hover.helpText, "Cessna!Airspeed, line 21: not in the gauges folder");
     EXPECT_EQ(hover.cursor, CursorShape::Arrow);
 }
+
+// Edit mode through the controller, as the window drives it: the pointer
+// at panel pixels, its button, and plain keys.
+class LiveEditing {
+public:
+    explicit LiveEditing(const LiveOptions& options) : live_(StartOnPanelFile(options)) {
+        Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
+        EXPECT_TRUE(text) << text.message();
+        if (!text || live_.session == nullptr) return;
+        text_ = std::move(*text);
+        controller_.emplace(*live_.session, std::move(live_.file), *text_);
+    }
+    bool started() const { return controller_.has_value(); }
+    LiveSession& session() { return *live_.session; }
+    LiveController& controller() { return *controller_; }
+
+    void Press(int32_t x, int32_t y) {
+        controller_->MoveTo(frame::Point{x, y}, false);
+        controller_->Press(0);
+    }
+    void DragTo(int32_t x, int32_t y, bool keepAspect) { controller_->MoveTo(frame::Point{x, y}, keepAspect); }
+    // A press and a release where the pointer is: a click.
+    void Click(int32_t x, int32_t y) {
+        Press(x, y);
+        controller_->Release();
+    }
+    void Key(KeyCode code, bool control = false) { controller_->Key(KeyPress{code, control, false, false}); }
+    // What the controller said of the last key, drag or click: empty for
+    // nothing, when it worked.
+    const std::string& said() const { return controller_->message(); }
+
+private:
+    OnPanelFile live_;
+    std::unique_ptr<TextRenderer> text_;
+    std::optional<LiveController> controller_;
+};
 
 // Edit mode on a panel file of both gauges: each edit goes into the file's
 // text, the one history undoes and redoes them, a gauge removed stops and
@@ -314,9 +371,10 @@ TEST(LiveSessionOnAPanelFile, EditsGoIntoTheFileAndTheGaugesLeftOnItFlyOn) {
     options.gaugesFolder = GAUGES_DIR;
     options.audio = LiveAudio::None;
     options.panelPath = panel.string();
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    LiveSession& session = **started;
+    LiveEditing live(options);
+    ASSERT_TRUE(live.started());
+    LiveSession& session = live.session();
+    LiveController& controller = live.controller();
     const auto nav1Tunings = [&] {
         std::vector<std::string> tunings;
         for (const LogRow& row : session.log().rows()) {
@@ -329,45 +387,56 @@ TEST(LiveSessionOnAPanelFile, EditsGoIntoTheFileAndTheGaugesLeftOnItFlyOn) {
         ASSERT_TRUE(session.Step());
     };
     const auto text = [&] {
-        std::string saved = session.SaveEdits() ? "" : "not saved";
+        live.Key('s', true);
+        std::string saved = live.said().empty() ? "" : "not saved";
         std::ifstream file(panel, std::ios::binary);
         return saved + std::string(std::istreambuf_iterator<char>(file), {});
     };
     tuneNav1();
     const host::GaugeId radio = session.gauges().panel().gauges()[0].id;
 
-    ASSERT_TRUE(session.ToggleEditing());
+    live.Key('e');
+    ASSERT_TRUE(controller.editing());
     constexpr int32_t kAdiX = 458 + kWindowGap;
-    session.EditPress(kAdiX + 100, 100);
-    session.EditDragTo(kAdiX + 120, 110, false);
-    ASSERT_TRUE(session.EditRelease());
-    ASSERT_TRUE(session.EditNudge(1, 0));
-    session.EditPress(kAdiX + 21 + 276 - 4, 10 + 258 - 4);  // the handle
-    session.EditDragTo(kAdiX + 21 + 276 + 6, 10 + 258, true);
-    ASSERT_TRUE(session.EditRelease());
-    ASSERT_TRUE(session.EditUndo());
-    ASSERT_TRUE(session.EditRedo());
+    live.Press(kAdiX + 100, 100);
+    live.DragTo(kAdiX + 120, 110, false);
+    controller.Release();
+    ASSERT_EQ(live.said(), "");
+    live.Key(keys::kRight);
+    ASSERT_EQ(live.said(), "");
+    live.Press(kAdiX + 21 + 276 - 4, 10 + 258 - 4);  // the handle
+    live.DragTo(kAdiX + 21 + 276 + 6, 10 + 258, true);
+    controller.Release();
+    ASSERT_EQ(live.said(), "");
+    live.Key('z', true);
+    ASSERT_EQ(live.said(), "");
+    live.Key('y', true);
+    ASSERT_EQ(live.said(), "");
     EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 21, 10, 286, 267\n");
 
-    ASSERT_TRUE(session.EditRemove());
+    live.Key(keys::kDelete);
+    ASSERT_EQ(live.said(), "");
     EXPECT_EQ(session.gauges().panel().gauges().size(), 1u);
-    EXPECT_EQ(session.AddableModules(), (std::vector<std::string>{"Vrex_Blue_ADI", "Vrex_Grey_ADI"}));
-    ASSERT_TRUE(session.EditAdd("Vrex_Grey_ADI", kAdiX + 5, 7));
+    EXPECT_EQ(controller.AddableModules(), (std::vector<std::string>{"Vrex_Blue_ADI", "Vrex_Grey_ADI"}));
+    controller.MoveTo(frame::Point{kAdiX + 5, 7}, false);
+    live.Key('a');
+    live.Key('2');
+    ASSERT_EQ(live.said(), "");
     for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(session.Step());
     EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge01=Vrex_Grey_ADI, 5, 7\n");
     ASSERT_EQ(session.gauges().panel().gauges().size(), 2u);
     EXPECT_TRUE(session.gauges().panel().gauges()[1].running);
 
     // Leaving the panel no gauge is refused: the radio stack stays.
-    session.EditPress(kAdiX + 100, 100);
-    ASSERT_TRUE(session.EditRemove());
-    session.EditPress(100, 100);
-    const Status refused = session.EditRemove();
-    ASSERT_FALSE(refused);
-    EXPECT_NE(refused.message().find("the panel file places no gauge"), std::string::npos)
-        << refused.message();
+    live.Click(kAdiX + 100, 100);
+    live.Key(keys::kDelete);
+    ASSERT_EQ(live.said(), "");
+    live.Click(100, 100);
+    live.Key(keys::kDelete);
+    EXPECT_NE(live.said().find("the panel file places no gauge"), std::string::npos) << live.said();
     EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\n");
-    ASSERT_TRUE(session.EditUndo()) << "the refused edit left the history as it was";
+    live.Key('z', true);
+    ASSERT_EQ(live.said(), "") << "the refused edit left the history as it was";
     EXPECT_EQ(text(), radioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge01=Vrex_Grey_ADI, 5, 7\n");
 
     tuneNav1();
@@ -397,7 +466,7 @@ TEST(LiveSessionOnAPanelFile, EditsGoIntoTheFileAndTheGaugesLeftOnItFlyOn) {
 // or a screenshot written beside them is no change of the panel, and would
 // otherwise read the panel again, dropping the edits' history and any drag
 // under way.
-TEST(LiveSessionOnAPanelFile, OnlyThePanelFileAndItsBitmapsAreWatched) {
+TEST(LivePanelFileWatch, OnlyThePanelFileAndItsBitmapsAreWatched) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(LIVE_TEST_DIR) / "watched";
     fs::remove_all(folder);
@@ -406,27 +475,23 @@ TEST(LiveSessionOnAPanelFile, OnlyThePanelFileAndItsBitmapsAreWatched) {
     fs::copy_file(bitmaps / "panel_main.bmp", folder / "Panel_Main.bmp");
     const fs::path panel = folder / "panel.cfg";
     std::ofstream(panel, std::ios::binary) << "[Window00]\nfile=panel_main.bmp\nsize_mm=1024,384\ngauge00=Vrex_Blue_ADI, 0, 0\n";
-    LiveOptions options;
-    options.gaugesFolder = GAUGES_DIR;
-    options.audio = LiveAudio::None;
-    options.panelPath = panel.string();
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    LiveSession& session = **started;
-    EXPECT_FALSE(session.PanelChangedOnDisk());
+    Result<LivePanelFile> file = LivePanelFile::Open(panel.string());
+    ASSERT_TRUE(file) << file.message();
+    EXPECT_FALSE(file->ChangedOnDisk());
 
     std::ofstream(folder / "events.csv") << "a log beside the panel\n";
     std::ofstream(folder / "panel.cfg.bak") << "a copy\n";
-    EXPECT_FALSE(session.PanelChangedOnDisk()) << "another file of the folder";
+    EXPECT_FALSE(file->ChangedOnDisk()) << "another file of the folder";
 
     fs::copy_file(bitmaps / "panel_radio.bmp", folder / "Panel_Main.bmp", fs::copy_options::overwrite_existing);
-    EXPECT_TRUE(session.PanelChangedOnDisk()) << "the window's bitmap, named in another case";
-    ASSERT_TRUE(session.ReloadPanel());
-    EXPECT_FALSE(session.PanelChangedOnDisk());
+    EXPECT_TRUE(file->ChangedOnDisk()) << "the window's bitmap, named in another case";
+    Result<PanelEdits> again = file->ReadAgain();
+    ASSERT_TRUE(again) << again.message();
+    file->Take(std::move(*again));
+    EXPECT_FALSE(file->ChangedOnDisk());
 
     std::ofstream(panel, std::ios::app) << "; a comment\n";
-    EXPECT_TRUE(session.PanelChangedOnDisk()) << "the panel file";
-    EXPECT_TRUE(session.Finish());
+    EXPECT_TRUE(file->ChangedOnDisk()) << "the panel file";
 }
 
 std::vector<std::string> LogLines(const std::filesystem::path& csv) {
@@ -455,7 +520,7 @@ TEST(LiveAgainstRun, APlayedScenarioLogsWhatTheRunLogs) {
     options.flyScenario = true;
     options.logPath = (folder / "live.csv").string();
     {
-        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options);
+        Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options, nullptr);
         ASSERT_TRUE(started) << started.message();
         LiveSession& live = **started;
         const uint64_t frames = flight::FrameCount(live.flight().scenario().durationSeconds, options.frameRate);

@@ -1,0 +1,373 @@
+#include "bench/live/LiveController.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "bench/output/PngFile.h"
+#include "bench/panel/GaugesFolder.h"
+#include "flight/text/LowerCase.h"
+
+namespace bench {
+
+using namespace flight;
+using namespace frame;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file name for a screenshot that names its moment and overwrites nothing.
+fs::path ScreenshotPath(const fs::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    fs::path path = folder / (std::string("gaugebench-") + stamp + ".png");
+    for (int n = 2; fs::exists(path); ++n) path = folder / (std::string("gaugebench-") + stamp + "-" + std::to_string(n) + ".png");
+    return path;
+}
+
+bool IsArrow(KeyCode code) {
+    return code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
+}
+
+}  // namespace
+
+LiveController::LiveController(LiveSession& session, std::optional<LivePanelFile> file, TextRenderer& text)
+    : session_(session), file_(std::move(file)), text_(text), title_(kWindowTitle) {}
+
+PanelView LiveController::view() const { return PanelView::Of(session_.gauges().panel()); }
+
+bool LiveController::TakeChange() {
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
+}
+
+void LiveController::Key(const KeyPress& key) {
+    if (key.control && key.code == 's') return Save();
+    if (editing_ && EditKey(key)) return;
+    const std::optional<LiveCommand> command = CommandForKey(key.code);
+    // A held key repeats only what steers the aircraft.
+    if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
+}
+
+void LiveController::MoveTo(std::optional<Point> pixel, bool shift) {
+    pointer_ = pixel;
+    LiveSession::Hover hover = pixel ? session_.HoverAt(pixel->x, pixel->y) : LiveSession::Hover{};
+    if (hover.helpText != hover_.helpText) changed_ = true;
+    hover_ = std::move(hover);
+    if (!editing_ || !dragging_ || !pointer_) return;
+    if (const std::optional<LinePlace> place = editor_.DragTo(view(), pointer_->x, pointer_->y, shift)) {
+        session_.Place(place->line, place->area);
+    }
+    changed_ = true;
+}
+
+void LiveController::Press(double now) {
+    if (!pointer_) return;
+    // In edit mode the clicks go to the editor, not to the gauges.
+    if (editing_) {
+        chooser_.reset();
+        editor_.Press(view(), pointer_->x, pointer_->y);
+        dragging_ = true;
+        changed_ = true;
+        return;
+    }
+    session_.Click(pointer_->x, pointer_->y, kMouseLeftClick);
+    repeat_.Press(now);
+}
+
+void LiveController::Release() {
+    repeat_.Release();
+    if (!dragging_) return;
+    dragging_ = false;
+    Tell(TakeItemEdit(editor_.Release(view()), "dragged"));
+    ShowEditing();
+}
+
+void LiveController::Leave() {
+    pointer_.reset();
+    repeat_.Release();
+    if (!hover_.helpText.empty()) changed_ = true;
+    hover_ = LiveSession::Hover{};
+}
+
+void LiveController::Close() { running_ = false; }
+
+void LiveController::Tick(double now) {
+    if (repeat_.Due(now) && pointer_) session_.Click(pointer_->x, pointer_->y, kMouseLeftRepeat);
+    if (now < nextPanelLook_) return;
+    nextPanelLook_ = now + kPanelLookSeconds;
+    WatchPanelFile();
+}
+
+void LiveController::Do(LiveCommand command) {
+    switch (command) {
+        case LiveCommand::Quit: running_ = false; break;
+        case LiveCommand::Overlay:
+            overlay_ = !overlay_;
+            changed_ = true;
+            break;
+        case LiveCommand::Screenshot: SaveScreenshot(); break;
+        case LiveCommand::Reload: Reload(); break;
+        case LiveCommand::Edit: ToggleEditing(); break;
+        default:
+            if (Status done = session_.Command(command); !done) {
+                failure_ = done;
+                running_ = false;
+            }
+            changed_ = true;
+            break;
+    }
+}
+
+// Edit mode's keys: arrows nudge the selected gauge by a unit (ten with
+// Shift), Ctrl+Z and Ctrl+Y undo and redo, A offers the modules to add
+// where the pointer is, Delete removes the selected gauge's line.
+bool LiveController::EditKey(const KeyPress& key) {
+    if (chooser_) {
+        Choose(key);
+    } else if (key.control && key.code == 'z') {
+        Tell(Edited(file_->edits().Undo(), "undone"));
+    } else if (key.control && key.code == 'y') {
+        Tell(Edited(file_->edits().Redo(), "redone"));
+    } else if (!key.control && key.code == 'a') {
+        OfferModules();
+    } else if (key.code == keys::kDelete) {
+        Tell(Remove());
+    } else if (editor_.selected() && IsArrow(key.code)) {
+        const int32_t step = key.shift ? 10 : 1;
+        const int32_t dx = key.code == keys::kLeft ? -step : key.code == keys::kRight ? step : 0;
+        const int32_t dy = key.code == keys::kUp ? -step : key.code == keys::kDown ? step : 0;
+        Tell(TakeItemEdit(editor_.Nudge(view(), dx, dy), "nudged"));
+    } else {
+        return false;
+    }
+    ShowEditing();
+    return true;
+}
+
+void LiveController::ToggleEditing() {
+    if (!file_) {
+        const std::string refused = "edit mode edits a panel file: start with --panel FILE";
+        std::fprintf(stderr, "gaugebench live: %s\n", refused.c_str());
+        title_ = std::string(kWindowTitle) + " - " + refused;
+        return;
+    }
+    editing_ = !editing_;
+    session_.Note("edit", editing_ ? "entered" : "left", "");
+    dragging_ = false;
+    repeat_.Release();
+    ShowEditing();
+}
+
+// A: the short list of the modules the panel does not place yet, shown
+// where the pointer is, which is where the chosen one goes.
+void LiveController::OfferModules() {
+    if (!pointer_ || !view().WindowAt(pointer_->x, pointer_->y)) {
+        return Tell(Error{"point into a window where the gauge goes, then press A"});
+    }
+    std::vector<std::string> modules = AddableModules();
+    if (modules.empty()) return Tell(Error{"every module of the gauges folder is on the panel already"});
+    chooser_ = Chooser{std::move(modules), *pointer_};
+    changed_ = true;
+}
+
+std::vector<std::string> LiveController::ChooserLines() const {
+    if (!chooser_) return {};
+    const std::vector<std::string>& modules = chooser_->modules;
+    std::vector<std::string> lines{"add a gauge at " + view().Readout(chooser_->at.x, chooser_->at.y) + ":"};
+    for (size_t i = 0; i < modules.size() && i < kMostChoices; ++i) {
+        lines.push_back(std::to_string(i + 1) + "  " + modules[i]);
+    }
+    if (modules.size() > kMostChoices) {
+        lines.push_back("(the first " + std::to_string(kMostChoices) + " of " + std::to_string(modules.size()) + ")");
+    }
+    lines.push_back("Esc: none");
+    return lines;
+}
+
+void LiveController::Choose(const KeyPress& key) {
+    const int32_t digit = key.code >= '1' && key.code <= '9' ? key.code - '1' : -1;
+    if (digit >= 0 && static_cast<size_t>(digit) < std::min(chooser_->modules.size(), kMostChoices)) {
+        const Chooser chosen = *chooser_;
+        chooser_.reset();
+        Tell(Add(chosen.modules[static_cast<size_t>(digit)], chosen.at));
+    } else if (key.code == keys::kEscape) {
+        chooser_.reset();
+    }
+    changed_ = true;
+}
+
+std::vector<std::string> LiveController::AddableModules() const {
+    std::vector<std::string> addable;
+    if (!file_) return addable;
+    const auto placed = [&](const std::string& module) {
+        for (const PanelWindow& window : file_->edits().panel().windows) {
+            for (const PanelGaugeLine& line : window.gauges) {
+                if (SameInAnyCase(line.module, module)) return true;
+            }
+        }
+        return false;
+    };
+    const LiveOptions& options = session_.options();
+    for (const std::string& module : ModuleNames(options.gaugesFolder, options.radioSkin)) {
+        // Our own names are known also where the folder lacks their files.
+        if (!placed(module) && FindModule(options.gaugesFolder, options.radioSkin, module)) addable.push_back(module);
+    }
+    return addable;
+}
+
+Status LiveController::Add(const std::string& module, Point at) {
+    const std::optional<WindowPoint> in = view().WindowAt(at.x, at.y);
+    if (!in) return Error{"a gauge is added in the window under the pointer, and the pointer is on no window"};
+    return Edited(file_->edits().Add(in->window, NewGaugeLine{module, "", Point{in->x, in->y}, std::nullopt}), "added");
+}
+
+Status LiveController::Remove() {
+    const std::optional<int> selected = editor_.selected();
+    if (!selected) return Error{"Delete removes the selected gauge's line: select one first"};
+    const std::optional<GaugeLineRef> line = file_->edits().LineAt(*selected);
+    if (!line) return Error{file_->path() + ":" + std::to_string(*selected) + ": no gauge line"};
+    const Status removed = file_->edits().Remove(*line);
+    return Edited(removed ? Result<GaugeLineRef>(*line) : Result<GaugeLineRef>(removed.error()), "removed");
+}
+
+Status LiveController::TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what) {
+    if (!edit) return Ok();
+    PanelEdits& edits = file_->edits();
+    const std::optional<GaugeLineRef> line = edits.LineAt(edit->line);
+    const PanelView shown = view();
+    const EditItem* item = shown.ItemOf(edit->line);
+    if (!line || item == nullptr) {
+        return Edited(Error{file_->path() + ":" + std::to_string(edit->line) + ": no gauge line"}, what);
+    }
+    const Status taken = edit->resized()
+                             ? edits.Resize(*line, Size{edit->after.width, edit->after.height})
+                             : edits.Move(*line, Point{edit->after.x - item->window.x, edit->after.y - item->window.y});
+    return Edited(taken ? Result<GaugeLineRef>(*line) : Result<GaugeLineRef>(taken.error()),
+                  edit->resized() ? "resized" : what);
+}
+
+Status LiveController::Edited(const Result<GaugeLineRef>& line, const char* what) {
+    PanelEdits& edits = file_->edits();
+    if (!line) {
+        // A drag the text refused goes back to where it began.
+        (void)session_.LayOut(edits.panel());
+        return line.error();
+    }
+    editor_.Select(edits.LineOf(*line));
+    if (Status laidOut = session_.LayOut(edits.panel()); !laidOut) {
+        // The panel cannot fly as edited (a module that does not load, none
+        // of our gauges left): it is laid out as before the edit.
+        (void)edits.Discard();
+        (void)session_.LayOut(edits.panel());
+        editor_.Select(edits.LineOf(*line));
+        return laidOut;
+    }
+    std::string detail = "[" + edits.panel().windows.at(line->window).section + "] " + line->key + ", out of the file";
+    const PanelView shown = view();
+    if (const EditItem* item = editor_.selected() ? shown.ItemOf(*editor_.selected()) : nullptr) {
+        detail = PanelEditor::Label(*item);
+    }
+    session_.Note("edit", what, detail);
+    return Ok();
+}
+
+// Reads the panel file again; a file that no longer reads is told in the
+// window, over the last good layout, until one reads.
+void LiveController::Reload() {
+    chooser_.reset();
+    dragging_ = false;
+    const auto reload = [&]() -> Status {
+        if (!file_) return Error{"there is no panel file to read again: start with --panel FILE"};
+        Result<PanelEdits> edits = file_->ReadAgain();
+        if (!edits) return edits.error();
+        editor_.Select(std::nullopt);
+        if (Status laidOut = session_.LayOut(edits->panel()); !laidOut) return laidOut;
+        for (const std::string& note : session_.gauges().layout().notes) {
+            std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+        }
+        file_->Take(std::move(*edits));
+        session_.Note("panel", "read again", file_->path());
+        return Ok();
+    };
+    Tell(reload());
+    ShowEditing();
+}
+
+// Another editor saved the panel file or a window bitmap it names: the
+// panel is read again, unless edits made here are unsaved, which it would
+// drop.
+void LiveController::WatchPanelFile() {
+    if (!file_ || !file_->ChangedOnDisk()) return;
+    if (file_->unsaved()) {
+        const std::string changed = "the panel file changed on disk; R reads it again and drops the edits made here";
+        if (message_ != changed) {
+            message_ = changed;
+            changed_ = true;
+        }
+        return;
+    }
+    Reload();
+}
+
+// Ctrl+S, in edit mode or after it: the edits into the panel file.
+void LiveController::Save() {
+    if (!file_) {
+        Tell(Error{"there is no panel file to save: start with --panel FILE"});
+        return ShowEditing();
+    }
+    const Result<std::string> saved = file_->Save();
+    session_.Note("edit", "save", saved ? *saved : saved.message());
+    Tell(saved ? Status(Ok()) : Status(saved.error()));
+    if (saved) {
+        std::printf("gaugebench live: %s\n", saved->c_str());
+        std::fflush(stdout);
+    }
+    ShowEditing();
+}
+
+void LiveController::Tell(const Status& done) {
+    message_ = done ? "" : done.message();
+    if (!done) std::fprintf(stderr, "gaugebench live: %s\n", done.message().c_str());
+    changed_ = true;
+}
+
+void LiveController::ShowEditing() {
+    changed_ = true;
+    const bool unsaved = unsavedEdits();
+    if (!editing_) {
+        title_ = unsaved ? std::string(kWindowTitle) + " - unsaved edits" : std::string(kWindowTitle);
+        return;
+    }
+    title_ = std::string(kWindowTitle) + " - editing " + file_->path() + (unsaved ? " (unsaved edits)" : "");
+}
+
+// A picture that cannot be saved is told in the window's title, where the
+// user looks, until one is saved; the flight goes on.
+void LiveController::SaveScreenshot() {
+    Canvas canvas(session_.panelSize().width, session_.panelSize().height, kPanelColour);
+    session_.Render(canvas, text_);
+    const fs::path folder = session_.options().screenshotFolder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path path = ScreenshotPath(folder);
+    // Fast: the window stands still while the file is written.
+    const Status written = error ? Status(Error{folder.string() + ": " + error.message()})
+                                 : WritePng(path.string(), canvas, PngCompression::Fast);
+    changed_ = true;
+    if (!written) {
+        std::fprintf(stderr, "gaugebench live: screenshot not saved: %s\n", written.message().c_str());
+        title_ = std::string(kWindowTitle) + " - screenshot not saved: " + written.message();
+        session_.Note("screenshot", path.string(), written.message());
+        return;
+    }
+    std::printf("gaugebench live: screenshot %s\n", path.c_str());
+    std::fflush(stdout);
+    title_ = kWindowTitle;
+    session_.Note("screenshot", path.string(), "");
+}
+
+}  // namespace bench

@@ -1,0 +1,136 @@
+#pragma once
+// What the keys and the pointer do in the live window, as logic without a
+// window: the window reads its library's events into the plain keys and
+// panel pixels below, and shows what this says besides the panel (the
+// title, a message, the module chooser, the pointer's help); tests drive it
+// the same way, without a window.
+//
+// Out of edit mode the keys' commands go to the flight session and the
+// clicks to the gauges. With a panel file, E turns edit mode on: the
+// pointer selects, drags and resizes gauge lines (PanelEditor), the keys
+// nudge, undo, redo, add (A's chooser) and remove them, each edit going
+// into the file's text (LivePanelFile), from which the panel is laid out
+// again while the gauges fly on; Ctrl+S saves, and the file is watched for
+// another editor's save.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/live/LiveKeys.h"
+#include "bench/live/LivePanelFile.h"
+#include "bench/live/LiveSession.h"
+#include "bench/live/MouseAreas.h"
+#include "bench/live/PanelEditor.h"
+#include "bench/render/Canvas.h"
+#include "bench/render/TextRenderer.h"
+
+namespace bench {
+
+constexpr const char* kWindowTitle = "gaugebench live";
+// How often the panel file is looked at for another editor's save.
+constexpr double kPanelLookSeconds = 0.25;
+// How many modules A offers at most, each chosen by its digit.
+constexpr size_t kMostChoices = 9;
+
+class LiveController {
+public:
+    // Over a session started on `file`'s text, or on the standard panel
+    // without one. `text` draws the screenshots.
+    LiveController(LiveSession& session, std::optional<LivePanelFile> file, TextRenderer& text);
+
+    // The input, at `now` seconds of the window's clock. The pointer is at a
+    // panel pixel, or off the panel.
+    void Key(const KeyPress& key);
+    void MoveTo(std::optional<frame::Point> pixel, bool shift);
+    void Press(double now);  // the left button
+    void Release();
+    void Leave();  // the pointer left the window
+    void Close();  // the window's close button
+    // Each turn of the window's loop: a held button's repeats, and the
+    // panel file's watch.
+    void Tick(double now);
+
+    // Whether the window stays; what ended it, when the flight failed.
+    bool running() const { return running_; }
+    const Status& failure() const { return failure_; }
+
+    // What the window shows besides the panel.
+    const std::string& title() const { return title_; }
+    // What an edit, a save or the panel file's watch has to say; empty for
+    // nothing.
+    const std::string& message() const { return message_; }
+    // A's list of modules, as lines to show where A was pressed; empty
+    // while it is closed.
+    std::vector<std::string> ChooserLines() const;
+    const LiveSession::Hover& hover() const { return hover_; }
+    std::optional<frame::Point> pointer() const { return pointer_; }
+    bool overlay() const { return overlay_; }
+    bool editing() const { return editing_; }
+    // The gauge lines as the panel shows them now, and the one selected.
+    PanelView view() const;
+    std::optional<int> selected() const { return editor_.selected(); }
+    // Whether anything shown changed since the last call.
+    bool TakeChange();
+
+    // The modules of the gauges folder that the panel does not place yet,
+    // which A offers; each module is placed once.
+    std::vector<std::string> AddableModules() const;
+    bool unsavedEdits() const { return file_ && file_->unsaved(); }
+    const std::optional<LivePanelFile>& file() const { return file_; }
+
+private:
+    void Do(LiveCommand command);
+    // Edit mode's keys; false for a key it leaves to the flight: the arrows
+    // steer the aircraft while nothing is selected.
+    bool EditKey(const KeyPress& key);
+    void OfferModules();
+    // While the list shows, a digit adds its module and Esc closes it;
+    // every other key waits.
+    void Choose(const KeyPress& key);
+    void ToggleEditing();
+    void Reload();
+    void WatchPanelFile();
+    void Save();
+    void SaveScreenshot();
+    // The title says whether edit mode is on and whether edits are unsaved.
+    void ShowEditing();
+
+    // An edit made in the file's text, which touched `line`: the panel laid
+    // out from the text, the line selected and the edit logged. An edit
+    // refused, by the text or by the layout, changes nothing and is told.
+    Status Edited(const Result<GaugeLineRef>& line, const char* what);
+    // A finished drag or a nudge, as the file's text takes it: a move or a
+    // resize.
+    Status TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what);
+    Status Add(const std::string& module, frame::Point at);
+    Status Remove();
+    // What could not be done, in the window and on the terminal; the next
+    // that works clears it.
+    void Tell(const Status& done);
+
+    LiveSession& session_;
+    std::optional<LivePanelFile> file_;
+    TextRenderer& text_;
+    PanelEditor editor_;
+    bool editing_ = false;
+    std::string message_;
+    // A's list: the modules offered, and the panel pixel the chosen one goes to.
+    struct Chooser {
+        std::vector<std::string> modules;
+        frame::Point at;
+    };
+    std::optional<Chooser> chooser_;
+    bool dragging_ = false;  // edit mode: the left button is down on the panel
+    std::optional<frame::Point> pointer_;
+    LiveSession::Hover hover_;
+    MouseRepeat repeat_;
+    double nextPanelLook_ = 0;
+    std::string title_;
+    bool overlay_ = false;
+    bool running_ = true;
+    Status failure_ = Ok();
+    bool changed_ = true;
+};
+
+}  // namespace bench

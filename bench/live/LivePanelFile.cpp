@@ -1,0 +1,74 @@
+#include "bench/live/LivePanelFile.h"
+
+#include <filesystem>
+
+#include "bench/panel/FileReplace.h"
+#include "bench/panel/GaugesFolder.h"
+#include "flight/text/TextFile.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What changes when another editor saves the panel file or one of the
+// window bitmaps it names: the name, size and time of each, or that it is
+// missing.
+std::string Stamp(const PanelFile& file) {
+    const fs::path folder = fs::path(file.source).parent_path();
+    std::vector<fs::path> paths{file.source};
+    for (const PanelWindow& window : file.windows) {
+        if (window.background.empty()) continue;
+        paths.push_back(FindFileInAnyCase(folder, window.background).value_or(folder / window.background));
+    }
+    std::string stamp;
+    for (const fs::path& path : paths) {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        const auto time = fs::last_write_time(path, error).time_since_epoch().count();
+        stamp += path.filename().string() + ":" + (error ? "missing" : std::to_string(size) + ":" + std::to_string(time)) + "\n";
+    }
+    return stamp;
+}
+
+Result<PanelEdits> Read(const std::string& path) {
+    Result<std::string> text = flight::ReadTextFile(path);
+    if (!text) return text.error();
+    return PanelEdits::Read(std::move(*text), path);
+}
+
+}  // namespace
+
+LivePanelFile::LivePanelFile(std::string path, PanelEdits edits)
+    : path_(std::move(path)), edits_(std::move(edits)), stamp_(Stamp(edits_.panel())) {}
+
+Result<LivePanelFile> LivePanelFile::Open(const std::string& path) {
+    // Absolute: the live session works in the gauges folder.
+    const std::string absolute = fs::absolute(path).string();
+    Result<PanelEdits> edits = Read(absolute);
+    if (!edits) return edits.error();
+    return LivePanelFile(absolute, std::move(*edits));
+}
+
+bool LivePanelFile::ChangedOnDisk() const { return Stamp(edits_.panel()) != stamp_; }
+
+Result<PanelEdits> LivePanelFile::ReadAgain() {
+    stamp_ = Stamp(edits_.panel());
+    return Read(path_);
+}
+
+void LivePanelFile::Take(PanelEdits edits) {
+    edits_ = std::move(edits);
+    stamp_ = Stamp(edits_.panel());
+}
+
+Result<std::string> LivePanelFile::Save() {
+    const SaveOutcome saved = ReplaceTextFile(path_, edits_.asRead(), edits_.text());
+    if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};
+    edits_.Saved();
+    stamp_ = Stamp(edits_.panel());
+    return saved.message;
+}
+
+}  // namespace bench
