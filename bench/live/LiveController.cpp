@@ -1,5 +1,6 @@
 #include "bench/live/LiveController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -45,6 +46,7 @@ bool LiveController::TakeChange() {
 }
 
 void LiveController::Key(const KeyPress& key) {
+    if (question_) return Answer(key);
     if (key.control && key.code == 's') return Save();
     if (editing_ && EditKey(key)) return;
     const std::optional<LiveCommand> command = CommandForKey(key.code);
@@ -65,6 +67,12 @@ void LiveController::MoveTo(std::optional<Point> pixel, bool shift) {
 }
 
 void LiveController::Press(double now) {
+    // A click while the window asks keeps the edits, as any other key does.
+    if (question_) {
+        question_.reset();
+        changed_ = true;
+        return;
+    }
     if (!pointer_) return;
     // In edit mode the clicks go to the editor, not to the gauges.
     if (editing_) {
@@ -93,7 +101,7 @@ void LiveController::Leave() {
     hover_ = LiveSession::Hover{};
 }
 
-void LiveController::Close() { running_ = false; }
+void LiveController::Close() { Quit(); }
 
 void LiveController::Tick(double now) {
     if (repeat_.Due(now) && pointer_) session_.Click(pointer_->x, pointer_->y, kMouseLeftRepeat);
@@ -104,13 +112,20 @@ void LiveController::Tick(double now) {
 
 void LiveController::Do(LiveCommand command) {
     switch (command) {
-        case LiveCommand::Quit: running_ = false; break;
+        case LiveCommand::Quit: Quit(); break;
         case LiveCommand::Overlay:
             overlay_ = !overlay_;
             changed_ = true;
             break;
         case LiveCommand::Screenshot: SaveScreenshot(); break;
-        case LiveCommand::Reload: Reload(); break;
+        case LiveCommand::Reload:
+            if (unsavedEdits()) {
+                question_ = Question::Reload;
+                changed_ = true;
+                break;
+            }
+            Reload();
+            break;
         case LiveCommand::Edit: ToggleEditing(); break;
         default:
             if (Status done = session_.Command(command); !done) {
@@ -124,7 +139,8 @@ void LiveController::Do(LiveCommand command) {
 
 // Edit mode's keys: arrows nudge the selected gauge by a unit (ten with
 // Shift), Ctrl+Z and Ctrl+Y undo and redo, A offers the modules to add
-// where the pointer is, Delete removes the selected gauge's line.
+// where the pointer is, Delete removes the selected gauge's line. Esc
+// selects nothing: it neither leaves edit mode (E does) nor quits (Q does).
 bool LiveController::EditKey(const KeyPress& key) {
     if (chooser_) {
         Choose(key);
@@ -136,6 +152,9 @@ bool LiveController::EditKey(const KeyPress& key) {
         OfferModules();
     } else if (key.code == keys::kDelete) {
         Tell(Remove());
+    } else if (key.code == keys::kEscape) {
+        editor_.Select(std::nullopt);
+        message_ = "Esc keeps edit mode: E leaves it, Q quits";
     } else if (editor_.selected() && IsArrow(key.code)) {
         const int32_t step = key.shift ? 10 : 1;
         const int32_t dx = key.code == keys::kLeft ? -step : key.code == keys::kRight ? step : 0;
@@ -188,6 +207,49 @@ std::vector<std::string> LiveController::ChooserLines() const {
     return lines;
 }
 
+std::vector<std::string> LiveController::QuestionLines() const {
+    if (!question_) return {};
+    const std::string name = fs::path(file_->path()).filename().string();
+    if (*question_ == Question::Reload) {
+        return {"the edits to " + name + " are not saved", "R  read the file again and drop them", "Esc  keep them"};
+    }
+    return {"the edits to " + name + " are not saved", "S  save them and close", "D  drop them and close",
+            "Esc  keep the window open with them"};
+}
+
+void LiveController::Answer(const KeyPress& key) {
+    const Question asked = *question_;
+    question_.reset();
+    changed_ = true;
+    if (key.control) return;
+    if (asked == Question::Reload) {
+        if (key.code == 'r') Reload();
+        return;
+    }
+    if (key.code == 'd') running_ = false;
+    if (key.code == 's') {
+        Save();
+        // A save refused (another editor's save, a read-only file) keeps
+        // the window, which says why.
+        running_ = unsavedEdits();
+    }
+}
+
+void LiveController::Quit() {
+    if (!unsavedEdits()) {
+        running_ = false;
+        return;
+    }
+    chooser_.reset();
+    question_ = Question::Close;
+    changed_ = true;
+}
+
+void LiveController::SayWhatTheCloseDrops() const {
+    if (!unsavedEdits()) return;
+    std::fprintf(stderr, "gaugebench live: closed without saving: the edits to %s are dropped\n", file_->path().c_str());
+}
+
 void LiveController::Choose(const KeyPress& key) {
     const int32_t digit = key.code >= '1' && key.code <= '9' ? key.code - '1' : -1;
     if (digit >= 0 && static_cast<size_t>(digit) < std::min(chooser_->modules.size(), kMostChoices)) {
@@ -216,6 +278,8 @@ std::vector<std::string> LiveController::AddableModules() const {
         // Our own names are known also where the folder lacks their files.
         if (!placed(module) && FindModule(options.gaugesFolder, options.radioSkin, module)) addable.push_back(module);
     }
+    std::sort(addable.begin(), addable.end(),
+              [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
     return addable;
 }
 
@@ -286,9 +350,6 @@ void LiveController::Reload() {
         if (!edits) return edits.error();
         editor_.Select(std::nullopt);
         if (Status laidOut = session_.LayOut(edits->panel()); !laidOut) return laidOut;
-        for (const std::string& note : session_.gauges().layout().notes) {
-            std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
-        }
         file_->Take(std::move(*edits));
         session_.Note("panel", "read again", file_->path());
         return Ok();
@@ -306,6 +367,7 @@ void LiveController::WatchPanelFile() {
         const std::string changed = "the panel file changed on disk; R reads it again and drops the edits made here";
         if (message_ != changed) {
             message_ = changed;
+            std::fprintf(stderr, "gaugebench live: %s\n", changed.c_str());
             changed_ = true;
         }
         return;
@@ -346,7 +408,7 @@ void LiveController::ShowEditing() {
 }
 
 // A picture that cannot be saved is told in the window's title, where the
-// user looks, until one is saved; the flight goes on.
+// user looks, after what is edited, until one is saved; the flight goes on.
 void LiveController::SaveScreenshot() {
     Canvas canvas(session_.panelSize().width, session_.panelSize().height, kPanelColour);
     session_.Render(canvas, text_);
@@ -360,13 +422,14 @@ void LiveController::SaveScreenshot() {
     changed_ = true;
     if (!written) {
         std::fprintf(stderr, "gaugebench live: screenshot not saved: %s\n", written.message().c_str());
-        title_ = std::string(kWindowTitle) + " - screenshot not saved: " + written.message();
+        ShowEditing();
+        title_ += " - screenshot not saved: " + written.message();
         session_.Note("screenshot", path.string(), written.message());
         return;
     }
     std::printf("gaugebench live: screenshot %s\n", path.c_str());
     std::fflush(stdout);
-    title_ = kWindowTitle;
+    ShowEditing();
     session_.Note("screenshot", path.string(), "");
 }
 

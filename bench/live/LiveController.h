@@ -54,6 +54,9 @@ public:
     // Whether the window stays; what ended it, when the flight failed.
     bool running() const { return running_; }
     const Status& failure() const { return failure_; }
+    // Said on the terminal as the window closes: the unsaved edits that the
+    // close drops, if any.
+    void SayWhatTheCloseDrops() const;
 
     // What the window shows besides the panel.
     const std::string& title() const { return title_; }
@@ -63,6 +66,9 @@ public:
     // A's list of modules, as lines to show where A was pressed; empty
     // while it is closed.
     std::vector<std::string> ChooserLines() const;
+    // The question the window asks before it drops unsaved edits, as lines;
+    // empty while none is asked.
+    std::vector<std::string> QuestionLines() const;
     const LiveSession::Hover& hover() const { return hover_; }
     std::optional<frame::Point> pointer() const { return pointer_; }
     bool overlay() const { return overlay_; }
@@ -81,6 +87,11 @@ public:
 
 private:
     void Do(LiveCommand command);
+    // Esc, Q and the close button: the window closes, or asks first when
+    // edits are unsaved.
+    void Quit();
+    // The answer to the question asked: any key.
+    void Answer(const KeyPress& key);
     // Edit mode's keys; false for a key it leaves to the flight: the arrows
     // steer the aircraft while nothing is selected.
     bool EditKey(const KeyPress& key);
@@ -121,6 +132,10 @@ private:
         frame::Point at;
     };
     std::optional<Chooser> chooser_;
+    // Asked before unsaved edits go: S saves and closes, D drops them and
+    // closes; R reads the file again. Any other key keeps them.
+    enum class Question { Close, Reload };
+    std::optional<Question> question_;
     bool dragging_ = false;  // edit mode: the left button is down on the panel
     std::optional<frame::Point> pointer_;
     LiveSession::Hover hover_;

@@ -185,6 +185,12 @@ private:
         }
         Keep(chooser_, controller_.ChooserLines());
         if (!chooser_.lines.empty()) boxes.push_back(LiveWindow::Box{&chooser_.canvas, chooser_.at.x, chooser_.at.y});
+        // The question stands in the middle of the window, over all else but the help.
+        Keep(question_, controller_.QuestionLines());
+        if (!question_.lines.empty()) {
+            boxes.push_back(LiveWindow::Box{&question_.canvas, (window_.size().width - question_.canvas.width()) / 2,
+                                            (window_.size().height - question_.canvas.height()) / 2});
+        }
         Canvas overlay;
         if (controller_.overlay()) {
             overlay = TextBox(text_, StateOverlayLines(session_.flight(), session_.variables()), kOverlayLineHeight);
@@ -206,6 +212,7 @@ private:
     std::string title_ = kWindowTitle;
     ShownBox message_;
     ShownBox chooser_;
+    ShownBox question_;
     ShownBox help_;
     Point windowMouse_{0, 0};
     bool dirty_ = true;
@@ -258,6 +265,7 @@ int RunLive(const std::vector<std::string>& arguments, const std::string& defaul
     LiveController controller(**session, std::move(file), **font);
     LiveLoop loop(**session, controller, **window, **font);
     const Status ran = loop.Run();
+    controller.SayWhatTheCloseDrops();
     const Status finished = (*session)->Finish();
     if (!ran) return Fail(ran.message());
     if (!finished) return Fail(finished.message());

@@ -64,8 +64,11 @@ void LivePanelFile::Take(PanelEdits edits) {
 }
 
 Result<std::string> LivePanelFile::Save() {
-    const SaveOutcome saved = ReplaceTextFile(path_, edits_.asRead(), edits_.text());
+    if (!edits_.unsaved()) return "nothing to save: " + path_ + " holds every edit";
+    const SaveOutcome saved =
+        ReplaceTextFile(path_, edits_.asRead(), edits_.text(), backedUp_ ? Backup::Keep : Backup::Write);
     if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};
+    backedUp_ = true;
     edits_.Saved();
     stamp_ = Stamp(edits_.panel());
     return saved.message;

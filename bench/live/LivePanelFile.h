@@ -36,9 +36,12 @@ public:
     // and their history go.
     void Take(PanelEdits edits);
     // Saves the edits into the file: only the edited numbers change. The
-    // message says what was done, or why nothing was: the file changed on
-    // disk since it was read, or it cannot be written. Our own save is no
-    // other editor's: it is no change on disk.
+    // first save of the session keeps the file as it was beside it, as
+    // `<file name>.bak`, and later saves leave that alone; a save with no
+    // edit to save writes nothing. The message says what was done, or why
+    // nothing was: the file changed on disk since it was read, or it cannot
+    // be written. Our own save is no other editor's: it is no change on
+    // disk.
     Result<std::string> Save();
 
 private:
@@ -47,6 +50,7 @@ private:
     std::string path_;
     PanelEdits edits_;
     std::string stamp_;  // the file and its window bitmaps as last read or saved: names, sizes, times
+    bool backedUp_ = false;  // this session saved once, and the backup holds the file as it was before
 };
 
 }  // namespace bench

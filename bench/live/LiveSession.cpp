@@ -88,7 +88,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
                                      ? LayOutPanelFile(*panelFile, gaugesFolder.string(), options.radioSkin)
                                      : LayOutPanel("", gaugesFolder.string(), options.radioSkin, options.adiSkin);
     if (!layout) return layout.error();
-    for (const std::string& note : layout->notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+    const std::vector<std::string> notes = layout->notes;
     if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
         std::fprintf(stderr, "gaugebench live: note: %s\n", skin.c_str());
     }
@@ -96,6 +96,7 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
+    live.PrintNotes(notes);
     const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
     live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
@@ -121,7 +122,16 @@ host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { re
 Status LiveSession::LayOut(const PanelFile& file) {
     Result<PanelLayout> layout = LayOutPanelFile(file, options_.gaugesFolder, options_.radioSkin);
     if (!layout) return layout.error();
-    return gauges_->Relayout(std::move(*layout));
+    const std::vector<std::string> notes = layout->notes;
+    const Status laidOut = gauges_->Relayout(std::move(*layout));
+    PrintNotes(notes);
+    return laidOut;
+}
+
+void LiveSession::PrintNotes(const std::vector<std::string>& notes) {
+    if (notes == notes_) return;
+    for (const std::string& note : notes) std::fprintf(stderr, "gaugebench live: note: %s\n", note.c_str());
+    notes_ = notes;
 }
 
 Status LiveSession::Command(LiveCommand command) {
@@ -166,8 +176,9 @@ LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
         // A gauge the bench lacks: its line's name and number.
         const std::optional<Placeholder> placeholder = gauges_->panel().PlaceholderAt(x, y);
         if (!placeholder) return Hover{};
+        const std::string slip = placeholder->meant.empty() ? "" : "; did you mean " + placeholder->meant + "?";
         return Hover{CursorShape::Arrow, placeholder->name + ", line " + std::to_string(placeholder->line) +
-                                             ": not in the gauges folder"};
+                                             ": not in the gauges folder" + slip};
     }
     const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
     const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);

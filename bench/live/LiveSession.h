@@ -38,7 +38,8 @@ public:
     // A click at a panel pixel with a host mouse action, as the host sends it.
     host::ClickResult Click(int32_t x, int32_t y, uint32_t action);
     // The panel laid out from a panel file's text while the gauges fly on
-    // (see PanelSession::Relayout); the layout's notes are printed. A text
+    // (see PanelSession::Relayout); the layout's notes are printed when
+    // they differ from the last printed, at the start or since. A text
     // that cannot be laid out gives its error, and the panel stays as it
     // was; a gauge that faulted at its start gives its fault, the panel laid
     // out all the same.
@@ -53,7 +54,8 @@ public:
     Status Command(LiveCommand command);
 
     // The area under a panel pixel, with what the window shows for it; over
-    // a placeholder, its line's name and number.
+    // a placeholder, its line's name and number, and the module the name is
+    // a slip of, if any.
     struct Hover {
         CursorShape cursor = CursorShape::Arrow;
         std::string helpText;
@@ -89,6 +91,8 @@ private:
     // gauges, before the platform's hook into the log goes.
     std::optional<PanelSession> gauges_;
     std::string soundOutput_;
+    std::vector<std::string> notes_;  // the layout's notes as last printed
+    void PrintNotes(const std::vector<std::string>& notes);
 };
 
 }  // namespace bench

@@ -74,7 +74,7 @@ int WriteAll(int fd, const std::string& bytes) {
 }
 
 SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, const std::string& text,
-                            const WriteBytes& write) {
+                            Backup backup, const WriteBytes& write) {
     std::error_code error;
     const fs::path file = fs::canonical(path, error);
     struct stat status {};
@@ -99,13 +99,16 @@ SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, 
         return NotWritten(path, "its folder " + file.parent_path().string() + " is read-only");
     }
     const Keep keep{static_cast<mode_t>(status.st_mode & 07777), status.st_uid, status.st_gid};
-    fs::path backup = file;
-    backup += ".bak";
-    if (Status saved = WriteBeside(backup, asRead, keep, write); !saved) return NotWritten(path, saved.message());
+    fs::path backupPath = file;
+    backupPath += ".bak";
+    if (backup == Backup::Write) {
+        if (Status saved = WriteBeside(backupPath, asRead, keep, write); !saved) return NotWritten(path, saved.message());
+    }
     if (Status saved = WriteBeside(file, text, keep, write); !saved) return NotWritten(path, saved.message());
     SyncFolder(file.parent_path());
-    return SaveOutcome{SaveOutcome::Kind::Saved,
-                       "saved " + path + " (the version before it is " + backup.filename().string() + ")"};
+    const std::string kept = backup == Backup::Write ? "the version before it is " + backupPath.filename().string()
+                                                     : backupPath.filename().string() + " is left as it was";
+    return SaveOutcome{SaveOutcome::Kind::Saved, "saved " + path + " (" + kept + ")"};
 }
 
 }  // namespace bench

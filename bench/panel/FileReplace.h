@@ -3,7 +3,8 @@
 // failure leaves it cut off or lost: the new text is written beside it under
 // a temporary name, flushed to the disk and renamed over it, with the file's
 // permissions (and, when the bench runs as root, its owner). The version it
-// replaces stays beside it as `<file name>.bak`, written the same way first.
+// replaces can stay beside it as `<file name>.bak`, written the same way
+// first; an editor that saves again keeps the backup of its first save.
 // A file that another editor changed since it was read is not replaced; nor
 // is a read-only one, or one in a read-only folder (even for root, who
 // could). When the file cannot be written, the file as it was stays and the
@@ -30,9 +31,13 @@ struct SaveOutcome {
 using WriteBytes = std::function<int(int fd, const std::string& bytes)>;
 int WriteAll(int fd, const std::string& bytes);
 
+// Whether a save writes the version it replaces as the backup, or leaves
+// the backup as it is.
+enum class Backup { Write, Keep };
+
 // Replaces the file at `path`, whose bytes were `asRead` when it was read,
 // by `text`; through a symbolic link, the file it names.
 SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, const std::string& text,
-                            const WriteBytes& write = WriteAll);
+                            Backup backup = Backup::Write, const WriteBytes& write = WriteAll);
 
 }  // namespace bench

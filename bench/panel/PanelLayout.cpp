@@ -113,9 +113,8 @@ void Arrange(const std::vector<const PanelWindow*>& windows, std::vector<WindowF
 }
 
 // "; did you mean qv737_Radio?" after a module the folder lacks that is a
-// slip of one of `known`; empty for any other.
-std::string Suggestion(const std::string& module, const std::vector<std::string>& known) {
-    const std::optional<std::string> meant = NearestName(module, known);
+// slip of `meant`; empty for none.
+std::string Suggestion(const std::optional<std::string>& meant) {
     return meant ? "; did you mean " + *meant + "?" : std::string();
 }
 
@@ -200,7 +199,12 @@ Result<PanelLayout> LayOutPanelFile(const PanelFile& file, const std::string& ga
         const std::vector<std::string> known = ModuleNames(gaugesFolder, radioSkin);
         std::string list;
         for (const Missing& m : missing) {
-            list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + Suggestion(m.module, known) + ")";
+            const std::optional<std::string> meant = NearestName(m.module, known);
+            list += (list.empty() ? "" : ", ") + m.module + " (" + LinesText(m.lines) + Suggestion(meant) + ")";
+            for (Placeholder& placeholder : layout.placeholders) {
+                const bool placed = std::find(m.lines.begin(), m.lines.end(), placeholder.line) != m.lines.end();
+                if (placed && meant) placeholder.meant = *meant;
+            }
         }
         const size_t count = layout.placeholders.size();
         if (layout.gauges.empty()) {

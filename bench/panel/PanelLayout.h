@@ -89,6 +89,7 @@ struct Placeholder {
     int line;
     PixelRect area;      // on the panel
     size_t face;         // its window in PanelLayout::faces, which clips it
+    std::string meant = {};  // the module of the folder its module's name is a slip of; empty for none
 };
 constexpr int32_t kMarkerSide = 16;
 

@@ -81,6 +81,13 @@ TEST(ReplaceTextFile, ReplacesTheFileKeepingItsPermissionsAndItsPreviousVersion)
     EXPECT_TRUE(fs::is_symlink(folder / "link.cfg"));
     EXPECT_EQ(ReadWhole(path), "newer\r\n");
     EXPECT_EQ(ReadWhole(folder / "panel.cfg.bak"), "new\r\n");
+
+    // A later save of the same session keeps the backup of its first.
+    const SaveOutcome again = ReplaceTextFile(path.string(), "newer\r\n", "newest\r\n", Backup::Keep);
+    EXPECT_EQ(again.kind, SaveOutcome::Kind::Saved) << again.message;
+    EXPECT_EQ(again.message, "saved " + path.string() + " (panel.cfg.bak is left as it was)");
+    EXPECT_EQ(ReadWhole(path), "newest\r\n");
+    EXPECT_EQ(ReadWhole(folder / "panel.cfg.bak"), "new\r\n");
 }
 
 TEST(ReplaceTextFile, LeavesTheFileAsItWasWhenItCannotReplaceIt) {
@@ -116,7 +123,7 @@ TEST(ReplaceTextFile, LeavesTheFileAsItWasWhenItCannotReplaceIt) {
         WriteFile(folder / "panel.cfg.bak", "older\n");
         if (c.onDisk) WriteFile(path, *c.onDisk, c.permissions);
 
-        const SaveOutcome outcome = ReplaceTextFile(path.string(), "ours\n", "edited\n", c.write);
+        const SaveOutcome outcome = ReplaceTextFile(path.string(), "ours\n", "edited\n", Backup::Write, c.write);
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.message, path.string() + c.why);
         if (c.onDisk) {

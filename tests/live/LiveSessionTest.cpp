@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bench/live/LiveController.h"
 #include "bench/live/LivePanelFile.h"
 #include "bench/live/LiveSession.h"
 #include "bench/live/StateOverlay.h"
 #include "flight/FrameClock.h"
 #include "frame/MouseArea.h"
 #include "platform/posix/PlatformControl.h"
+#include "tests/live/LiveEditing.h"
 
 using namespace bench;
 using namespace frame;
@@ -34,34 +34,6 @@ std::unique_ptr<LiveSession> StartSession(LiveAudio audio) {
     return started ? std::move(*started) : nullptr;
 }
 
-// A session on the panel file the options name, with the file read as the
-// window's command reads it.
-struct OnPanelFile {
-    std::optional<LivePanelFile> file;
-    std::unique_ptr<LiveSession> session;
-};
-
-OnPanelFile StartOnPanelFile(const LiveOptions& options) {
-    OnPanelFile live;
-    Result<LivePanelFile> file = LivePanelFile::Open(options.panelPath);
-    EXPECT_TRUE(file) << file.message();
-    if (!file) return live;
-    live.file.emplace(std::move(*file));
-    Result<std::unique_ptr<LiveSession>> started = LiveSession::Start(options, &live.file->edits().panel());
-    EXPECT_TRUE(started) << started.message();
-    if (started) live.session = std::move(*started);
-    return live;
-}
-
-// The rows of one kind, as "what detail".
-std::vector<std::string> Rows(const LiveSession& session, const std::string& kind) {
-    std::vector<std::string> rows;
-    for (const LogRow& row : session.log().rows()) {
-        if (row.kind == kind) rows.push_back(row.what + " " + row.detail);
-    }
-    return rows;
-}
-
 class LiveSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,7 +45,7 @@ protected:
         for (int i = 0; i < frames; ++i) ASSERT_TRUE(session->Step());
     }
 
-    std::vector<std::string> Rows(const std::string& kind) const { return ::Rows(*session, kind); }
+    std::vector<std::string> Rows(const std::string& kind) const { return bench::Rows(*session, kind); }
 
     bool Logged(const std::string& kind, const std::string& text) const {
         const std::vector<std::string> rows = Rows(kind);
@@ -321,41 +293,93 @@ TEST(LiveSessionOnAPanelFile, HoveringAPlaceholderNamesItsLine) {
     EXPECT_EQ(hover.cursor, CursorShape::Arrow);
 }
 
-// Edit mode through the controller, as the window drives it: the pointer
-// at panel pixels, its button, and plain keys.
-class LiveEditing {
-public:
-    explicit LiveEditing(const LiveOptions& options) : live_(StartOnPanelFile(options)) {
-        Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
-        EXPECT_TRUE(text) << text.message();
-        if (!text || live_.session == nullptr) return;
-        text_ = std::move(*text);
-        controller_.emplace(*live_.session, std::move(live_.file), *text_);
-    }
-    bool started() const { return controller_.has_value(); }
-    LiveSession& session() { return *live_.session; }
-    LiveController& controller() { return *controller_; }
+// Over a placeholder whose module is a slip of one the folder has, the
+// pointer's help offers the name, as the terminal's note does.
+TEST(LiveSessionOnAPanelFile, HoveringAMisspelledModuleOffersTheName) {
+    const std::filesystem::path folder = std::filesystem::path(LIVE_TEST_DIR) / "slip";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path panel = folder / "panel.cfg";
+    std::ofstream(panel, std::ios::binary) << "[Window00]\nsize_mm=458,1225\ngauge00=qv737_Radi, 0, 0, 100, 100\n"
+                                              "[Window01]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = panel.string();
+    OnPanelFile started = StartOnPanelFile(options);
+    ASSERT_NE(started.session, nullptr);
+    EXPECT_EQ(started.session->HoverAt(50, 50).helpText,
+              "qv737_Radi, line 3: not in the gauges folder; did you mean qv737_Radio?");
+}
 
-    void Press(int32_t x, int32_t y) {
-        controller_->MoveTo(frame::Point{x, y}, false);
-        controller_->Press(0);
-    }
-    void DragTo(int32_t x, int32_t y, bool keepAspect) { controller_->MoveTo(frame::Point{x, y}, keepAspect); }
-    // A press and a release where the pointer is: a click.
-    void Click(int32_t x, int32_t y) {
-        Press(x, y);
-        controller_->Release();
-    }
-    void Key(KeyCode code, bool control = false) { controller_->Key(KeyPress{code, control, false, false}); }
-    // What the controller said of the last key, drag or click: empty for
-    // nothing, when it worked.
-    const std::string& said() const { return controller_->message(); }
+// The layout's notes are printed when the panel is first laid out, and
+// again only when a layout's notes differ from the last printed.
+TEST(LiveSessionOnAPanelFile, ALayoutPrintsItsNotesOnlyWhenTheyChange) {
+    const std::filesystem::path folder = std::filesystem::path(LIVE_TEST_DIR) / "notes";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path panel = folder / "panel.cfg";
+    const std::string adi = "[Window01]\nsize_mm=276,258\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+    std::ofstream(panel, std::ios::binary) << adi + "gauge01=Cessna!Airspeed, 10, 10\n";
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = panel.string();
+    testing::internal::CaptureStderr();
+    OnPanelFile started = StartOnPanelFile(options);
+    const std::string atStart = testing::internal::GetCapturedStderr();
+    ASSERT_NE(started.session, nullptr);
+    EXPECT_NE(atStart.find("note: " + panel.string() + ": 1 gauge of modules not in the gauges folder"), std::string::npos)
+        << atStart;
+    const auto printedByLayOut = [&](const std::string& text) {
+        std::ofstream(panel, std::ios::binary) << text;
+        Result<LivePanelFile> file = LivePanelFile::Open(panel.string());
+        EXPECT_TRUE(file) << file.message();
+        testing::internal::CaptureStderr();
+        if (file) {
+            EXPECT_TRUE(started.session->LayOut(file->edits().panel()));
+        }
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(printedByLayOut(adi + "gauge01=Cessna!Airspeed, 20, 10\n"), "") << "the same notes again";
+    const std::string changed = printedByLayOut(adi + "gauge01=Piper!Clock, 20, 10\n");
+    EXPECT_NE(changed.find("Piper (line 4)"), std::string::npos) << changed;
+    EXPECT_EQ(printedByLayOut(adi + "gauge01=Piper!Clock, 30, 10\n"), "");
+}
 
-private:
-    OnPanelFile live_;
-    std::unique_ptr<TextRenderer> text_;
-    std::optional<LiveController> controller_;
-};
+// A reload that swaps the two gauges' lines while the scenario plays: the
+// clicks aimed at the radio stack never reach the ADI, which now stands
+// where the radio stack stood among the gauges.
+TEST(LiveSessionOnAPanelFile, AReloadThatSwapsTheGaugesSendsNoClickToTheWrongGauge) {
+    const std::filesystem::path folder = std::filesystem::path(LIVE_TEST_DIR) / "swap";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path panel = folder / "panel.cfg";
+    const std::string radio = "size_mm=458,1225\ngauge00=qv737_Radio, 0, 0\n";
+    const std::string adi = "size_mm=276,258\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+    std::ofstream(panel, std::ios::binary) << "[Window00]\n" + radio + "[Window01]\n" + adi;
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.frameRate = 18;
+    options.panelPath = panel.string();
+    OnPanelFile started = StartOnPanelFile(options);
+    ASSERT_NE(started.session, nullptr);
+    LiveSession& session = *started.session;
+    ASSERT_TRUE(session.Command(LiveCommand::StartScenario));
+    for (int frame = 0; frame < 18 * 3; ++frame) ASSERT_TRUE(session.Step());
+    const size_t swappedAt = session.log().rows().size();
+    std::ofstream(panel, std::ios::binary) << "[Window00]\n" + adi + "[Window01]\n" + radio;
+    Result<LivePanelFile> swapped = LivePanelFile::Open(panel.string());
+    ASSERT_TRUE(swapped) << swapped.message();
+    ASSERT_TRUE(session.LayOut(swapped->edits().panel()));
+    ASSERT_EQ(session.gauges().panel().gauges()[0].placement.label, "adi");
+    for (int frame = 0; frame < 18 * 6; ++frame) ASSERT_TRUE(session.Step());
+    for (size_t i = swappedAt; i < session.log().rows().size(); ++i) {
+        const LogRow& row = session.log().rows()[i];
+        if (row.kind == "click") {
+            EXPECT_EQ(row.gauge, "radio") << "the transfer switch's click reached " << row.gauge;
+        }
+    }
+    EXPECT_TRUE(session.Finish());
+}
 
 // Edit mode on a panel file of both gauges: each edit goes into the file's
 // text, the one history undoes and redoes them, a gauge removed stops and

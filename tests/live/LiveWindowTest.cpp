@@ -85,10 +85,12 @@ protected:
 
     Canvas Grab(const PixelRect& rect) { return x->Grab(rect.x, rect.y, rect.width, rect.height); }
 
-    // Quits with the Esc key; the log is written on the way out.
-    std::string QuitAndReadLog() {
+    // Quits with the Q key, answering the question with `answer` when
+    // edits are unsaved; the log is written on the way out.
+    std::string QuitAndReadLog(const char* answer = nullptr) {
         x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
-        x->PressKey("Escape");
+        x->PressKey("q");
+        if (answer != nullptr) x->PressKey(answer);
         const std::optional<int> status = program->Wait(20);
         EXPECT_EQ(status, 0) << Output();
         return ReadAll(folder / "events.csv");
@@ -375,10 +377,38 @@ TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndRefusesAFileChangedOnDis
     ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
     const std::string theirs = std::string("; saved elsewhere\n") + expected;
     std::ofstream(panel) << theirs;
+    // The watch sees the other editor's save and keeps the edits made here.
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("the panel file changed on disk") != std::string::npos; })) << Output();
+    EXPECT_NE(x->Title().find("unsaved edits"), std::string::npos) << "the edits were dropped: " << x->Title();
     x->PressKeyWith("Control_L", "s");
-    ASSERT_TRUE(WaitUntil([&] { return Output().find("changed") != std::string::npos; })) << Output();
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("changed on disk since it was read") != std::string::npos; })) << Output();
     EXPECT_EQ(ReadAll(panel), theirs) << "the other editor's file was overwritten";
-    QuitAndReadLog();
+    QuitAndReadLog("d");
+    EXPECT_NE(Output().find("closed without saving: the edits to " + panel.string() + " are dropped"), std::string::npos)
+        << Output();
+}
+
+// Unsaved edits go only when the designer says so: Q asks in the window,
+// Esc keeps the window and the edits, and D drops them as the window
+// closes, which the terminal says; the file stays as it was.
+TEST_F(LiveWindowTest, QuittingWithUnsavedEditsAsksAndDDropsThem) {
+    const fs::path panel = folder / "panel.cfg";
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
+    x->Drag(470 + 100, 100, 470 + 120, 110);
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    const PixelRect middle{746 / 2 - 100, (kTitleHeight + 1225) / 2 - 30, 200, 60};
+    const Canvas unasked = Grab(middle);
+    x->PressKey("q");
+    ASSERT_TRUE(WaitUntil([&] { return Grab(middle).pixels() != unasked.pixels(); })) << "no question in the window";
+    x->PressKey("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return Grab(middle).pixels() == unasked.pixels(); })) << "the question stays";
+    EXPECT_FALSE(program->Wait(0)) << "Esc closed the window";
+    EXPECT_NE(x->Title().find("editing"), std::string::npos) << "Esc left edit mode: " << x->Title();
+    QuitAndReadLog("d");
+    EXPECT_NE(Output().find("closed without saving: the edits to " + panel.string() + " are dropped"), std::string::npos)
+        << Output();
+    EXPECT_EQ(ReadAll(panel), kStandardPanelFile);
 }
 
 TEST(LiveWithoutDisplay, SaysSoInsteadOfDrawingAWindowNobodySees) {

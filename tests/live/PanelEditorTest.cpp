@@ -73,6 +73,34 @@ TEST(PanelEditor, TheCornerHandleResizesAndShiftKeepsTheAspect) {
     EXPECT_TRUE(Same(resized->after, PixelRect{110, 10, 120, 120}));
 }
 
+// Every pixel of the handle, its last column and row included, begins a
+// resize; and no resize goes below one unit, however far the pointer goes.
+TEST(PanelEditor, EveryPixelOfTheHandleResizesAndASizeStaysAtLeastOneUnit) {
+    const PixelRect placeholder{110, 10, 80, 80};  // its handle: 182 to 189 across, 82 to 89 down
+    const struct {
+        int32_t x;
+        int32_t y;
+    } corners[] = {{182, 82}, {189, 82}, {182, 89}, {189, 89}};
+    for (const auto& corner : corners) {
+        SCOPED_TRACE(std::to_string(corner.x) + "," + std::to_string(corner.y));
+        PanelView view = View();
+        PanelEditor editor;
+        editor.Select(7);
+        editor.Press(view, corner.x, corner.y);
+        DragTo(editor, view, corner.x + 5, corner.y + 3, false);
+        EXPECT_TRUE(Same(view.items[0].area, PixelRect{110, 10, 85, 83})) << "moved instead of resized";
+    }
+    for (const bool keepAspect : {false, true}) {
+        PanelView view = View();
+        PanelEditor editor;
+        editor.Select(7);
+        editor.Press(view, 185, 85);
+        DragTo(editor, view, 185 - 500, 85 - 300, keepAspect);
+        EXPECT_TRUE(Same(view.items[0].area, PixelRect{placeholder.x, placeholder.y, 1, 1}))
+            << view.items[0].area.width << " x " << view.items[0].area.height;
+    }
+}
+
 TEST(PanelEditor, ANudgeIsOneEditAndWaitsForADragToEnd) {
     const PanelView view = View();
     PanelEditor editor;

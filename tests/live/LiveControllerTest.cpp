@@ -1,0 +1,311 @@
+// The live controller on the built gauges, driven by plain keys and
+// pointer events as the window drives it: unsaved edits are never dropped
+// without asking, the panel file's watch leaves them alone and is not fooled
+// by our own save or by files beside the panel, the title keeps the edit
+// state, the A list offers what the panel lacks in the names' order, and a
+// dragged placeholder follows the pointer. And the panel file alone: what
+// a save writes, and what its watch sees.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bench/panel/PanelLayout.h"
+#include "tests/live/LiveEditing.h"
+
+using namespace bench;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Both gauges, the ADI's window to the right of the radio stack's; no
+// title strips, so the ADI's window starts at the panel's top.
+const std::string kRadioWindow = "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n";
+const std::string kAdiWindow = "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
+constexpr int32_t kAdiX = 458 + kWindowGap;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+fs::path EmptyFolder(const std::string& name) {
+    const fs::path folder = fs::path(LIVE_TEST_DIR) / "controller" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+LiveOptions OptionsFor(const fs::path& panel) {
+    LiveOptions options;
+    options.gaugesFolder = GAUGES_DIR;
+    options.audio = LiveAudio::None;
+    options.panelPath = panel.string();
+    options.screenshotFolder = (panel.parent_path() / "shots").string();
+    return options;
+}
+
+// After one edit (the ADI nudged a unit right), in edit mode or out of it,
+// the keys below, or the window's close button and then the keys: whether
+// the window stays, asks, and what becomes of the edit.
+struct QuestionRow {
+    const char* what;
+    bool edited;
+    bool editing;  // edit mode stays on after the edit
+    bool close;    // the window's close button, before the keys
+    std::vector<KeyCode> keys;
+    bool running;
+    bool asking;
+    bool unsaved;
+    bool saved;  // the file holds the edit
+};
+
+class LiveQuestionTest : public ::testing::TestWithParam<QuestionRow> {};
+
+TEST_P(LiveQuestionTest, UnsavedEditsAreDroppedOnlyWhenTheDesignerSaysSo) {
+    const QuestionRow& row = GetParam();
+    const fs::path folder = EmptyFolder("question");
+    const fs::path panel = folder / "panel.cfg";
+    const std::string original = kRadioWindow + kAdiWindow;
+    std::ofstream(panel, std::ios::binary) << original;
+    LiveEditing live(OptionsFor(panel));
+    ASSERT_TRUE(live.started());
+    LiveController& controller = live.controller();
+    live.Key('e');
+    if (row.edited) {
+        live.Click(kAdiX + 100, 100);
+        live.Key(keys::kRight);
+        ASSERT_TRUE(controller.unsavedEdits()) << live.said();
+    }
+    if (!row.editing) live.Key('e');
+    if (row.close) controller.Close();
+    for (KeyCode key : row.keys) live.Key(key);
+
+    EXPECT_EQ(controller.running(), row.running);
+    EXPECT_EQ(!controller.QuestionLines().empty(), row.asking);
+    EXPECT_EQ(controller.unsavedEdits(), row.unsaved);
+    EXPECT_EQ(controller.editing(), row.editing) << "only E leaves edit mode";
+    const std::string edited = kRadioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 1, 0\n";
+    EXPECT_EQ(ReadAll(panel), row.saved ? edited : original);
+    EXPECT_TRUE(live.session().Finish());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LiveQuestionTest,
+    ::testing::Values(
+        QuestionRow{"EscAsks", true, false, false, {keys::kEscape}, true, true, true, false},
+        QuestionRow{"EscAsksAndEscKeeps", true, false, false, {keys::kEscape, keys::kEscape}, true, false, true, false},
+        QuestionRow{"QAsksAndDDrops", true, false, false, {'q', 'd'}, false, false, true, false},
+        QuestionRow{"QAsksAndSSaves", true, false, false, {'q', 's'}, false, false, false, true},
+        QuestionRow{"QAsksAndAnyOtherKeyKeeps", true, false, false, {'q', 'x'}, true, false, true, false},
+        QuestionRow{"ClosingAsksAndDDrops", true, false, true, {'d'}, false, false, true, false},
+        QuestionRow{"ClosingAsksAndEscKeeps", true, true, true, {keys::kEscape}, true, false, true, false},
+        QuestionRow{"EscKeepsEditMode", true, true, false, {keys::kEscape}, true, false, true, false},
+        QuestionRow{"QAsksInEditMode", true, true, false, {'q'}, true, true, true, false},
+        QuestionRow{"RAsksAndRReadsAgain", true, true, false, {'r', 'r'}, true, false, false, false},
+        QuestionRow{"RAsksAndEscKeeps", true, true, false, {'r', keys::kEscape}, true, false, true, false},
+        QuestionRow{"WithoutEditsQCloses", false, false, false, {'q'}, false, false, false, false},
+        QuestionRow{"WithoutEditsClosingCloses", false, true, true, {}, false, false, false, false}),
+    [](const ::testing::TestParamInfo<QuestionRow>& row) { return std::string(row.param.what); });
+
+class LiveControllerTest : public ::testing::Test {
+protected:
+    void Start(const std::string& text) {
+        folder = EmptyFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        panel = folder / "panel.cfg";
+        std::ofstream(panel, std::ios::binary) << text;
+        live = std::make_unique<LiveEditing>(OptionsFor(panel));
+        ASSERT_TRUE(live->started());
+    }
+    void TearDown() override {
+        if (live && live->started()) {
+            EXPECT_TRUE(live->session().Finish());
+        }
+    }
+    LiveController& controller() { return live->controller(); }
+    // The ADI nudged a unit right: one unsaved edit.
+    void NudgeTheAdi() {
+        live->Key('e');
+        live->Click(kAdiX + 100, 100);
+        live->Key(keys::kRight);
+        ASSERT_TRUE(controller().unsavedEdits()) << live->said();
+    }
+    // Another editor saves the file, the file system's clock past ours.
+    void SaveElsewhere(const std::string& text) {
+        std::ofstream(panel, std::ios::binary) << text;
+        fs::last_write_time(panel, fs::last_write_time(panel) + std::chrono::seconds(2));
+    }
+
+    fs::path folder;
+    fs::path panel;
+    std::unique_ptr<LiveEditing> live;
+};
+
+// Another editor's save while edits are unsaved: the window says so and the
+// edits stay, undo included, until the designer chooses.
+TEST_F(LiveControllerTest, AnotherEditorsSaveLeavesUnsavedEditsAlone) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    SaveElsewhere("; theirs\n" + kRadioWindow + kAdiWindow);
+    controller().Tick(1);
+    controller().Tick(2);
+    EXPECT_TRUE(controller().unsavedEdits()) << "the file was read again over the edits";
+    EXPECT_NE(live->said().find("changed on disk"), std::string::npos) << live->said();
+    live->Key('z', true);
+    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kAdiWindow) << "the edit is not undone";
+}
+
+// Our own save is no change on disk: the panel is not read again, and the
+// history stays to undo.
+TEST_F(LiveControllerTest, OurOwnSaveIsNotReadAgainAndUndoGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    live->Key('s', true);
+    ASSERT_FALSE(controller().unsavedEdits()) << live->said();
+    const size_t rowsBefore = bench::Rows(live->session(), "panel").size();
+    controller().Tick(1);
+    EXPECT_EQ(bench::Rows(live->session(), "panel").size(), rowsBefore) << "the panel was read again after our save";
+    live->Key('z', true);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kAdiWindow);
+}
+
+// A screenshot, saved or not, leaves the title saying what is edited.
+TEST_F(LiveControllerTest, AScreenshotKeepsTheTitlesEditState) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    const std::string title = controller().title();
+    ASSERT_NE(title.find("(unsaved edits)"), std::string::npos) << title;
+    live->Key('k');
+    EXPECT_EQ(controller().title(), title);
+    ASSERT_TRUE(fs::exists(folder / "shots"));
+    live->Key('e');
+    const std::string unsaved = controller().title();
+    ASSERT_NE(unsaved.find("unsaved edits"), std::string::npos) << unsaved;
+    std::ofstream(folder / "blocked") << "a file where the folder would go";
+    live.reset();
+    LiveOptions options = OptionsFor(panel);
+    options.screenshotFolder = (folder / "blocked" / "shots").string();
+    live = std::make_unique<LiveEditing>(options);
+    ASSERT_TRUE(live->started());
+    NudgeTheAdi();
+    live->Key('e');
+    live->Key(keys::kF12);
+    EXPECT_NE(controller().title().find("unsaved edits"), std::string::npos) << controller().title();
+    EXPECT_NE(controller().title().find("screenshot not saved"), std::string::npos) << controller().title();
+}
+
+// A offers each module the panel does not place, in any case, sorted by
+// name in any case, whatever order the folder lists them in.
+TEST_F(LiveControllerTest, AOffersTheModulesThePanelLacksInTheNamesOrder) {
+    const fs::path gauges = EmptyFolder("gauges");
+    for (const char* entry : {"Vrex_Blue_ADI.so", "Vrex_Grey_ADI.so", "tan", "grey", "Sound"}) {
+        fs::create_symlink(fs::path(GAUGES_DIR) / entry, gauges / entry);
+    }
+    for (const char* module : {"zulu", "Alpha", "mike", "Bravo", "yankee", "Charlie"}) {
+        std::ofstream(gauges / (std::string(module) + ".so")) << "";
+    }
+    folder = EmptyFolder("names-order");
+    panel = folder / "panel.cfg";
+    std::ofstream(panel, std::ios::binary) << kRadioWindow + "[Window01]\nsize_mm=276,258\ngauge00=vrex_blue_adi, 0, 0\n";
+    LiveOptions options = OptionsFor(panel);
+    options.gaugesFolder = gauges.string();
+    live = std::make_unique<LiveEditing>(options);
+    ASSERT_TRUE(live->started());
+    EXPECT_EQ(controller().AddableModules(),
+              (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "mike", "Vrex_Grey_ADI", "yankee", "zulu"}));
+}
+
+// A placeholder follows the pointer while it is dragged, as a gauge does.
+TEST_F(LiveControllerTest, ADraggedPlaceholderFollowsThePointer) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + "[Window01]\nsize_mm=600,400\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                                                 "gauge01=Cessna!Airspeed, 300, 300, 50, 50\n"));
+    const auto airspeed = [&]() -> std::optional<PixelRect> {
+        for (const EditItem& item : controller().view().items) {
+            if (item.name == "Cessna!Airspeed") return item.area;
+        }
+        return std::nullopt;
+    };
+    live->Key('e');
+    ASSERT_TRUE(airspeed());
+    ASSERT_EQ(airspeed()->x, kAdiX + 300);
+    live->Press(kAdiX + 320, 320);
+    live->DragTo(kAdiX + 330, 325, false);
+    EXPECT_EQ(airspeed()->x, kAdiX + 310) << "the placeholder stays where it was until the release";
+    EXPECT_EQ(airspeed()->y, 305);
+    controller().Release();
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(airspeed()->x, kAdiX + 310);
+    EXPECT_NE(controller().file()->edits().text().find("Cessna!Airspeed, 310, 305, 50, 50"), std::string::npos);
+}
+
+// The panel file alone: a save with no edit writes nothing, and the backup
+// holds the file as it was before the first save, whatever is saved after.
+TEST(LivePanelFile, TheBackupHoldsTheFileAsItWasBeforeTheFirstSave) {
+    const fs::path folder = EmptyFolder("backup");
+    const fs::path panel = folder / "panel.cfg";
+    const std::string original = kRadioWindow + kAdiWindow;
+    std::ofstream(panel, std::ios::binary) << original;
+    fs::last_write_time(panel, fs::last_write_time(panel) - std::chrono::hours(1));
+    const fs::file_time_type written = fs::last_write_time(panel);
+    Result<LivePanelFile> file = LivePanelFile::Open(panel.string());
+    ASSERT_TRUE(file) << file.message();
+
+    const Result<std::string> nothing = file->Save();
+    ASSERT_TRUE(nothing) << nothing.message();
+    EXPECT_EQ(*nothing, "nothing to save: " + panel.string() + " holds every edit");
+    EXPECT_EQ(fs::last_write_time(panel), written) << "a save with no edit wrote the file";
+    EXPECT_FALSE(fs::exists(folder / "panel.cfg.bak"));
+
+    const GaugeLineRef adi{1, "gauge00"};
+    ASSERT_TRUE(file->edits().Move(adi, frame::Point{5, 0}));
+    ASSERT_TRUE(file->Save());
+    ASSERT_TRUE(file->edits().Move(adi, frame::Point{6, 0}));
+    ASSERT_TRUE(file->Save());
+    EXPECT_EQ(ReadAll(folder / "panel.cfg.bak"), original) << "a later save overwrote the original";
+    EXPECT_NE(ReadAll(panel).find("Vrex_Blue_ADI, 6, 0"), std::string::npos) << ReadAll(panel);
+    const fs::file_time_type saved = fs::last_write_time(panel);
+    ASSERT_TRUE(file->Save());
+    EXPECT_EQ(fs::last_write_time(panel), saved);
+    EXPECT_FALSE(file->ChangedOnDisk()) << "our own save";
+}
+
+// What the watch looks at: the panel file and the window bitmaps it names,
+// nothing else beside them, also where a window has no bitmap; and a file
+// that does not read is no change again until it changes once more.
+TEST(LivePanelFile, TheWatchSeesThePanelFileAndItsBitmapsAlone) {
+    struct Row {
+        const char* what;
+        std::string text;
+    };
+    const fs::path bitmaps = fs::path(EXAMPLE_AIRCRAFT_PANEL).parent_path();
+    const Row rows[] = {
+        {"a window with a bitmap", "[Window00]\nfile=panel_main.bmp\nsize_mm=1024,384\ngauge00=Vrex_Blue_ADI, 0, 0\n"},
+        {"a window without one", "[Window00]\nsize_mm=1024,384\ngauge00=Vrex_Blue_ADI, 0, 0\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = EmptyFolder("watched");
+        fs::copy_file(bitmaps / "panel_main.bmp", folder / "Panel_Main.bmp");
+        const fs::path panel = folder / "panel.cfg";
+        std::ofstream(panel, std::ios::binary) << row.text;
+        Result<LivePanelFile> file = LivePanelFile::Open(panel.string());
+        ASSERT_TRUE(file) << file.message();
+        EXPECT_FALSE(file->ChangedOnDisk());
+        for (const char* beside : {"events.csv", "panel.cfg.bak", "gaugebench-1.png"}) {
+            std::ofstream(folder / beside) << "beside the panel\n";
+            fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2));
+        }
+        EXPECT_FALSE(file->ChangedOnDisk()) << "another file of the folder";
+
+        std::ofstream(panel, std::ios::app) << "gauge01=Vrex_Grey_ADI, x, 0\n";
+        fs::last_write_time(panel, fs::last_write_time(panel) + std::chrono::seconds(2));
+        ASSERT_TRUE(file->ChangedOnDisk());
+        EXPECT_FALSE(file->ReadAgain()) << "a line the reader refuses";
+        EXPECT_FALSE(file->ChangedOnDisk()) << "a file that does not read is read again at every look";
+    }
+}
+
+}  // namespace
