@@ -62,6 +62,8 @@ struct QuestionRow {
     bool saved;  // the file holds the edit
 };
 
+void PrintTo(const QuestionRow& row, std::ostream* out) { *out << row.what; }
+
 class LiveQuestionTest : public ::testing::TestWithParam<QuestionRow> {};
 
 TEST_P(LiveQuestionTest, UnsavedEditsAreDroppedOnlyWhenTheDesignerSaysSo) {
