@@ -2,34 +2,31 @@
 // The ADI's picture and controls as the host reads them: one chain of
 // fourteen elements from the background up, the bank scale, and the list of
 // nine mouse areas. The bitmap generator walks these records to place its art.
+// The gauge's name and size, and the ids of the bitmaps the bench names, are
+// published in frame/PublishedGauges.h.
 #include <cstddef>
 #include <cstdint>
 
 #include "adi/AdiState.h"
 #include "frame/Elements.h"
 #include "frame/MouseArea.h"
+#include "frame/PublishedGauges.h"
 
 namespace adi {
-
-// The name the descriptor gives the gauge, which a panel file writes after
-// the module's ("Vrex_Blue_ADI!Vrex_ADI").
-constexpr const char* kAdiGaugeName = "Vrex_ADI";
-constexpr int32_t kAdiWidth = 276;
-constexpr int32_t kAdiHeight = 258;
 
 // Bitmap ids; a slide's or sprite's mask and an icon's lit state lie at id + 3.
 using frame::kBackgroundBitmap;
 constexpr int32_t kBallBitmap = 0x1000;
-constexpr int32_t kDhLightBitmap = 0x1100;
+constexpr int32_t kDhLightBitmap = frame::kAdiDhLightBitmap;
 constexpr int32_t kGlideSlopePointerBitmap = 0x1200;
 constexpr int32_t kLocalizerPointerBitmap = 0x1300;
 constexpr int32_t kSphereBitmap = 0x1400;
 constexpr int32_t kSphereBandBitmap = 0x1500;
 constexpr int32_t kRateOfTurnPointerBitmap = 0x1600;
-constexpr int32_t kNavFlagBitmap = 0x2000;
-constexpr int32_t kGlideSlopeFlagBitmap = 0x2100;
-constexpr int32_t kRateOfTurnFlagBitmap = 0x2200;
-constexpr int32_t kSpeedDeviationFlagBitmap = 0x2300;
+constexpr int32_t kNavFlagBitmap = frame::kAdiNavFlagBitmap;
+constexpr int32_t kGlideSlopeFlagBitmap = frame::kAdiGlideSlopeFlagBitmap;
+constexpr int32_t kRateOfTurnFlagBitmap = frame::kAdiRateOfTurnFlagBitmap;
+constexpr int32_t kSpeedDeviationFlagBitmap = frame::kAdiSpeedDeviationFlagBitmap;
 constexpr int32_t kBankPointerBitmap = 0x2400;
 constexpr int32_t kSpeedPointerBitmap = 0x2500;
 

@@ -8,6 +8,7 @@
 #include "frame/GaugeFrame.h"
 #include "frame/HostIds.h"
 #include "frame/HostWindow.h"
+#include "frame/PublishedGauges.h"
 #include "sound/Sound.h"
 
 using namespace frame;
@@ -102,6 +103,7 @@ constexpr GaugeHooks kAdiHooks = AdiHooks();
 }  // namespace
 }  // namespace adi
 
-GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor(adi::kAdiGaugeName, adi::adiElementList, adi::kAdiWidth);
+GaugeDescriptor frame::gaugeDescriptor =
+    MakeGaugeDescriptor(kAdiGauge.name, adi::adiElementList, kAdiGauge.size.width);
 
 const GaugeHooks frame::gaugeHooks = adi::kAdiHooks;

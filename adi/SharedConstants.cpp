@@ -3,6 +3,8 @@
 namespace adi {
 namespace {
 
+using frame::kSharedBlockBytes;
+
 bool MapView(SharedConstants& constants) {
     if (constants.view.address == nullptr) constants.view = platform::MapSharedView(constants.mapping);
     return constants.view.address != nullptr;
@@ -12,8 +14,8 @@ bool WriteText(SharedConstants& constants) {
     if (constants.view.address == nullptr) return false;
     // The block's own size bounds the text even where the view reaches further.
     const size_t capacity = constants.view.bytes < kSharedBlockBytes ? constants.view.bytes : kSharedBlockBytes;
-    const size_t length = FormatSharedText(constants.values, constants.texts,
-                                           reinterpret_cast<char*>(constants.view.address), capacity);
+    const size_t length = frame::FormatSharedText(constants.values, constants.texts,
+                                                  reinterpret_cast<char*>(constants.view.address), capacity);
     platform::FlushSharedView(constants.view.address, length);
     return true;
 }
@@ -43,10 +45,10 @@ bool Close(SharedConstants& constants) {
 bool AccessSharedConstants(SharedConstants& constants, uint32_t operation) {
     switch (operation) {
         case kSharedCreateAndPublish:
-            constants.mapping = platform::CreateSharedMapping(kSharedBlockName, kSharedBlockBytes);
+            constants.mapping = platform::CreateSharedMapping(frame::kSharedBlockName, kSharedBlockBytes);
             return MapView(constants) && WriteText(constants);
         case kSharedOpen:
-            constants.mapping = platform::OpenSharedMapping(kSharedBlockName);
+            constants.mapping = platform::OpenSharedMapping(frame::kSharedBlockName);
             return constants.mapping != nullptr;
         case kSharedRead: return ReadText(constants);
         case kSharedWrite: return WriteText(constants);

@@ -1,18 +1,17 @@
 #pragma once
-// The named shared-memory block through which the gauges of one panel share
-// their constants, and the module's copy of it.
+// The ADI's copy of the panel's shared constants block (frame/SharedBlock.h)
+// and the operations on the block over the platform's named shared memory.
 #include <cstdint>
 
 #include "adi/SharedConstantsText.h"
+#include "frame/SharedBlock.h"
 #include "platform/Platform.h"
 
 namespace adi {
 
-constexpr const char* kSharedBlockName = "747GlobalConstantsFile";
-
 struct SharedConstants {
-    SharedValues values;                // [0] is the decision height in feet
-    SharedTexts texts;                  // never set by the ADI
+    frame::SharedValues values;         // [0] is the decision height in feet
+    frame::SharedTexts texts;           // never set by the ADI
     platform::SharedMappingHandle mapping;
     platform::SharedView view;          // the whole block, and how far it reaches
 };

@@ -1,6 +1,6 @@
 #include "adi/UpdateCycle.h"
 
-#include "adi/RadioAltitude.h"
+#include "frame/RadioAltitude.h"
 #include "platform/FloatPrecision.h"
 
 using namespace frame;

@@ -3,11 +3,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "adi/SharedConstants.h"
-#include "adi/SharedConstantsText.h"
+#include "frame/HostBcd.h"
 #include "frame/HostIds.h"
 #include "frame/HostRadios.h"
-#include "radio/Bcd.h"
+#include "frame/SharedBlock.h"
 
 namespace flight {
 
@@ -68,8 +67,8 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
     for (size_t i = 0; i < kHostRadioCount; ++i) {
         const HostRadio& hostRadio = kHostRadios[i];
         if (scenario_.SettingChangedIn(kRadioSettings[i].frequency, previousSeconds, timeSeconds, value)) {
-            const uint32_t digits = static_cast<uint32_t>(value) - hostRadio.decodedOffset;
-            variables.SetInt(hostRadio.variable, static_cast<int32_t>(radio::DecimalToBcd(digits)));
+            const uint32_t bcd = RadioBcd(hostRadio, static_cast<uint32_t>(value));
+            variables.SetInt(hostRadio.variable, static_cast<int32_t>(bcd));
         }
         const std::optional<Quantity> ident = kRadioSettings[i].ident;
         if (ident && scenario_.SettingChangedIn(*ident, previousSeconds, timeSeconds, value)) {
@@ -79,7 +78,7 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
     // The scenario keeps the code as its four digits, the simulator as four BCD digits.
     if (scenario_.SettingChangedIn(Quantity::Transponder, previousSeconds, timeSeconds, value)) {
         const uint32_t code = static_cast<uint32_t>(value);
-        variables.SetInt(kHostTransponder.variable, static_cast<int32_t>(radio::DecimalToBcd(code)));
+        variables.SetInt(kHostTransponder.variable, static_cast<int32_t>(DecimalToBcd(code)));
     }
     if (!scenario_.SettingChangedIn(Quantity::DecisionHeight, previousSeconds, timeSeconds, value)) {
         return std::optional<uint32_t>();
@@ -92,18 +91,18 @@ Result<std::optional<uint32_t>> SimulatedAircraft::Fly(host::VariableStore& vari
 Status SimulatedAircraft::PublishDecisionHeight(uint32_t feet) {
     if (view_.address == nullptr) {
         // Attaches to the block the ADI created, or creates it for a panel without one.
-        mapping_ = platform::CreateSharedMapping(adi::kSharedBlockName, adi::kSharedBlockBytes);
+        mapping_ = platform::CreateSharedMapping(kSharedBlockName, kSharedBlockBytes);
         if (mapping_ != nullptr) view_ = platform::MapSharedView(mapping_);
         if (view_.address == nullptr) {
-            return Error{std::string("cannot map the shared block \"") + adi::kSharedBlockName + "\""};
+            return Error{std::string("cannot map the shared block \"") + kSharedBlockName + "\""};
         }
     }
     // Written as a gauge whose only non-zero constant is the decision height
-    // writes it, with the ADI's own writer.
-    const adi::SharedValues values = {static_cast<int32_t>(feet)};
-    const adi::SharedTexts texts = {};
-    char text[adi::kSharedBlockBytes];
-    const size_t length = adi::FormatSharedText(values, texts, text, sizeof text);
+    // writes it.
+    const SharedValues values = {static_cast<int32_t>(feet)};
+    const SharedTexts texts = {};
+    char text[kSharedBlockBytes];
+    const size_t length = FormatSharedText(values, texts, text, sizeof text);
     if (length + 1 > view_.bytes) return Error{"the shared block is too small for the decision height's text"};
     std::memcpy(view_.address, text, length + 1);
     platform::FlushSharedView(view_.address, length);

@@ -1,15 +1,16 @@
 #include "flight/StandardPanel.h"
 
-#include "adi/AdiDisplay.h"
-#include "radio/RadioDisplay.h"
+#include "frame/PublishedGauges.h"
 
 namespace flight {
 
 std::vector<MappedGauge> StandardPanelMap() {
-    const PixelRect radio{0, 0, radio::kRadioWidth, radio::kRadioHeight};
-    const PixelRect adi{radio.right() + kWindowGap, 0, adi::kAdiWidth, adi::kAdiHeight};
-    return {MappedGauge{kRadioLabel, frame::Size{radio.width, radio.height}, radio, radio},
-            MappedGauge{kAdiLabel, frame::Size{adi.width, adi.height}, adi, adi}};
+    using frame::kAdiGauge;
+    using frame::kRadioStackGauge;
+    const PixelRect radio{0, 0, kRadioStackGauge.size.width, kRadioStackGauge.size.height};
+    const PixelRect adi{radio.right() + kWindowGap, 0, kAdiGauge.size.width, kAdiGauge.size.height};
+    return {MappedGauge{kRadioLabel, kRadioStackGauge.size, radio, radio},
+            MappedGauge{kAdiLabel, kAdiGauge.size, adi, adi}};
 }
 
 }  // namespace flight

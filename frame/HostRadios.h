@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "frame/HostBcd.h"
 #include "frame/HostIds.h"
 
 namespace frame {
@@ -38,6 +39,16 @@ constexpr HostRadio kHostRadios[] = {
      0x0414},  // 414 kHz
 };
 static_assert(std::size(kHostRadios) == kHostRadioCount, "a row for every radio");
+
+// A radio's frequency in its own unit from the BCD of its variable.
+constexpr uint32_t RadioFrequency(const HostRadio& radio, uint32_t bcd) {
+    return radio.decodedOffset + BcdDigitsToDecimal(bcd);
+}
+
+// The BCD that tunes a radio to a frequency of its band.
+constexpr uint32_t RadioBcd(const HostRadio& radio, uint32_t frequency) {
+    return DecimalToBcd(frequency - radio.decodedOffset);
+}
 
 // The transponder: its code as four BCD digits of 0 to 7, each stepped by a
 // knob event of its own.

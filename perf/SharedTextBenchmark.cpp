@@ -7,15 +7,16 @@
 #include <string>
 
 #include "adi/SharedConstantsText.h"
+#include "frame/SharedBlock.h"
 
 namespace {
 
 std::string BlockText(int32_t first) {
-    adi::SharedValues values = {};
-    adi::SharedTexts texts = {};
-    for (size_t i = 0; i < adi::kSharedValueCount; ++i) values[i] = first == 0 ? 0 : first - static_cast<int32_t>(i);
-    char text[adi::kSharedBlockBytes];
-    const size_t length = adi::FormatSharedText(values, texts, text, sizeof text);
+    frame::SharedValues values = {};
+    frame::SharedTexts texts = {};
+    for (size_t i = 0; i < frame::kSharedValueCount; ++i) values[i] = first == 0 ? 0 : first - static_cast<int32_t>(i);
+    char text[frame::kSharedBlockBytes];
+    const size_t length = frame::FormatSharedText(values, texts, text, sizeof text);
     return std::string(text, length + 1);
 }
 
@@ -27,7 +28,7 @@ const std::string& Text(int64_t which) {
 
 void ReadSharedValues(benchmark::State& state) {
     const std::string& text = Text(state.range(0));
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             adi::ReadSharedValues(reinterpret_cast<const uint8_t*>(text.data()), text.size(), values));
@@ -38,7 +39,7 @@ BENCHMARK(ReadSharedValues)->Arg(0)->Arg(1);
 
 void FromChars(benchmark::State& state) {
     const std::string& text = Text(state.range(0));
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     for (auto _ : state) {
         const char* cursor = text.data();
         const char* const end = text.data() + text.size() - 1;

@@ -1,10 +1,15 @@
 #include "radio/Bcd.h"
 
+#include <iterator>
+
+#include "frame/HostBcd.h"
+
 namespace radio {
 namespace {
+constexpr int kBcdDigits = static_cast<int>(frame::kBcdDigits);
+constexpr int kBitsPerDigit = static_cast<int>(frame::kBitsPerBcdDigit);
 constexpr int32_t kDecimalPlace[] = {1, 10, 100, 1000};
-constexpr int kBcdDigits = 4;
-constexpr int kBitsPerDigit = 4;
+static_assert(std::size(kDecimalPlace) == frame::kBcdDigits, "a place for every digit");
 }  // namespace
 
 int32_t BcdToDecimal(int32_t bcd) {
@@ -34,10 +39,6 @@ int32_t NibblesToDecimal(int32_t bcd) {
         }
     }
     return number;
-}
-
-uint32_t DecimalToBcd(uint32_t number) {
-    return (number / 1000) * 0x1000 + ((number % 1000) / 100) * 0x100 + ((number % 100) / 10) * 0x10 + number % 10;
 }
 
 }  // namespace radio

@@ -1,6 +1,8 @@
 #pragma once
-// Conversions between the gauge's frequency numbers and the binary-coded
-// decimal in which the host's radio variables hold them.
+// The radio stack's readings of the host's radio variables, four
+// binary-coded decimal digits (frame/HostBcd.h), into its frequency numbers
+// and the transponder code. The frequencies it sends go out through
+// frame::DecimalToBcd.
 #include <cstdint>
 
 namespace radio {
@@ -15,8 +17,5 @@ int32_t BcdToDecimal(int32_t bcd);
 // 0 to 0xFFFF; from 0x10000 on, the leading digit d exceeds 15 and counts
 // d x 1000. A negative value gives 0.
 int32_t NibblesToDecimal(int32_t bcd);
-
-// The four decimal digits of 0 to 9999 as 16-bit BCD.
-uint32_t DecimalToBcd(uint32_t number);
 
 }  // namespace radio

@@ -3,7 +3,8 @@
 // background up (nine text windows, four transfer-switch levers, three
 // push-button lamps), with their failure and selection lists. Other code
 // (tests, the bitmap generator) walks the chain from radioElementList and
-// draws the bitmaps these ids name.
+// draws the bitmaps these ids name. The gauge's name and size are published
+// in frame/PublishedGauges.h.
 #include <cstdint>
 
 #include "frame/Elements.h"
@@ -12,8 +13,6 @@
 namespace radio {
 
 constexpr uint32_t kRadioElementCount = 17;
-constexpr int32_t kRadioWidth = 458;  // of the background, bitmap 255
-constexpr int32_t kRadioHeight = 1225;
 
 // Bitmap ids; an icon's second state lies at id + 3.
 using frame::kBackgroundBitmap;

@@ -1,6 +1,7 @@
 // The radio stack gauge, "qv737_Radio": its descriptor and the steps it adds
 // to the frame's routines.
 #include "frame/GaugeFrame.h"
+#include "frame/PublishedGauges.h"
 #include "radio/RadioControls.h"
 #include "radio/RadioDisplay.h"
 #include "radio/RadioSounds.h"
@@ -40,6 +41,7 @@ constexpr GaugeHooks kRadioHooks = RadioHooks();
 }  // namespace
 }  // namespace radio
 
-GaugeDescriptor frame::gaugeDescriptor = MakeGaugeDescriptor("qv737_Radio", radio::radioElementList, radio::kRadioWidth);
+GaugeDescriptor frame::gaugeDescriptor =
+    MakeGaugeDescriptor(kRadioStackGauge.name, radio::radioElementList, kRadioStackGauge.size.width);
 
 const GaugeHooks frame::gaugeHooks = radio::kRadioHooks;

@@ -1,12 +1,8 @@
 #include "radio/Tuning.h"
 
-#include "radio/Bcd.h"
+#include "frame/HostBcd.h"
 
 namespace radio {
-namespace {
-// The BCD variables hold four digits; the leading 1 of 1xx.xx MHz is implied.
-constexpr uint32_t kBcdRange = 10000;
-}  // namespace
 
 uint32_t StepFrequency(uint32_t frequency, const TuningLimit& limit, TuningDirection direction) {
     if (direction == TuningDirection::kUp) {
@@ -16,7 +12,8 @@ uint32_t StepFrequency(uint32_t frequency, const TuningLimit& limit, TuningDirec
 }
 
 uint32_t ActiveFrequencyBcd(const RadioHead& head) {
-    return DecimalToBcd(head.frequency[ActiveSide(head)] % kBcdRange);
+    // The variables hold four digits; the leading 1 of 1xx.xx MHz is implied.
+    return frame::DecimalToBcd(head.frequency[ActiveSide(head)] % frame::kBcdNumbers);
 }
 
 void ThrowTransferSwitch(RadioHead& head) { head.rightSelected = head.rightSelected == 0 ? 1 : 0; }

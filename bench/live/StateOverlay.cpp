@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "adi/RadioAltitude.h"
+#include "frame/HostBcd.h"
 #include "frame/HostIds.h"
 #include "frame/HostRadios.h"
-#include "radio/Bcd.h"
+#include "frame/RadioAltitude.h"
 
 namespace bench {
 
@@ -24,16 +24,15 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-// A radio's frequency, decoded as the radio stack decodes it.
-int32_t Frequency(const host::VariableStore& variables, HostRadioIndex index) {
+uint32_t Frequency(const host::VariableStore& variables, HostRadioIndex index) {
     const HostRadio& hostRadio = kHostRadios[index];
-    return static_cast<int32_t>(hostRadio.decodedOffset) + radio::BcdToDecimal(variables.Int(hostRadio.variable));
+    return RadioFrequency(hostRadio, static_cast<uint32_t>(variables.Int(hostRadio.variable)));
 }
 
 // COMM and NAV count hundredths of a megahertz.
 std::string Megahertz(const host::VariableStore& variables, HostRadioIndex index) {
-    const int32_t hundredths = Frequency(variables, index);
-    return Format("%d.%02d", hundredths / 100, hundredths % 100);
+    const uint32_t hundredths = Frequency(variables, index);
+    return Format("%u.%02u", hundredths / 100, hundredths % 100);
 }
 
 unsigned Lamp(const host::VariableStore& variables, HostRadioIndex index) {
@@ -54,7 +53,7 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host:
     return {
         mode,
         Format("radio altitude %.0f ft",
-               adi::RadioAltitudeFeet(variables.Number(kAltitudeMetres), variables.Number(kGroundElevation256thsMetre))),
+               RadioAltitudeFeet(variables.Number(kAltitudeMetres), variables.Number(kGroundElevation256thsMetre))),
         Format("altitude %.0f ft, ground %.0f ft", altitudeFeet, groundFeet),
         Format("vertical speed %+.0f ft/min", flight.verticalSpeedFeetPerMinute()),
         Format("decision height %.0f ft", flight.decisionHeightFeet()),
@@ -66,8 +65,8 @@ std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host:
         Format("turn %+.0f, ball %+.0f", variables.Number(kTurnRate), variables.Number(kBallPosition)),
         "COMM " + Megahertz(variables, kCommRadio),
         "NAV1 " + Megahertz(variables, kNav1Radio) + "  NAV2 " + Megahertz(variables, kNav2Radio),
-        Format("ADF %d  transponder %04d", Frequency(variables, kAdfRadio),
-               radio::NibblesToDecimal(variables.Int(kHostTransponder.variable))),
+        Format("ADF %u  transponder %04u", Frequency(variables, kAdfRadio),
+               BcdDigitsToDecimal(static_cast<uint32_t>(variables.Int(kHostTransponder.variable)))),
         Format("idents NAV1 %u, NAV2 %u, ADF %u", Lamp(variables, kNav1Radio), Lamp(variables, kNav2Radio),
                Lamp(variables, kAdfRadio)),
     };

@@ -9,8 +9,9 @@
 
 namespace bench {
 
-// The overlay's lines, top to bottom. The radios' BCD variables read as the
-// radio stack reads them.
+// The overlay's lines, top to bottom. The radios' BCD variables read as
+// frame/HostBcd.h writes them, the radio altitude as frame/RadioAltitude.h
+// derives it.
 std::vector<std::string> StateOverlayLines(const LiveFlight& flight, const host::VariableStore& variables);
 
 }  // namespace bench

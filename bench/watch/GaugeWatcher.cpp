@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "adi/AdiDisplay.h"
+#include "frame/PublishedGauges.h"
 #include "host/Bitmap.h"
 
 namespace bench {
@@ -10,11 +10,11 @@ namespace bench {
 using namespace frame;
 
 const NamedElement kNamedElements[5] = {
-    {adi::kAdiGaugeName, adi::kGlideSlopeFlagBitmap, "flag", "GLDSLP"},
-    {adi::kAdiGaugeName, adi::kNavFlagBitmap, "flag", "NAV"},
-    {adi::kAdiGaugeName, adi::kSpeedDeviationFlagBitmap, "flag", "SPD DEV"},
-    {adi::kAdiGaugeName, adi::kRateOfTurnFlagBitmap, "flag", "R/T"},
-    {adi::kAdiGaugeName, adi::kDhLightBitmap, "dh-light", "DH light"},
+    {kAdiGauge.name, kAdiGlideSlopeFlagBitmap, "flag", "GLDSLP"},
+    {kAdiGauge.name, kAdiNavFlagBitmap, "flag", "NAV"},
+    {kAdiGauge.name, kAdiSpeedDeviationFlagBitmap, "flag", "SPD DEV"},
+    {kAdiGauge.name, kAdiRateOfTurnFlagBitmap, "flag", "R/T"},
+    {kAdiGauge.name, kAdiDhLightBitmap, "dh-light", "DH light"},
 };
 
 GaugeWatcher::GaugeWatcher(std::string label, const host::GaugeInstance& gauge) : label_(std::move(label)), gauge_(gauge) {

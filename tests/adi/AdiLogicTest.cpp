@@ -7,9 +7,9 @@
 #include <string>
 
 #include "adi/DhLight.h"
-#include "adi/RadioAltitude.h"
 #include "adi/Pointers.h"
 #include "adi/UpdateCycle.h"
+#include "frame/RadioAltitude.h"
 #include "tests/adi/RowName.h"
 
 namespace {
@@ -17,6 +17,7 @@ namespace {
 using namespace adi;
 
 TEST(RadioAltitude, ConvertsHeightAboveGroundToFeetLessTheWheelOffset) {
+    using frame::RadioAltitudeFeet;
     EXPECT_DOUBLE_EQ(RadioAltitudeFeet(100.0, 0.0), 100.0 * 3.281 - 13.0);
     EXPECT_DOUBLE_EQ(RadioAltitudeFeet(150.0, 50.0 * 256.0), 100.0 * 3.281 - 13.0);
     EXPECT_DOUBLE_EQ(RadioAltitudeFeet(20.0, 25.0 * 256.0), -5.0 * 3.281 - 13.0) << "not limited, may be negative";

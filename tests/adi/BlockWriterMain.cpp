@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "adi/SharedConstants.h"
+#include "frame/SharedBlock.h"
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/TestEnvironment.h"
 
@@ -16,7 +16,7 @@ constexpr uint32_t kCrashedBlockBytes = 100;
 
 int WriteAndCrash(const std::string& text) {
     const platform::SharedView view =
-        platform::MapSharedView(platform::CreateSharedMapping(adi::kSharedBlockName, kCrashedBlockBytes));
+        platform::MapSharedView(platform::CreateSharedMapping(frame::kSharedBlockName, kCrashedBlockBytes));
     if (view.address == nullptr || view.bytes <= text.size()) return 1;
     std::memcpy(view.address, text.c_str(), text.size() + 1);
     std::_Exit(0);  // neither unmapped nor closed: the system must clean up

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "adi/SharedConstants.h"
+#include "frame/SharedBlock.h"
 #include "tests/adi/TestEnvironment.h"
 
 namespace aditest {
 
 OtherGauge::OtherGauge(uint32_t createBytes) {
-    mapping_ = createBytes > 0 ? platform::CreateSharedMapping(adi::kSharedBlockName, createBytes)
-                               : platform::OpenSharedMapping(adi::kSharedBlockName);
+    mapping_ = createBytes > 0 ? platform::CreateSharedMapping(frame::kSharedBlockName, createBytes)
+                               : platform::OpenSharedMapping(frame::kSharedBlockName);
     view_ = platform::MapSharedView(mapping_);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "adi/SharedConstants.h"
+#include "frame/SharedBlock.h"
 #include "tests/adi/OtherGauge.h"
 #include "tests/adi/TestEnvironment.h"
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(SharedBlock, CreateAndPublishWritesTheZeroCopy) {
     ASSERT_TRUE(AccessSharedConstants(adi, adi::kSharedCreateAndPublish));
-    EXPECT_GE(adi.view.bytes, adi::kSharedBlockBytes);
+    EXPECT_GE(adi.view.bytes, frame::kSharedBlockBytes);
     OtherGauge other;
     ASSERT_TRUE(other.attached());
     EXPECT_EQ(other.Text(), ZeroCopy());
@@ -98,7 +99,7 @@ TEST_F(SharedBlock, UnmapAndCloseReleaseTheBlockSoTheNextCreatorStartsEmpty) {
     EXPECT_FALSE(AccessSharedConstants(adi, adi::kSharedUnmap)) << "nothing left to unmap";
     EXPECT_FALSE(AccessSharedConstants(adi, adi::kSharedClose)) << "nothing left to close";
     EXPECT_FALSE(OtherGauge().attached()) << "the last handle closed discarded the block";
-    OtherGauge creator(adi::kSharedBlockBytes);
+    OtherGauge creator(frame::kSharedBlockBytes);
     ASSERT_TRUE(creator.attached());
     EXPECT_EQ(creator.Text(), "");
 }
@@ -107,7 +108,7 @@ TEST_F(SharedBlock, BlockLeftByACrashedProcessIsGone) {
     ASSERT_EQ(aditest::WriteFromAnotherProcess("250 7", true), 0);
     EXPECT_FALSE(OtherGauge().attached()) << "nobody holds the block any more";
     ASSERT_TRUE(AccessSharedConstants(adi, adi::kSharedCreateAndPublish));
-    EXPECT_EQ(adi.view.bytes, adi::kSharedBlockBytes) << "created anew at the size asked for, not the crashed 100";
+    EXPECT_EQ(adi.view.bytes, frame::kSharedBlockBytes) << "created anew at the size asked for, not the crashed 100";
     EXPECT_EQ(OtherGauge().Text(), ZeroCopy());
 }
 

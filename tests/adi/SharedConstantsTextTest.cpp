@@ -1,5 +1,6 @@
-// The shared block's text: what the module writes, and what it reads back
-// from texts of every shape another gauge may leave.
+// The shared block's text: what every gauge, the ADI among them, writes,
+// and what the ADI reads back from texts of every shape another gauge may
+// leave.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,22 +8,23 @@
 #include <vector>
 
 #include "adi/SharedConstantsText.h"
+#include "frame/SharedBlock.h"
 #include "tests/adi/RowName.h"
 
 namespace {
 
-using adi::kSharedBlockBytes;
-using adi::kSharedValueCount;
 using adi::kSharedValuesRead;
+using frame::kSharedBlockBytes;
+using frame::kSharedValueCount;
 
 struct Copy {
-    adi::SharedValues values = {};
-    adi::SharedTexts texts = {};
+    frame::SharedValues values = {};
+    frame::SharedTexts texts = {};
 };
 
 std::string Format(const Copy& copy, size_t capacity = kSharedBlockBytes) {
     std::vector<char> out(capacity + 1, '#');
-    const size_t length = adi::FormatSharedText(copy.values, copy.texts, out.data(), capacity);
+    const size_t length = frame::FormatSharedText(copy.values, copy.texts, out.data(), capacity);
     EXPECT_EQ(std::strlen(out.data()), length) << "the returned length is the text's";
     return std::string(out.data(), length);
 }
@@ -53,7 +55,7 @@ TEST(SharedConstantsText, LongestTextFillsItsKnownLength) {
     Copy copy;
     for (int32_t& value : copy.values) value = INT32_MIN;
     for (auto& field : copy.texts) std::memset(field, 'a', sizeof field);
-    EXPECT_EQ(Format(copy).size(), adi::kLongestSharedText);
+    EXPECT_EQ(Format(copy).size(), frame::kLongestSharedText);
 }
 
 TEST(SharedConstantsText, SmallBlockGetsWholeItemsOnly) {
@@ -68,7 +70,7 @@ TEST(SharedConstantsText, SmallBlockGetsWholeItemsOnly) {
 
 TEST(SharedConstantsText, NoCapacityWritesNothing) {
     char untouched = '#';
-    EXPECT_EQ(adi::FormatSharedText(Copy{}.values, Copy{}.texts, &untouched, 0), 0u);
+    EXPECT_EQ(frame::FormatSharedText(Copy{}.values, Copy{}.texts, &untouched, 0), 0u);
     EXPECT_EQ(untouched, '#');
 }
 
@@ -134,7 +136,7 @@ TEST(SharedConstantsText, ReadRoundTripsWhatTheModuleWrites) {
     Copy copy;
     for (int32_t i = 0; i < 100; ++i) copy.values[i] = (i % 2 == 0 ? -1 : 1) * i * 65537;
     const std::string text = Format(copy);
-    adi::SharedValues read = {};
+    frame::SharedValues read = {};
     EXPECT_EQ(adi::ReadSharedValues(reinterpret_cast<const uint8_t*>(text.c_str()), text.size() + 1, read),
               kSharedValuesRead);
     for (size_t i = 0; i < kSharedValuesRead; ++i) EXPECT_EQ(read[i], copy.values[i]) << i;
@@ -143,13 +145,13 @@ TEST(SharedConstantsText, ReadRoundTripsWhatTheModuleWrites) {
 
 // The bytes live in a heap block of exactly their size, so a sanitizer build
 // catches any read past them.
-size_t ReadExact(const std::string& bytes, adi::SharedValues& values) {
+size_t ReadExact(const std::string& bytes, frame::SharedValues& values) {
     std::vector<uint8_t> block(bytes.begin(), bytes.end());
     return adi::ReadSharedValues(block.data(), block.size(), values);
 }
 
 TEST(SharedConstantsText, ReadStopsAtTheEndOfABlockWithoutTerminator) {
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     EXPECT_EQ(ReadExact("250 7", values), 2u) << "a five-byte block without NUL";
     EXPECT_EQ(values[0], 250);
     EXPECT_EQ(values[1], 7);
@@ -160,7 +162,7 @@ TEST(SharedConstantsText, ReadStopsAtTheEndOfABlockWithoutTerminator) {
 }
 
 TEST(SharedConstantsText, ReadStopsAtTheFirstNul) {
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     EXPECT_EQ(ReadExact(std::string("12\0 34", 6), values), 1u);
     EXPECT_EQ(values[0], 12);
     EXPECT_EQ(values[1], 0);
@@ -171,13 +173,13 @@ TEST(SharedConstantsText, ReadTakesNoMoreThanTheBlockFromALargerView) {
     // block's 4096 digits are read, which saturate.
     std::string bytes(kSharedBlockBytes - 2, ' ');
     bytes += "12345";
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     EXPECT_EQ(ReadExact(bytes, values), 1u);
     EXPECT_EQ(values[0], 12) << "the digits after byte 4096 lie outside the block";
 }
 
 TEST(SharedConstantsText, ReadOfNoBlockChangesNothing) {
-    adi::SharedValues values = {};
+    frame::SharedValues values = {};
     values[0] = 500;
     EXPECT_EQ(adi::ReadSharedValues(nullptr, kSharedBlockBytes, values), 0u);
     EXPECT_EQ(values[0], 500);

@@ -6,9 +6,10 @@
 
 #include <cstring>
 
-#include "adi/SharedConstants.h"
+#include "adi/SharedConstantsText.h"
 #include "flight/SimulatedAircraft.h"
 #include "frame/HostIds.h"
+#include "frame/SharedBlock.h"
 #include "platform/posix/PlatformControl.h"
 #include "radio/Bcd.h"
 #include "radio/RadioHeads.h"
@@ -105,7 +106,7 @@ TEST_F(Flight, EachIdentSettingLightsTheLampOfItsOwnRadio) {
 
 // The block's whole text, as another gauge of the panel would read it.
 std::string SharedBlockText() {
-    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(adi::kSharedBlockName);
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(frame::kSharedBlockName);
     if (mapping == nullptr) return "(no block)";
     const platform::SharedView view = platform::MapSharedView(mapping);
     const std::string text = view.address != nullptr ? reinterpret_cast<const char*>(view.address) : "(not mapped)";
@@ -127,7 +128,7 @@ TEST_F(Flight, TheSharedBlockTextIsLaidOutAsTheGaugesWriteIt) {
         ASSERT_EQ(text.size(), std::strlen(c.feet) + 218u) << c.feet << ", 99 times ' 0', 20 blanks";
         EXPECT_EQ(text.substr(0, std::strlen(c.firstValues)), c.firstValues);
         EXPECT_EQ(text.substr(text.size() - 21), "0" + std::string(20, ' ')) << c.feet;
-        adi::SharedValues values = {-1};
+        frame::SharedValues values = {-1};
         EXPECT_EQ(adi::ReadSharedValues(reinterpret_cast<const uint8_t*>(text.c_str()), text.size(), values),
                   adi::kSharedValuesRead) << c.feet;
         EXPECT_EQ(std::to_string(values[0]), c.feet) << "the ADI reads the decision height back";
@@ -142,7 +143,7 @@ TEST_F(Flight, TheDecisionHeightIsPublishedInTheSharedBlock) {
     EXPECT_EQ(*published, 200u);
 
     // Read back as another gauge of the panel would.
-    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(adi::kSharedBlockName);
+    platform::SharedMappingHandle mapping = platform::OpenSharedMapping(frame::kSharedBlockName);
     ASSERT_NE(mapping, nullptr);
     const platform::SharedView view = platform::MapSharedView(mapping);
     ASSERT_NE(view.address, nullptr);

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstring>
 #include <string>
-#include <utility>
 
+#include "frame/HostBcd.h"
 #include "radio/Bcd.h"
 #include "radio/RadioState.h"
 #include "radio/RadioText.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace radio;
+using frame::DecimalToBcd;
 
 struct Band {
     const char* name;
@@ -32,11 +33,6 @@ constexpr Band kReachableBands[] = {
     {"NAV", 10800, 11795, 5, 10000},
     {"ADF", 200, 999, 1, 0},
 };
-
-TEST(RadioBcd, FourDecimalDigitsBecomeFourNibbles) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{0, 0}, {7, 0x7}, {1030, 0x1030}, {414, 0x414}, {1234, 0x1234}, {9999, 0x9999}};
-    for (const auto& [number, bcd] : cases) EXPECT_EQ(DecimalToBcd(number), bcd) << number;
-}
 
 TEST(RadioBcd, EveryReachableFrequencySurvivesTheRoundTrip) {
     for (const Band& band : kReachableBands) {
@@ -68,9 +64,13 @@ TEST(RadioBcd, EveryTransponderCodeSurvivesTheRoundTrip) {
     EXPECT_EQ(codes, 4096);
 }
 
-TEST(RadioBcd, BothDecodersAgreeOnSixteenBits) {
+// The radio stack's two decoders, and the simulator side's reading that the
+// bench shows, on every value of four digits.
+TEST(RadioBcd, AllDecodersAgreeOnSixteenBits) {
     for (int32_t value = 0; value <= 0xFFFF; ++value) {
         ASSERT_EQ(BcdToDecimal(value), NibblesToDecimal(value)) << std::hex << value;
+        ASSERT_EQ(BcdToDecimal(value), static_cast<int32_t>(frame::BcdDigitsToDecimal(static_cast<uint32_t>(value))))
+            << std::hex << value;
     }
 }
 

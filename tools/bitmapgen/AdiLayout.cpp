@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "adi/AdiDisplay.h"
+#include "frame/PublishedGauges.h"
 #include "host/MouseTree.h"
 
 using namespace frame;
@@ -42,7 +43,7 @@ Result<AdiLayout> ReadAdiLayout(ElementNode* const* elements, const MouseArea* m
     using namespace adi;
     AdiLayout layout;
     layout.size = bitmaps.SizeOf(kBackgroundBitmap);
-    if (layout.size.width != kAdiWidth || layout.size.height != kAdiHeight) {
+    if (layout.size.width != kAdiGauge.size.width || layout.size.height != kAdiGauge.size.height) {
         return Error{bitmaps.source + ": the ADI's background is not the gauge's size"};
     }
 

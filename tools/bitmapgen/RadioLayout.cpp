@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "frame/PublishedGauges.h"
 #include "host/ElementChain.h"
 #include "host/MouseTree.h"
 #include "radio/RadioDisplay.h"
@@ -54,7 +55,7 @@ Result<RadioLayout> ReadRadioLayout(ElementNode* root, const MouseArea* mouseAre
     const Size background = bitmaps.SizeOf(root->bitmapId);
     layout.width = background.width;
     layout.height = background.height;
-    if (layout.width != radio::kRadioWidth || layout.height != radio::kRadioHeight) {
+    if (layout.width != kRadioStackGauge.size.width || layout.height != kRadioStackGauge.size.height) {
         return Error{bitmaps.source + ": the radio's background is not the gauge's size"};
     }
 
