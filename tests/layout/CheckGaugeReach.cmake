@@ -1,7 +1,7 @@
-# The bench, the flight and gaugehost meet the gauges only through frame/:
-# fails, naming each file and the line, where one of them includes a header
-# of adi/ or radio/ or links a gauge's library. The tools that draw the
-# gauges' art may; they are not looked at.
+# The host, the flight, the bench and gaugehost meet the gauges only through
+# frame/: fails, naming each file and the line, where one of them includes a
+# header of adi/ or radio/ or links a gauge's library. The tools that draw
+# the gauges' art may; they are not looked at.
 #
 # cmake -DROOT=<source tree> -P CheckGaugeReach.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -27,7 +27,10 @@ function(find_reach pattern)
   set(files_read ${files_read} PARENT_SCOPE)
 endfunction()
 
-foreach(folder bench flight gaugehost)
+set(folders host flight bench gaugehost)
+list(JOIN folders "/, " folder_names)
+string(APPEND folder_names "/")
+foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${ROOT}/${folder}")
     message(FATAL_ERROR "${ROOT}/${folder} is no folder: is ROOT the source tree?")
   endif()
@@ -39,9 +42,9 @@ foreach(folder bench flight gaugehost)
 endforeach()
 
 if(files_read EQUAL 0)
-  message(FATAL_ERROR "no source files under ${ROOT}: bench/, flight/ and gaugehost/ are empty")
+  message(FATAL_ERROR "no source files under ${ROOT}: ${folder_names} are empty")
 endif()
 if(NOT offences STREQUAL "")
   message(FATAL_ERROR "These reach into a gauge; take what they need from frame/ instead:${offences}")
 endif()
-message(STATUS "${files_read} files of bench/, flight/ and gaugehost/ reach into no gauge")
+message(STATUS "${files_read} files of ${folder_names} reach into no gauge")
