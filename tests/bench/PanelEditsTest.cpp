@@ -88,6 +88,18 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
              EXPECT_TRUE(e.Add(0, NewGaugeLine{"c", "", {5, 5}, std::nullopt}).ok());
          },
          "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge02=c, 5, 5"},
+        {"a lenient line keeps its form but for the number edited",
+         "[Window00]\nsize_mm=9\ngauge00=a, +200, 200.0, 30.5, +40, extra // x\n\x1A",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {10, 200})); },
+         "[Window00]\nsize_mm=9\ngauge00=a, 10, 200.0, 30.5, +40, extra // x\n\x1A"},
+        {"a lenient width kept, a height gained after it", "[Window00]\nsize_mm=9\ngauge00=a, 1.5, +2, 3.0 ;c\n",
+         [](PanelEdits& e) { Done(e.Resize(kFirst, {3, 4})); }, "[Window00]\nsize_mm=9\ngauge00=a, 1.5, +2, 3.0, 4 ;c\n"},
+        {"added before a DOS end-of-file byte, the bytes after it left alone",
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\x1A[Window01]\r\n",
+         [](PanelEdits& e) { EXPECT_TRUE(e.Add(0, NewGaugeLine{"b", "", {1, 1}, std::nullopt}).ok()); },
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge01=b,1,1\x1A[Window01]\r\n"},
+        {"a removed last line before a DOS end-of-file byte", "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge01=b,1,2\x1A",
+         [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); }, "[Window00]\nsize_mm=9\ngauge00=a,1,2\x1A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
