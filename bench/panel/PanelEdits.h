@@ -10,6 +10,11 @@
 // the reader's range, a module name it refuses) is refused with the
 // reader's message and leaves the history as it was. Pure: text in, text
 // out; the file is written by ReplaceTextFile (FileReplace.h).
+//
+// The text is always the file as read, rewritten with the
+// lines: a save changes what a later save compares with, not what is
+// rewritten, so a line removed and saved and then brought back by undo
+// comes back with its own bytes, in its place.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -71,8 +76,11 @@ public:
     // that says so.
     Result<GaugeLineRef> Undo();
     Result<GaugeLineRef> Redo();
-    // Takes the last edit back for good, as if it was never made: neither
-    // undo nor redo finds it. For an edit that the panel cannot lay out.
+    // Takes the last step back for good, for a step whose panel cannot be
+    // laid out: an edit or a redo as if it was never made (neither undo nor
+    // redo finds it), an undo by redoing it. The last step only: after an
+    // edit that changed nothing or was refused, or once more, an error that
+    // takes nothing back.
     Status Discard();
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < history_.size(); }
@@ -105,13 +113,17 @@ private:
     Status Take(const PanelEdit& edit);
     Status Record(PanelEdit edit);
 
-    std::string read_;      // the file's bytes when read or last saved
-    PanelFile readFile_;    // read_ as read, with where its lines lie
+    std::string base_;      // the file's bytes when read, which text_ rewrites
+    PanelFile baseFile_;    // base_ as read, with where its lines lie
+    std::string read_;      // the file's bytes when read or saved
+    PanelFile readFile_;    // read_ as read
     WindowGaugeLines lines_;
-    std::string text_;      // read_ rewritten with lines_
+    std::string text_;      // base_ rewritten with lines_
     PanelFile panel_;       // text_ as read
     std::vector<PanelEdit> history_;
     size_t done_ = 0;       // history_[0, done_) are in lines_
+    enum class Step { None, Edit, Undo, Redo };
+    Step lastStep_ = Step::None;  // what Discard takes back
 };
 
 }  // namespace bench

@@ -228,6 +228,82 @@ TEST(PanelEdits, TheHistoryOutlivesASave) {
     EXPECT_TRUE(edits.unsaved());
 }
 
+// Line order is drawing order: a line brought back by undo takes its own
+// place again, and a line removed and saved comes back with its own bytes,
+// so that delete, save, undo, save writes the file as it was.
+TEST(PanelEdits, UndoingASavedRemovalGivesTheLineBackInItsPlace) {
+    const std::string text = "[Window00]\r\nsize_mm=99\r\n// first\r\ngauge00=a, 1, 2 // ADI\r\n// second\r\n"
+                             "gauge01=b,3,4,  5\r\ngauge02=c, 5,6\r\nvisible=1\r\n[Window01]\r\nsize_mm=9\r\n"
+                             "gauge00=d, 0, 0";
+    for (const GaugeLineRef& line : {GaugeLineRef{0, "gauge00"}, GaugeLineRef{0, "gauge01"}, GaugeLineRef{0, "gauge02"},
+                                     GaugeLineRef{1, "gauge00"}}) {
+        SCOPED_TRACE(line.key + " of window " + std::to_string(line.window));
+        PanelEdits edits = Edits(text);
+        Done(edits.Remove(line));
+        edits.Saved();
+        Done(edits.Undo());
+        EXPECT_EQ(edits.text(), text);
+        EXPECT_TRUE(edits.unsaved()) << "the file on disk lacks the line";
+        edits.Saved();
+        Done(edits.Redo());
+        EXPECT_EQ(edits.asRead(), text);
+        EXPECT_NE(edits.text(), text) << "removed again";
+    }
+}
+
+TEST(PanelEdits, UndoingTheRemovalOfAnAddedLinePutsItBackInItsPlace) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved between" : "unsaved");
+        PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n");
+        ASSERT_TRUE(edits.Add(0, NewGaugeLine{"c", "", {3, 3}, std::nullopt}).ok());
+        ASSERT_TRUE(edits.Add(0, NewGaugeLine{"d", "", {4, 4}, std::nullopt}).ok());
+        if (saved) edits.Saved();
+        Done(edits.Remove({0, "gauge01"}));
+        if (saved) edits.Saved();
+        Done(edits.Undo());
+        EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=c, 3, 3\ngauge02=d, 4, 4\n");
+        EXPECT_EQ(Lines(edits), (std::vector<std::string>{"gauge00=1,2", "gauge01=3,3", "gauge02=4,4"}));
+    }
+}
+
+// Discard takes back the last step, whose panel live could not lay out (a
+// panel left without a gauge of ours), and nothing else.
+TEST(PanelEdits, DiscardTakesBackTheLastStepAndNoOther) {
+    const std::string text = "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=b, 3, 4\n";
+    const std::string moved = "[Window00]\nsize_mm=99\ngauge00=a, 5, 5\ngauge01=b, 3, 4\n";
+    struct Case {
+        const char* what;
+        std::function<void(PanelEdits&)> then;  // after a move of gauge00 to 5, 5
+        std::optional<std::string> discarded;    // the text after the discard; none: refused
+        bool canUndo;
+    };
+    const Case cases[] = {
+        {"the edit just made", [](PanelEdits&) {}, text, false},
+        {"a removal just made", [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); }, moved, true},
+        {"an undo: the edit is back", [](PanelEdits& e) { Done(e.Undo()); }, moved, true},
+        {"a redo: gone for good", [](PanelEdits& e) { Done(e.Undo()); Done(e.Redo()); }, text, false},
+        {"after an edit that changed nothing", [](PanelEdits& e) { Done(e.Move({0, "gauge01"}, {3, 4})); }, std::nullopt, true},
+        {"after an edit refused", [](PanelEdits& e) { EXPECT_FALSE(e.Move({0, "gauge01"}, {40000, 0}).ok()); }, std::nullopt,
+         true},
+        {"after an undo refused", [](PanelEdits& e) { Done(e.Undo()); EXPECT_FALSE(e.Undo().ok()); }, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelEdits edits = Edits(text);
+        Done(edits.Move(kFirst, {5, 5}));
+        c.then(edits);
+        const std::string then = edits.text();
+        const Status discarded = edits.Discard();
+        EXPECT_EQ(discarded.ok(), c.discarded.has_value()) << (discarded.ok() ? "" : discarded.message());
+        EXPECT_EQ(edits.text(), c.discarded.value_or(then));
+        EXPECT_EQ(edits.canUndo(), c.canUndo);
+        EXPECT_FALSE(edits.canRedo() && c.discarded) << "what is taken back comes back by no redo";
+        const Status again = edits.Discard();
+        ASSERT_FALSE(again.ok()) << "one discard takes one step";
+        EXPECT_EQ(again.message(), "no edit, undo or redo to take back");
+    }
+}
+
 TEST(PanelEdits, RefusedEditsChangeNothing) {
     struct Case {
         const char* what;
