@@ -213,4 +213,39 @@ void PanelEdits::Saved() {
     readFile_ = panel_;
 }
 
+Result<PanelMerge> PanelEdits::Merge(std::string text) const {
+    Result<PanelMerge> merge = MergeGaugeLines(readFile_, lines_, std::move(text), readFile_.source);
+    if (merge) merge->editedText = text_;
+    return merge;
+}
+
+Status PanelEdits::TakeMerge(const PanelMerge& merge) {
+    if (merge.editedText != text_) return Error{readFile_.source + ": edits were made since the merge; merge again"};
+    Result<WindowGaugeLines> lines = MergedLines(merge);
+    if (!lines) return lines.error();
+    std::string text = WritePanelText(merge.text, merge.file, *lines);
+    Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
+    if (!panel) return panel.error();
+    // An edit stays where the merge left its line as it is here, so that
+    // undoing it walks back from what the line is now.
+    std::vector<PanelEdit> kept;
+    for (size_t i = 0; i < done_; ++i) {
+        PanelEdit edit = history_[i];
+        const std::string key = EditedLine(edit).key;
+        const std::optional<size_t> window = WindowNamed(merge.file, readFile_.windows[edit.window].section);
+        if (!window || !SameGaugeLine(LineKeyed(lines_[edit.window], key), LineKeyed((*lines)[*window], key))) continue;
+        edit.window = *window;
+        kept.push_back(std::move(edit));
+    }
+    base_ = read_ = merge.text;
+    baseFile_ = readFile_ = merge.file;
+    lines_ = std::move(*lines);
+    text_ = std::move(text);
+    panel_ = std::move(*panel);
+    history_ = std::move(kept);
+    done_ = history_.size();
+    lastStep_ = Step::None;
+    return Ok();
+}
+
 }  // namespace bench
