@@ -5,7 +5,9 @@
 // a frame whose ADI elements have just changed (what the panel's kept
 // picture leaves to draw), and of every element drawn afresh each frame.
 // Prints each rate at the end, from the medians when runs are repeated; the
-// target is 1000 panel frames per second, for either panel.
+// target is 1000 panel frames per second, for either panel. Last, the text
+// model alone: another editor's save merged with the edits of a 60-line
+// panel, against its limit (kLongestMergeMs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -209,16 +211,8 @@ void BM_EditModeFrame(benchmark::State& state) {
 BENCHMARK(BM_EditModeFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A panel file of 60 gauge lines (our two gauges, 58 placeholders) over two
-// window bitmaps, in a folder of its own beside the example aircraft's
-// bitmaps.
-std::string SixtyGaugePanel() {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("gaugebench-reload-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    for (const char* bitmap : {"panel_main.bmp", "panel_radio.bmp"}) {
-        fs::copy_file(fs::path(EXAMPLE_AIRCRAFT_PANEL).parent_path() / bitmap, folder / bitmap,
-                      fs::copy_options::overwrite_existing);
-    }
+// window bitmaps.
+std::string SixtyGaugePanelText() {
     std::string text = "[Window Titles]\nWindow00=Main Panel\nWindow01=Radio\n\n[Window00]\nfile=panel_main.bmp\n"
                        "size_mm=1024,384\nposition=0\ngauge00=Vrex_Blue_ADI!Vrex_ADI, 180, 63\n";
     for (int i = 1; i < 59; ++i) {
@@ -229,6 +223,20 @@ std::string SixtyGaugePanel() {
     }
     text += "\n[Window01]\nfile=panel_radio.bmp\nsize_mm=245,628\nposition=2\ngauge00=qv737_Radio!qv737_Radio, 8, 8, "
             "229, 612\n";
+    return text;
+}
+
+// SixtyGaugePanelText() in a folder of its own beside the example
+// aircraft's bitmaps.
+std::string SixtyGaugePanel() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("gaugebench-reload-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (const char* bitmap : {"panel_main.bmp", "panel_radio.bmp"}) {
+        fs::copy_file(fs::path(EXAMPLE_AIRCRAFT_PANEL).parent_path() / bitmap, folder / bitmap,
+                      fs::copy_options::overwrite_existing);
+    }
+    const std::string text = SixtyGaugePanelText();
     const fs::path panel = folder / "panel.cfg";
     std::FILE* file = std::fopen(panel.c_str(), "wb");
     if (file != nullptr) {
@@ -299,6 +307,47 @@ void BM_NudgeOnSixtyGaugePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_NudgeOnSixtyGaugePanel)->Unit(benchmark::kMillisecond);
 
+// The main window's gauge lines from `first` to `last` moved right by `offset`.
+Status MoveLines(PanelEdits& edits, size_t first, size_t last, int32_t offset) {
+    for (size_t i = first; i <= last; ++i) {
+        const PanelGaugeLine line = edits.panel().windows.at(0).gauges.at(i);
+        if (Status moved = edits.Move({0, line.key}, {line.position.x + offset, line.position.y}); !moved) return moved;
+    }
+    return Ok();
+}
+
+// Another editor's save of the 60-line panel merged with the edits made
+// here: 30 lines moved here, 30 others there and one line moved on both
+// sides, whose conflict is chosen ours; the merge made, taken, written and
+// read again. A merge must take at most kLongestMergeMs.
+constexpr double kLongestMergeMs = 20;
+void BM_MergeSixtyGaugePanel(benchmark::State& state) {
+    const std::string text = SixtyGaugePanelText();
+    Result<PanelEdits> ours = PanelEdits::Read(text, "panel.cfg");
+    Result<PanelEdits> theirs = PanelEdits::Read(text, "panel.cfg");
+    Status edited = ours && theirs ? MoveLines(*ours, 0, 29, 1) : Status(Error{"the panel does not read"});
+    if (edited) edited = MoveLines(*theirs, 29, 58, 2);
+    if (!edited) {
+        state.SkipWithError(edited.message().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        PanelEdits edits = *ours;
+        state.ResumeTiming();
+        Result<PanelMerge> merge = edits.Merge(theirs->text());
+        if (merge && merge->conflicts.size() == 1) merge->conflicts[0].chosen = MergeSide::Ours;
+        const Status taken = merge ? edits.TakeMerge(*merge) : Status(merge.error());
+        if (!taken || !edits.canUndo()) {
+            state.SkipWithError(taken ? "the merge kept no edit" : taken.message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(edits.text().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MergeSixtyGaugePanel)->Unit(benchmark::kMillisecond);
+
 void BM_CanvasCopy(benchmark::State& state) {
     PanelFixture& fixture = Fixture();
     const Canvas source(fixture.canvas.width(), fixture.canvas.height(), Rgba{1, 2, 3, 255});
@@ -365,6 +414,10 @@ int main(int argc, char** argv) {
     };
     target("panel", panel);
     target("half-size panel", halfSize);
+    if (const double merges = reporter.Rate("BM_MergeSixtyGaugePanel"); merges > 0) {
+        std::printf("merge of the 60-line panel: %.2f ms, target at most %.0f ms: %s\n", 1000 / merges, kLongestMergeMs,
+                    1000 / merges <= kLongestMergeMs ? "met" : "NOT met");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -61,7 +61,8 @@ GaugeLineRef EditedLine(const PanelEdit& edit) {
 }  // namespace
 
 PanelEdits::PanelEdits(std::string text, PanelFile file)
-    : read_(text), readFile_(file), lines_(GaugeLinesOf(file)), text_(std::move(text)), panel_(std::move(file)) {}
+    : base_(text), baseFile_(file), read_(text), readFile_(file), lines_(GaugeLinesOf(file)), text_(std::move(text)),
+      panel_(std::move(file)) {}
 
 Result<PanelEdits> PanelEdits::Read(std::string text, std::string source) {
     Result<PanelFile> file = ParsePanelFile(text, source);
@@ -89,6 +90,10 @@ Status PanelEdits::Take(const PanelEdit& edit) {
     std::vector<PanelGaugeLine>& window = lines.at(edit.window);
     const std::string& key = edit.before ? edit.before->key : edit.after->key;
     const auto at = std::find_if(window.begin(), window.end(), [&](const PanelGaugeLine& l) { return SameKey(l, key); });
+    if ((at == window.end()) != !edit.before) {
+        return Error{readFile_.source + ": [" + readFile_.windows[edit.window].section + "] " +
+                     (edit.before ? "has no gauge line " + QuotedText(key) : "has a gauge line " + QuotedText(key) + " already")};
+    }
     if (!edit.after) {
         window.erase(at);
     } else if (!edit.before) {
@@ -96,7 +101,7 @@ Status PanelEdits::Take(const PanelEdit& edit) {
     } else {
         *at = *edit.after;
     }
-    std::string text = WritePanelText(read_, readFile_, lines);
+    std::string text = WritePanelText(base_, baseFile_, lines);
     Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
     if (!panel) return panel.error();
     lines_ = std::move(lines);
@@ -110,10 +115,12 @@ Status PanelEdits::Record(PanelEdit edit) {
     history_.resize(done_);
     history_.push_back(std::move(edit));
     ++done_;
+    lastStep_ = Step::Edit;
     return Ok();
 }
 
 Status PanelEdits::Change(const GaugeLineRef& line, const std::function<void(PanelGaugeLine&)>& edit) {
+    lastStep_ = Step::None;
     Result<size_t> index = IndexOf(line);
     if (!index) return index.error();
     const PanelGaugeLine& now = lines_[line.window][*index];
@@ -134,12 +141,14 @@ Status PanelEdits::Resize(const GaugeLineRef& line, frame::Size size) {
 }
 
 Status PanelEdits::Remove(const GaugeLineRef& line) {
+    lastStep_ = Step::None;
     Result<size_t> index = IndexOf(line);
     if (!index) return index.error();
     return Record(PanelEdit{line.window, *index, lines_[line.window][*index], std::nullopt});
 }
 
 Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
+    lastStep_ = Step::None;
     if (window >= lines_.size()) return NoWindow(window);
     if (Status module = CheckName(line.module, "module", true); !module) return module.error();
     if (Status gauge = CheckName(line.gaugeName, "gauge name", false); !gauge) return gauge.error();
@@ -155,22 +164,30 @@ Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
 }
 
 Result<GaugeLineRef> PanelEdits::Undo() {
+    lastStep_ = Step::None;
     if (!canUndo()) return Error{"nothing to undo"};
     const PanelEdit& edit = history_[done_ - 1];
     if (Status taken = Take(PanelEdit{edit.window, edit.index, edit.after, edit.before}); !taken) return taken.error();
     --done_;
+    lastStep_ = Step::Undo;
     return EditedLine(edit);
 }
 
 Result<GaugeLineRef> PanelEdits::Redo() {
+    lastStep_ = Step::None;
     if (!canRedo()) return Error{"nothing to redo"};
     if (Status taken = Take(history_[done_]); !taken) return taken.error();
+    lastStep_ = Step::Redo;
     return EditedLine(history_[done_++]);
 }
 
 Status PanelEdits::Discard() {
-    if (Result<GaugeLineRef> undone = Undo(); !undone) return undone.error();
-    history_.resize(done_);
+    const Step step = lastStep_;
+    if (step == Step::None) return Error{"no edit, undo or redo to take back"};
+    Result<GaugeLineRef> back = step == Step::Undo ? Redo() : Undo();
+    lastStep_ = Step::None;
+    if (!back) return back.error();
+    if (step != Step::Undo) history_.resize(done_);
     return Ok();
 }
 
@@ -194,6 +211,41 @@ std::optional<int> PanelEdits::LineOf(const GaugeLineRef& line) const {
 void PanelEdits::Saved() {
     read_ = text_;
     readFile_ = panel_;
+}
+
+Result<PanelMerge> PanelEdits::Merge(std::string text) const {
+    Result<PanelMerge> merge = MergeGaugeLines(readFile_, lines_, std::move(text), readFile_.source);
+    if (merge) merge->editedText = text_;
+    return merge;
+}
+
+Status PanelEdits::TakeMerge(const PanelMerge& merge) {
+    if (merge.editedText != text_) return Error{readFile_.source + ": edits were made since the merge; merge again"};
+    Result<WindowGaugeLines> lines = MergedLines(merge);
+    if (!lines) return lines.error();
+    std::string text = WritePanelText(merge.text, merge.file, *lines);
+    Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
+    if (!panel) return panel.error();
+    // An edit stays where the merge left its line as it is here, so that
+    // undoing it walks back from what the line is now.
+    std::vector<PanelEdit> kept;
+    for (size_t i = 0; i < done_; ++i) {
+        PanelEdit edit = history_[i];
+        const std::string key = EditedLine(edit).key;
+        const std::optional<size_t> window = WindowNamed(merge.file, readFile_.windows[edit.window].section);
+        if (!window || !SameGaugeLine(LineKeyed(lines_[edit.window], key), LineKeyed((*lines)[*window], key))) continue;
+        edit.window = *window;
+        kept.push_back(std::move(edit));
+    }
+    base_ = read_ = merge.text;
+    baseFile_ = readFile_ = merge.file;
+    lines_ = std::move(*lines);
+    text_ = std::move(text);
+    panel_ = std::move(*panel);
+    history_ = std::move(kept);
+    done_ = history_.size();
+    lastStep_ = Step::None;
+    return Ok();
 }
 
 }  // namespace bench

@@ -10,6 +10,15 @@
 // the reader's range, a module name it refuses) is refused with the
 // reader's message and leaves the history as it was. Pure: text in, text
 // out; the file is written by ReplaceTextFile (FileReplace.h).
+//
+// The text is always the file as read (or as merged), rewritten with the
+// lines: a save changes what a later save compares with, not what is
+// rewritten, so a line removed and saved and then brought back by undo
+// comes back with its own bytes, in its place.
+//
+// When another editor saves the file while edits are unsaved, Merge
+// re-applies the edits to their text (PanelMerge.h), and TakeMerge makes the
+// merge this text once each conflict is chosen.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -19,6 +28,7 @@
 #include "base/Result.h"
 #include "bench/panel/PanelFile.h"
 #include "bench/panel/PanelFileWriter.h"
+#include "bench/panel/PanelMerge.h"
 #include "frame/Elements.h"
 
 namespace bench {
@@ -71,8 +81,11 @@ public:
     // that says so.
     Result<GaugeLineRef> Undo();
     Result<GaugeLineRef> Redo();
-    // Takes the last edit back for good, as if it was never made: neither
-    // undo nor redo finds it. For an edit that the panel cannot lay out.
+    // Takes the last step back for good, for a step whose panel cannot be
+    // laid out: an edit or a redo as if it was never made (neither undo nor
+    // redo finds it), an undo by redoing it. The last step only: after an
+    // edit that changed nothing or was refused, or once more, an error that
+    // takes nothing back.
     Status Discard();
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < history_.size(); }
@@ -86,12 +99,26 @@ public:
     std::optional<GaugeLineRef> LineAt(int line) const;
     std::optional<int> LineOf(const GaugeLineRef& line) const;
 
-    // The bytes the file held when it was read or last saved, which a save
-    // finds on disk unless another editor changed the file since.
+    // The bytes the file held when it was read, last saved or merged, which
+    // a save finds on disk unless another editor changed the file since.
     const std::string& asRead() const { return read_; }
     bool unsaved() const { return text_ != read_; }
     // text() is now the file's: called after a save. The history stays.
     void Saved();
+
+    // `text` is on disk now, saved by another editor: our lines re-applied
+    // to it, matched with the lines as read or last saved here. Changes
+    // nothing here; the conflicts wait in the merge for the designer's
+    // choice (MergeConflict::chosen).
+    Result<PanelMerge> Merge(std::string text) const;
+    // The merge, every conflict chosen, made the text: asRead() and the
+    // text rewritten are the other editor's, text() is it with the merged
+    // lines. The history keeps the edits of every line that the merge left
+    // as ours (removed lines too); the edits of the lines that took the
+    // other editor's version, and the edits undone, go. Refused, changing
+    // nothing, while a conflict is open, when an edit was made since the
+    // merge, or when the merged text would not read.
+    Status TakeMerge(const PanelMerge& merge);
 
 private:
     PanelEdits(std::string text, PanelFile file);
@@ -105,13 +132,17 @@ private:
     Status Take(const PanelEdit& edit);
     Status Record(PanelEdit edit);
 
-    std::string read_;      // the file's bytes when read or last saved
-    PanelFile readFile_;    // read_ as read, with where its lines lie
+    std::string base_;      // the file's bytes when read or merged, which text_ rewrites
+    PanelFile baseFile_;    // base_ as read, with where its lines lie
+    std::string read_;      // the file's bytes when read, saved or merged
+    PanelFile readFile_;    // read_ as read
     WindowGaugeLines lines_;
-    std::string text_;      // read_ rewritten with lines_
+    std::string text_;      // base_ rewritten with lines_
     PanelFile panel_;       // text_ as read
     std::vector<PanelEdit> history_;
     size_t done_ = 0;       // history_[0, done_) are in lines_
+    enum class Step { None, Edit, Undo, Redo };
+    Step lastStep_ = Step::None;  // what Discard takes back
 };
 
 }  // namespace bench

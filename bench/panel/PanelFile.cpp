@@ -50,14 +50,44 @@ std::vector<Piece> Fields(const Piece& value) {
     }
 }
 
-// A whole number from `minimum` to kLargestPixel, and nothing else.
-bool ParseWhole(const std::string& word, int64_t minimum, int32_t& value) {
+// What the simulator's profile reader takes in a number beyond a plain whole
+// one, and drops: a leading '+', and the fraction of a decimal number.
+struct LenientForm {
+    bool plus = false;
+    bool fraction = false;
+};
+
+// A whole number from `minimum` to kLargestPixel, and nothing else but the
+// forms the simulator's reader takes as the number's whole part ("+200",
+// "200.0", "-3.5"), which `form` names.
+bool ParseWhole(const std::string& word, int64_t minimum, int32_t& value, LenientForm& form) {
+    std::string whole = word;
+    form.plus = whole.size() > 1 && whole[0] == '+' && std::isdigit(static_cast<unsigned char>(whole[1]));
+    if (form.plus) whole.erase(0, 1);
+    const size_t point = whole.find('.');
+    form.fraction = point != std::string::npos && point > 0 && std::isdigit(static_cast<unsigned char>(whole[point - 1])) &&
+                    std::all_of(whole.begin() + static_cast<ptrdiff_t>(point) + 1, whole.end(),
+                                [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (form.fraction) whole.erase(point);
     int64_t parsed = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
-    if (word.empty() || error != std::errc() || stop != end || parsed < minimum || parsed > kLargestPixel) return false;
+    const char* end = whole.data() + whole.size();
+    const auto [stop, error] = std::from_chars(whole.data(), end, parsed);
+    if (whole.empty() || error != std::errc() || stop != end || parsed < minimum || parsed > kLargestPixel) return false;
     value = static_cast<int32_t>(parsed);
     return true;
+}
+
+// A gauge line's fields: the name, x, y, width and height. The simulator's
+// reader reads no more of a line.
+constexpr size_t kGaugeLineFields = 5;
+
+// The lines before `offset`, each line end counted once, CR LF too.
+int LinesBefore(const std::string& text, size_t offset) {
+    int lines = 0;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= offset || text[i + 1] != '\n'))) ++lines;
+    }
+    return lines;
 }
 
 // A module is a file in the gauges folder, a bitmap one in the panel folder:
@@ -90,14 +120,23 @@ public:
     explicit Parser(std::string source) { file_.source = std::move(source); }
 
     Result<PanelFile> Parse(const std::string& text) {
-        Status read = ForEachLineSpan(text, file_.source, [this](int number, const LineSpan& span, std::string& line) {
+        // DOS's end-of-file byte ends the text for the simulator's reader;
+        // the bytes after it stay in the file, unread.
+        const size_t endOfFile = text.find(kDosEndOfFile);
+        const std::string read = text.substr(0, endOfFile);
+        Status lines = ForEachLineSpan(read, file_.source, [this](int number, const LineSpan& span, std::string& line) {
             lineNumber_ = number;
             lineSpan_ = span;
             const Piece content = Trimmed(line.substr(0, std::min(line.find("//"), line.find(';'))), span.offset);
             if (content.text.empty()) return Ok();
             return content.text.front() == '[' ? Section(content.text) : KeyValue(content);
         });
-        if (!read) return read.error();
+        if (!lines) return lines.error();
+        if (endOfFile != std::string::npos) {
+            file_.notes.push_back(file_.source + ":" + std::to_string(LinesBefore(text, endOfFile) + 1) +
+                                  ": a DOS end-of-file byte (0x1A) ends the file here, for the simulator's reader and the "
+                                  "bench; what follows it is left alone");
+        }
         return Finish();
     }
 
@@ -106,6 +145,21 @@ private:
 
     std::string Where() const { return file_.source + ":" + std::to_string(lineNumber_) + ": "; }
     Error Fail(const std::string& message) const { return Error{Where() + message}; }
+
+    static constexpr char kDosEndOfFile = '\x1A';
+
+    // A whole number of a line's `what` ("gauge00's x"), read as ParseWhole
+    // reads it; a form the simulator's reader takes leniently is a note.
+    bool Whole(const std::string& what, const std::string& word, int64_t minimum, int32_t& value) {
+        LenientForm form;
+        if (!ParseWhole(word, minimum, value, form)) return false;
+        if (!form.plus && !form.fraction) return true;
+        const std::string dropped = form.fraction ? (form.plus ? "the '+' and the fraction" : "the fraction") : "the '+'";
+        file_.notes.push_back(Where() + what + " " + QuotedText(word) + " is read as " + std::to_string(value) +
+                              ", as the simulator's reader takes it, without " + dropped + "; a save keeps it as written "
+                              "unless it is edited");
+        return true;
+    }
 
     void Ignore(const std::string& what) {
         if (std::find(file_.ignored.begin(), file_.ignored.end(), what) == file_.ignored.end()) file_.ignored.push_back(what);
@@ -165,8 +219,8 @@ private:
         const std::vector<Piece> fields = Fields(Piece{value, 0});
         WindowSizeMm size{0, std::nullopt};
         int32_t height = 0;
-        if (fields.empty() || fields.size() > 2 || !ParseWhole(fields[0].text, 1, size.width) ||
-            (fields.size() == 2 && !ParseWhole(fields[1].text, 1, height))) {
+        if (fields.empty() || fields.size() > 2 || !Whole("size_mm's width", fields[0].text, 1, size.width) ||
+            (fields.size() == 2 && !Whole("size_mm's height", fields[1].text, 1, height))) {
             return Fail("size_mm takes a width and perhaps a height, whole numbers from 1 to 32767, such as 515 or 276,258; not " +
                         QuotedText(value));
         }
@@ -191,7 +245,7 @@ private:
 
     Status Position(const std::string& value) {
         int32_t position = 0;
-        if (!ParseWhole(value, 0, position) || position > 8) {
+        if (!Whole("position", value, 0, position) || position > 8) {
             return Fail("position takes a whole number from 0 (upper left) to 8 (lower right), not " + QuotedText(value));
         }
         file_.windows.back().position = position;
@@ -200,10 +254,20 @@ private:
 
     // gaugeNN=<module>[!<gauge name>], x, y[, w[, h]]
     Status GaugeLine(const std::string& key, const Piece& value) {
-        const std::vector<Piece> fields = Fields(value);
-        if (fields.size() < 3 || fields.size() > 5) {
-            return Fail(key + " takes <module>[!<gauge name>], x, y[, width[, height]]; " + QuotedText(value.text) + " has " +
-                        std::to_string(fields.size()) + " field" + (fields.size() == 1 ? "" : "s"));
+        std::vector<Piece> fields = Fields(value);
+        if (fields.size() < 3) {
+            const std::string has = fields.empty() ? "nothing follows '='"
+                                                   : QuotedText(value.text) + " has " + std::to_string(fields.size()) +
+                                                         " field" + (fields.size() == 1 ? "" : "s");
+            return Fail(key + " takes <module>[!<gauge name>], x, y[, width[, height]]; " + has);
+        }
+        if (fields.size() > kGaugeLineFields) {
+            const Piece& last = fields[kGaugeLineFields - 1];
+            const std::string rest = value.text.substr(last.offset + last.text.size() - value.offset);
+            file_.notes.push_back(Where() + key + " has " + std::to_string(fields.size()) + " fields; the simulator's reader "
+                                  "reads the first " + std::to_string(kGaugeLineFields) + ", and so does the bench, leaving " +
+                                  QuotedText(rest) + " alone");
+            fields.resize(kGaugeLineFields);
         }
         const std::string& name = fields[0].text;
         const size_t bang = name.find('!');
@@ -225,15 +289,16 @@ private:
                         "itself and would look for " + EchoedText(gauge.module) + ".gau. Write " + EchoedText(bare) +
                         (bang == std::string::npos ? "" : "!" + EchoedText(gauge.gaugeName)));
         }
-        if (!ParseWhole(fields[1].text, -kLargestPixel, gauge.position.x) ||
-            !ParseWhole(fields[2].text, -kLargestPixel, gauge.position.y)) {
+        if (!Whole(key + "'s x", fields[1].text, -kLargestPixel, gauge.position.x) ||
+            !Whole(key + "'s y", fields[2].text, -kLargestPixel, gauge.position.y)) {
             return Fail(key + "'s position is two whole numbers from -32767 to 32767, not " +
                         QuotedText(fields[1].text + ", " + fields[2].text));
         }
         if (fields.size() >= 4) {
             GaugeLineSize size{0, std::nullopt};
             int32_t height = 0;
-            if (!ParseWhole(fields[3].text, 1, size.width) || (fields.size() == 5 && !ParseWhole(fields[4].text, 1, height))) {
+            if (!Whole(key + "'s width", fields[3].text, 1, size.width) ||
+                (fields.size() == 5 && !Whole(key + "'s height", fields[4].text, 1, height))) {
                 const std::string given = fields[3].text + (fields.size() == 5 ? ", " + fields[4].text : "");
                 return Fail(key + "'s size is a width and perhaps a height, whole numbers from 1 to 32767, not " + QuotedText(given));
             }

@@ -4,6 +4,11 @@
 // INI-style sections, key=value lines, `//` and `;` comments, CR LF, LF or
 // CR line ends, section names and keys in any case. Pure: text in, a record
 // out, or the first fault as FILE:LINE: message.
+//
+// What the simulator's profile reader takes leniently opens with a note:
+// a number's whole part ("200.0" is 200, "-3.5" is -3), a leading '+',
+// a gauge line's fields past the fifth (left alone), and a DOS end-of-file
+// byte (0x1A), which ends the text read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +47,7 @@ struct PanelGaugeLine {
     // h]] as written (without the blanks around them), and the earlier lines
     // of the same key that this one overrides.
     flight::LineSpan span;
-    std::vector<TextSpan> numbers;
+    std::vector<TextSpan> numbers;       // as written: "+200" and "200.0" too
     std::vector<flight::LineSpan> overridden;
 };
 
@@ -78,7 +83,8 @@ struct PanelFile {
     // first met: "[Views]", "visible", "ident".
     std::vector<std::string> ignored;
     // What the reader took in a way the writer may not have meant, each a
-    // FILE:LINE: message: a key given twice, of which the last counts.
+    // FILE:LINE: message: a key given twice, of which the last counts, and
+    // the lenient forms above.
     std::vector<std::string> notes;
 };
 

@@ -100,6 +100,32 @@ std::string NewLine(const PanelGaugeLine& line, const std::string& separator) {
     return written;
 }
 
+// Lines the file lacks, written before its line `before`, with that line's
+// separator and line end.
+Change AddedBefore(const std::string& text, const PanelGaugeLine& before, const std::vector<PanelGaugeLine>& added) {
+    const std::string separator = LastSeparator(text, before);
+    const std::string lineEnd = LineEndOf(text, before.span);
+    std::string written;
+    for (const PanelGaugeLine& line : added) written += NewLine(line, separator) + lineEnd;
+    return Change{before.span.offset, 0, written};
+}
+
+// Lines the file lacks, written after the window's last gauge line (its
+// last line when it has none).
+Change AddedLast(const std::string& text, const PanelWindow& window, const std::vector<PanelGaugeLine>& added) {
+    const bool hasGauges = !window.gauges.empty();
+    const LineSpan after = hasGauges ? window.gauges.back().span : window.lastLine;
+    const std::string separator = hasGauges ? LastSeparator(text, window.gauges.back()) : ", ";
+    const std::string lineEnd = LineEndOf(text, after);
+    std::string written;
+    for (const PanelGaugeLine& line : added) {
+        // After a last line without a line end, the line end comes first and
+        // the file still ends without one.
+        written += after.endLength > 0 ? NewLine(line, separator) + lineEnd : lineEnd + NewLine(line, separator);
+    }
+    return Change{after.offset + after.length + after.endLength, 0, written};
+}
+
 // The changes to one window's gauge lines.
 void RewriteWindow(const std::string& text, const PanelWindow& window, const std::vector<PanelGaugeLine>& lines,
                    std::vector<Change>& changes) {
@@ -112,20 +138,20 @@ void RewriteWindow(const std::string& text, const PanelWindow& window, const std
         changes.push_back(Removal(text, read.span));
         for (const LineSpan& overridden : read.overridden) changes.push_back(Removal(text, overridden));
     }
-    const bool hasGauges = !window.gauges.empty();
-    const LineSpan after = hasGauges ? window.gauges.back().span : window.lastLine;
-    const std::string separator = hasGauges ? LastSeparator(text, window.gauges.back()) : ", ";
-    const std::string lineEnd = LineEndOf(text, after);
-    std::string added;
+    // The lines the file lacks keep their place among the lines it has, so
+    // that the window draws its gauges in the order of `lines`.
+    std::vector<PanelGaugeLine> added;
     for (const PanelGaugeLine& line : lines) {
-        const bool read = std::any_of(window.gauges.begin(), window.gauges.end(),
-                                      [&](const PanelGaugeLine& r) { return SameLine(r, line); });
-        if (read) continue;
-        // After a last line without a line end, the line end comes first and
-        // the file still ends without one.
-        added += after.endLength > 0 ? NewLine(line, separator) + lineEnd : lineEnd + NewLine(line, separator);
+        const auto read = std::find_if(window.gauges.begin(), window.gauges.end(),
+                                       [&](const PanelGaugeLine& r) { return SameLine(r, line); });
+        if (read == window.gauges.end()) {
+            added.push_back(line);
+        } else if (!added.empty()) {
+            changes.push_back(AddedBefore(text, *read, added));
+            added.clear();
+        }
     }
-    if (!added.empty()) changes.push_back(Change{after.offset + after.length + after.endLength, 0, added});
+    if (!added.empty()) changes.push_back(AddedLast(text, window, added));
 }
 
 }  // namespace

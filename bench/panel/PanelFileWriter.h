@@ -31,11 +31,14 @@ WindowGaugeLines GaugeLinesOf(const PanelFile& file);
 //   earlier lines of its key that it overrides; the file's last line, which
 //   has no line end, goes with the line end before it, so that the file
 //   still ends without one;
-// - the lines of `lines` that the file lacks are added in order after their
-//   window's last gauge line (the window's last line when it has none) as
-//   KEY=NAME, x, y[, w[, h]], with the separator before the last number of
-//   that gauge line (", " without one) and that line's line end (the file's
-//   first line end when it has none, CR LF when the file has none at all).
+// - the lines of `lines` that the file lacks are written as
+//   KEY=NAME, x, y[, w[, h]] where `lines` places them: before the next line
+//   of `lines` that the file holds, with that line's separator before its
+//   last number and its line end; with none after them, after their
+//   window's last gauge line (the window's last line when it has none), with
+//   that gauge line's separator (", " without one) and line end. A line
+//   without one takes the file's first line end (CR LF when the file has
+//   none at all).
 std::string WritePanelText(const std::string& text, const PanelFile& read, const WindowGaugeLines& lines);
 
 }  // namespace bench

@@ -5,7 +5,8 @@
 // on, every note naming the file. A file that reads is written back
 // unchanged without edits, and with one edit (a move, a resize, a removal
 // or an addition, chosen by the input's hash) it reads back as that edit
-// and nothing else; undone, it is the input again.
+// and nothing else; merged into the input saved again by another editor,
+// it stays as it is; undone, it is the input again.
 #include <cstdlib>
 #include <string>
 
@@ -103,6 +104,11 @@ void EditOnce(const std::string& text, const PanelFile& panel) {
     }
     if (!done) __builtin_trap();                                  // an edit in range is taken
     if (!SameLines(edits->panel(), expected)) __builtin_trap();   // and reads back as asked
+    // The file as read, saved again by another editor: the edit merges
+    // into it without a question, and is still there to undo.
+    const std::string edited = edits->text();
+    Result<PanelMerge> merge = edits->Merge(text);
+    if (!merge || !merge->conflicts.empty() || !edits->TakeMerge(*merge) || edits->text() != edited) __builtin_trap();
     if (!edits->Undo().ok() || edits->text() != text) __builtin_trap();
 }
 

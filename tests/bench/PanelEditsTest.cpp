@@ -1,7 +1,8 @@
 // The panel editor's model and writer: the exact text each kind of edit
 // writes, in the files designers have (comments, tabs, every line end, a
 // byte-order mark, other sections), the history that undo and redo walk,
-// and the edits refused with the reader's or the model's message.
+// the edits refused with the reader's or the model's message, and another
+// editor's save merged with the edits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +89,18 @@ TEST(PanelEdits, WritesOnlyTheNumbersAndLinesEdited) {
              EXPECT_TRUE(e.Add(0, NewGaugeLine{"c", "", {5, 5}, std::nullopt}).ok());
          },
          "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge02=c, 5, 5"},
+        {"a lenient line keeps its form but for the number edited",
+         "[Window00]\nsize_mm=9\ngauge00=a, +200, 200.0, 30.5, +40, extra // x\n\x1A",
+         [](PanelEdits& e) { Done(e.Move(kFirst, {10, 200})); },
+         "[Window00]\nsize_mm=9\ngauge00=a, 10, 200.0, 30.5, +40, extra // x\n\x1A"},
+        {"a lenient width kept, a height gained after it", "[Window00]\nsize_mm=9\ngauge00=a, 1.5, +2, 3.0 ;c\n",
+         [](PanelEdits& e) { Done(e.Resize(kFirst, {3, 4})); }, "[Window00]\nsize_mm=9\ngauge00=a, 1.5, +2, 3.0, 4 ;c\n"},
+        {"added before a DOS end-of-file byte, the bytes after it left alone",
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\x1A[Window01]\r\n",
+         [](PanelEdits& e) { EXPECT_TRUE(e.Add(0, NewGaugeLine{"b", "", {1, 1}, std::nullopt}).ok()); },
+         "[Window00]\r\nsize_mm=9\r\ngauge00=a,1,2\r\ngauge01=b,1,1\x1A[Window01]\r\n"},
+        {"a removed last line before a DOS end-of-file byte", "[Window00]\nsize_mm=9\ngauge00=a,1,2\ngauge01=b,1,2\x1A",
+         [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); }, "[Window00]\nsize_mm=9\ngauge00=a,1,2\x1A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,6 +229,82 @@ TEST(PanelEdits, TheHistoryOutlivesASave) {
     EXPECT_TRUE(edits.unsaved());
 }
 
+// Line order is drawing order: a line brought back by undo takes its own
+// place again, and a line removed and saved comes back with its own bytes,
+// so that delete, save, undo, save writes the file as it was.
+TEST(PanelEdits, UndoingASavedRemovalGivesTheLineBackInItsPlace) {
+    const std::string text = "[Window00]\r\nsize_mm=99\r\n// first\r\ngauge00=a, 1, 2 // ADI\r\n// second\r\n"
+                             "gauge01=b,3,4,  5\r\ngauge02=c, 5,6\r\nvisible=1\r\n[Window01]\r\nsize_mm=9\r\n"
+                             "gauge00=d, 0, 0";
+    for (const GaugeLineRef& line : {GaugeLineRef{0, "gauge00"}, GaugeLineRef{0, "gauge01"}, GaugeLineRef{0, "gauge02"},
+                                     GaugeLineRef{1, "gauge00"}}) {
+        SCOPED_TRACE(line.key + " of window " + std::to_string(line.window));
+        PanelEdits edits = Edits(text);
+        Done(edits.Remove(line));
+        edits.Saved();
+        Done(edits.Undo());
+        EXPECT_EQ(edits.text(), text);
+        EXPECT_TRUE(edits.unsaved()) << "the file on disk lacks the line";
+        edits.Saved();
+        Done(edits.Redo());
+        EXPECT_EQ(edits.asRead(), text);
+        EXPECT_NE(edits.text(), text) << "removed again";
+    }
+}
+
+TEST(PanelEdits, UndoingTheRemovalOfAnAddedLinePutsItBackInItsPlace) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved between" : "unsaved");
+        PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n");
+        ASSERT_TRUE(edits.Add(0, NewGaugeLine{"c", "", {3, 3}, std::nullopt}).ok());
+        ASSERT_TRUE(edits.Add(0, NewGaugeLine{"d", "", {4, 4}, std::nullopt}).ok());
+        if (saved) edits.Saved();
+        Done(edits.Remove({0, "gauge01"}));
+        if (saved) edits.Saved();
+        Done(edits.Undo());
+        EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=c, 3, 3\ngauge02=d, 4, 4\n");
+        EXPECT_EQ(Lines(edits), (std::vector<std::string>{"gauge00=1,2", "gauge01=3,3", "gauge02=4,4"}));
+    }
+}
+
+// Discard takes back the last step, whose panel live could not lay out (a
+// panel left without a gauge of ours), and nothing else.
+TEST(PanelEdits, DiscardTakesBackTheLastStepAndNoOther) {
+    const std::string text = "[Window00]\nsize_mm=99\ngauge00=a, 1, 2\ngauge01=b, 3, 4\n";
+    const std::string moved = "[Window00]\nsize_mm=99\ngauge00=a, 5, 5\ngauge01=b, 3, 4\n";
+    struct Case {
+        const char* what;
+        std::function<void(PanelEdits&)> then;  // after a move of gauge00 to 5, 5
+        std::optional<std::string> discarded;    // the text after the discard; none: refused
+        bool canUndo;
+    };
+    const Case cases[] = {
+        {"the edit just made", [](PanelEdits&) {}, text, false},
+        {"a removal just made", [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); }, moved, true},
+        {"an undo: the edit is back", [](PanelEdits& e) { Done(e.Undo()); }, moved, true},
+        {"a redo: gone for good", [](PanelEdits& e) { Done(e.Undo()); Done(e.Redo()); }, text, false},
+        {"after an edit that changed nothing", [](PanelEdits& e) { Done(e.Move({0, "gauge01"}, {3, 4})); }, std::nullopt, true},
+        {"after an edit refused", [](PanelEdits& e) { EXPECT_FALSE(e.Move({0, "gauge01"}, {40000, 0}).ok()); }, std::nullopt,
+         true},
+        {"after an undo refused", [](PanelEdits& e) { Done(e.Undo()); EXPECT_FALSE(e.Undo().ok()); }, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelEdits edits = Edits(text);
+        Done(edits.Move(kFirst, {5, 5}));
+        c.then(edits);
+        const std::string then = edits.text();
+        const Status discarded = edits.Discard();
+        EXPECT_EQ(discarded.ok(), c.discarded.has_value()) << (discarded.ok() ? "" : discarded.message());
+        EXPECT_EQ(edits.text(), c.discarded.value_or(then));
+        EXPECT_EQ(edits.canUndo(), c.canUndo);
+        EXPECT_FALSE(edits.canRedo() && c.discarded) << "what is taken back comes back by no redo";
+        const Status again = edits.Discard();
+        ASSERT_FALSE(again.ok()) << "one discard takes one step";
+        EXPECT_EQ(again.message(), "no edit, undo or redo to take back");
+    }
+}
+
 TEST(PanelEdits, RefusedEditsChangeNothing) {
     struct Case {
         const char* what;
@@ -297,6 +386,194 @@ TEST(PanelEdits, FindsTheGaugeLineOnALineOfTheTextAsSaved) {
         EXPECT_EQ(found->window, *row.window) << "line " << row.line;
         EXPECT_EQ(found->key, row.key) << "line " << row.line;
     }
+}
+
+// Another editor's save merged with the edits made here: our edits
+// re-applied to their text line by line, the lines both changed left to the
+// designer's choice, and the history kept for the lines that stay ours.
+const std::string kRead = "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 3, 3\n";
+
+// "[Window00] gauge01: 5,5 | 6,6" for a conflict: ours, then theirs ("none"
+// for a side that removed the line).
+std::string Named(const PanelMerge& merge, const MergeConflict& conflict) {
+    const auto side = [](const std::optional<PanelGaugeLine>& line) {
+        return line ? line->module + " " + std::to_string(line->position.x) + "," + std::to_string(line->position.y) : "none";
+    };
+    return "[" + merge.file.windows[conflict.window].section + "] " + conflict.key + ": " + side(conflict.ours) + " | " +
+           side(conflict.theirs);
+}
+
+TEST(PanelMerge, ReappliesOurEditsWhereTheOtherEditorLeftTheLine) {
+    struct Case {
+        const char* what;
+        std::function<void(PanelEdits&)> ours;
+        std::string theirs;
+        std::string merged;  // none: not merged without a choice
+        std::vector<std::string> conflicts;
+    };
+    const Case cases[] = {
+        {"different lines moved", [](PanelEdits& e) { Done(e.Move({0, "gauge00"}, {7, 7})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 8, 8\ngauge02=c, 3, 3\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 7, 7\ngauge01=b, 8, 8\ngauge02=c, 3, 3\n", {}},
+        {"their bytes kept: comments, spacing, line ends, other keys",
+         [](PanelEdits& e) { Done(e.Resize({0, "gauge02"}, {30, 40})); },
+         "// theirs\r\n[Window00]\r\nsize_mm=99\r\nvisible=1\r\ngauge00=a,1,1\r\ngauge01=b,2,2 ; b\r\ngauge02=c ,3 ,3\r\n",
+         "// theirs\r\n[Window00]\r\nsize_mm=99\r\nvisible=1\r\ngauge00=a,1,1\r\ngauge01=b,2,2 ; b\r\n"
+         "gauge02=c ,3 ,3 ,30 ,40\r\n",
+         {}},
+        {"ours removed, theirs added", [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 3, 3\ngauge03=d, 4, 4\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge02=c, 3, 3\ngauge03=d, 4, 4\n", {}},
+        {"ours added, theirs removed", [](PanelEdits& e) { ASSERT_TRUE(e.Add(0, {"d", "", {4, 4}, std::nullopt}).ok()); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge02=c, 3, 3\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge02=c, 3, 3\ngauge03=d, 4, 4\n", {}},
+        {"ours added keeps its place among our lines",
+         [](PanelEdits& e) {
+             ASSERT_TRUE(e.Add(0, {"d", "", {4, 4}, std::nullopt}).ok());
+             ASSERT_TRUE(e.Add(0, {"e", "", {5, 5}, std::nullopt}).ok());
+             Done(e.Remove({0, "gauge03"}));
+             Done(e.Undo());
+         },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 3, 3\ngauge09=x, 9, 9\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 3, 3\ngauge03=d, 4, 4\n"
+         "gauge04=e, 5, 5\ngauge09=x, 9, 9\n",
+         {}},
+        {"both made the same change", [](PanelEdits& e) { Done(e.Move({0, "gauge01"}, {8, 8})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b,8,8\ngauge02=c, 3, 3\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b,8,8\ngauge02=c, 3, 3\n", {}},
+        {"ours moved back where it was read: theirs",
+         [](PanelEdits& e) {
+             Done(e.Move({0, "gauge01"}, {5, 5}));
+             Done(e.Move({0, "gauge01"}, {2, 2}));
+         },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 6, 6\ngauge02=c, 3, 3\n",
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 6, 6\ngauge02=c, 3, 3\n", {}},
+        {"both moved one line", [](PanelEdits& e) { Done(e.Move({0, "gauge01"}, {5, 5})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 6, 6\ngauge02=c, 3, 3\n", "",
+         {"[Window00] gauge01: b 5,5 | b 6,6"}},
+        {"ours moved, theirs removed", [](PanelEdits& e) { Done(e.Move({0, "gauge01"}, {5, 5})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge02=c, 3, 3\n", "", {"[Window00] gauge01: b 5,5 | none"}},
+        {"ours removed, theirs moved", [](PanelEdits& e) { Done(e.Remove({0, "gauge01"})); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 6, 6\ngauge02=c, 3, 3\n", "", {"[Window00] gauge01: none | b 6,6"}},
+        {"both added under one key", [](PanelEdits& e) { ASSERT_TRUE(e.Add(0, {"d", "", {4, 4}, std::nullopt}).ok()); },
+         "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 3, 3\nGauge03=x, 4, 4\n", "",
+         {"[Window00] Gauge03: d 4,4 | x 4,4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelEdits edits = Edits(kRead);
+        c.ours(edits);
+        const std::string ours = edits.text();
+        Result<PanelMerge> merge = edits.Merge(c.theirs);
+        ASSERT_TRUE(merge.ok()) << merge.message();
+        EXPECT_EQ(edits.text(), ours) << "a merge changes nothing until taken";
+        std::vector<std::string> conflicts;
+        for (const MergeConflict& conflict : merge->conflicts) conflicts.push_back(Named(*merge, conflict));
+        EXPECT_EQ(conflicts, c.conflicts);
+        if (!c.conflicts.empty()) continue;
+        Done(edits.TakeMerge(*merge));
+        EXPECT_EQ(edits.text(), c.merged);
+        EXPECT_EQ(edits.asRead(), c.theirs) << "the file on disk is theirs";
+        EXPECT_EQ(edits.unsaved(), c.merged != c.theirs);
+    }
+}
+
+TEST(PanelMerge, ALineBothChangedWaitsForTheDesignersChoice) {
+    const std::string theirs = "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 6, 6\ngauge02=c, 9, 9\n";
+    for (const MergeSide side : {MergeSide::Ours, MergeSide::Theirs}) {
+        PanelEdits edits = Edits(kRead);
+        Done(edits.Move({0, "gauge00"}, {4, 4}));
+        Done(edits.Move({0, "gauge01"}, {5, 5}));
+        Result<PanelMerge> merge = edits.Merge(theirs);
+        ASSERT_TRUE(merge.ok()) << merge.message();
+        ASSERT_EQ(merge->conflicts.size(), 1u);
+
+        const Status open = edits.TakeMerge(*merge);
+        ASSERT_FALSE(open.ok());
+        EXPECT_EQ(open.message(), "panel.cfg: choose ours or theirs for [Window00] gauge01 first");
+        EXPECT_EQ(edits.text(), "[Window00]\nsize_mm=99\ngauge00=a, 4, 4\ngauge01=b, 5, 5\ngauge02=c, 3, 3\n")
+            << "nothing decided until chosen";
+
+        merge->conflicts[0].chosen = side;
+        Done(edits.TakeMerge(*merge));
+        const bool ours = side == MergeSide::Ours;
+        EXPECT_EQ(edits.text(), ours ? "[Window00]\nsize_mm=99\ngauge00=a, 4, 4\ngauge01=b, 5, 5\ngauge02=c, 9, 9\n"
+                                     : "[Window00]\nsize_mm=99\ngauge00=a, 4, 4\ngauge01=b, 6, 6\ngauge02=c, 9, 9\n");
+
+        // The edits of the lines that stayed ours are undone from the merge;
+        // the edit of a line that took theirs is gone.
+        Result<GaugeLineRef> undone = edits.Undo();
+        ASSERT_TRUE(undone.ok()) << undone.message();
+        EXPECT_EQ(undone->key, ours ? "gauge01" : "gauge00");
+        if (ours) Done(edits.Undo());
+        EXPECT_FALSE(edits.canUndo());
+        EXPECT_EQ(edits.text(), ours ? "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\ngauge02=c, 9, 9\n" : theirs);
+    }
+}
+
+TEST(PanelMerge, TheHistoryFollowsItsLinesIntoTheirWindows) {
+    const std::string read = "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\n[Window01]\nsize_mm=99\ngauge00=b, 2, 2\n";
+    const std::string theirs = "[Window02]\nsize_mm=5\ngauge00=x, 0, 0\n[window01]\nsize_mm=99\ngauge00=b, 2, 2\n"
+                               "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\n";
+    PanelEdits edits = Edits(read);
+    Done(edits.Remove({1, "gauge00"}));
+    Done(edits.Move({0, "gauge00"}, {3, 3}));
+    Done(edits.Move({0, "gauge00"}, {4, 4}));
+    Done(edits.Undo());
+    Result<PanelMerge> merge = edits.Merge(theirs);
+    ASSERT_TRUE(merge.ok()) << merge.message();
+    EXPECT_TRUE(merge->conflicts.empty());
+    Done(edits.TakeMerge(*merge));
+    EXPECT_EQ(edits.text(), "[Window02]\nsize_mm=5\ngauge00=x, 0, 0\n[window01]\nsize_mm=99\n"
+                            "[Window00]\nsize_mm=99\ngauge00=a, 3, 3\n");
+    EXPECT_FALSE(edits.canRedo()) << "the edits undone go with the merge";
+    Result<GaugeLineRef> moved = edits.Undo();
+    ASSERT_TRUE(moved.ok()) << moved.message();
+    EXPECT_EQ(moved->window, 2u) << "[Window00] is the third window now";
+    Result<GaugeLineRef> removed = edits.Undo();
+    ASSERT_TRUE(removed.ok()) << removed.message();
+    EXPECT_EQ(removed->window, 1u);
+    EXPECT_EQ(edits.text(), theirs);
+    EXPECT_FALSE(edits.unsaved());
+}
+
+TEST(PanelMerge, WhatCannotBeMergedIsRefusedAndChangesNothing) {
+    PanelEdits edits = Edits(kRead + "[Window01]\nsize_mm=9\ngauge00=d, 0, 0\n");
+    Done(edits.Move({1, "gauge00"}, {1, 1}));
+    const std::string ours = edits.text();
+
+    Result<PanelMerge> gone = edits.Merge(kRead);
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(edits.text(), ours);
+    EXPECT_EQ(gone.message(), "panel.cfg: the file saved by another editor has no [Window01], whose gauge lines were "
+                              "edited here; save them under another name, or read the file again and drop them");
+
+    Result<PanelMerge> unreadable = edits.Merge("[Window00]\nsize_mm=99\ngauge00=a, one, 1\n");
+    ASSERT_FALSE(unreadable.ok());
+    EXPECT_EQ(unreadable.message(), "panel.cfg:3: gauge00's position is two whole numbers from -32767 to 32767, not 'one, 1'");
+
+    Result<PanelMerge> merge = edits.Merge(kRead + "[Window01]\nsize_mm=9\ngauge00=d, 0, 0\ngauge01=e, 0, 0\n");
+    ASSERT_TRUE(merge.ok()) << merge.message();
+    Done(edits.Move({0, "gauge00"}, {2, 2}));
+    const std::string edited = edits.text();
+    const Status stale = edits.TakeMerge(*merge);
+    ASSERT_FALSE(stale.ok());
+    EXPECT_EQ(stale.message(), "panel.cfg: edits were made since the merge; merge again");
+    EXPECT_EQ(edits.text(), edited);
+    EXPECT_TRUE(edits.canUndo());
+
+    // Ours chosen for a line the other editor removed, and the line theirs
+    // kept removed: the panel would place no gauge.
+    PanelEdits last = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 1\ngauge01=b, 2, 2\n");
+    Done(last.Remove({0, "gauge00"}));
+    Result<PanelMerge> empty = last.Merge("[Window00]\nsize_mm=99\ngauge00=a, 5, 5\n");
+    ASSERT_TRUE(empty.ok()) << empty.message();
+    ASSERT_EQ(empty->conflicts.size(), 1u);
+    empty->conflicts[0].chosen = MergeSide::Ours;
+    const Status none = last.TakeMerge(*empty);
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.message(), "panel.cfg: the panel file places no gauge (gaugeNN lines in [WindowNN] sections)");
+    EXPECT_EQ(last.text(), "[Window00]\nsize_mm=99\ngauge01=b, 2, 2\n");
 }
 
 }  // namespace

@@ -15,6 +15,23 @@ PanelFile Parsed(const std::string& text) {
     return file.ok() ? std::move(file.value()) : PanelFile{};
 }
 
+// The one gauge line of a file of one window; none, a failure, otherwise.
+std::optional<PanelGaugeLine> OnlyGaugeLine(const PanelFile& file) {
+    if (file.windows.size() == 1 && file.windows[0].gauges.size() == 1) return file.windows[0].gauges[0];
+    ADD_FAILURE() << "not one window of one gauge line";
+    return std::nullopt;
+}
+
+void ExpectNumbers(const PanelGaugeLine& gauge, Point position, std::optional<int32_t> width, std::optional<int32_t> height) {
+    EXPECT_EQ(gauge.position.x, position.x);
+    EXPECT_EQ(gauge.position.y, position.y);
+    ASSERT_EQ(gauge.size.has_value(), width.has_value());
+    if (gauge.size) {
+        EXPECT_EQ(gauge.size->width, *width);
+        EXPECT_EQ(gauge.size->height, height);
+    }
+}
+
 TEST(PanelFile, ReadsWindowsAndGaugeLinesInFileOrder) {
     const PanelFile file = Parsed(
         "// two windows\n"
@@ -110,8 +127,22 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
     const Case cases[] = {
         {"one field", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_ADI\n",
          "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'Vrex_ADI' has 1 field"},
-        {"six fields", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 5, 5\n",
-         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'a!b, 0, 0, 5, 5, 5' has 6 fields"},
+        {"nothing after '='", "[Window00]\nsize_mm=9,9\ngauge00=\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; nothing follows '='"},
+        {"blanks after '='", "[Window00]\nsize_mm=9,9\ngauge00=  // none\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; nothing follows '='"},
+        {"two fields", "[Window00]\nsize_mm=9,9\ngauge00=a, 0\n",
+         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'a, 0' has 2 fields"},
+        {"a decimal number without a whole part", "[Window00]\nsize_mm=9,9\ngauge00=a, .5, 0\n",
+         "panel.cfg:3: gauge00's position is two whole numbers from -32767 to 32767, not '.5, 0'"},
+        {"a number with two points", "[Window00]\nsize_mm=9,9\ngauge00=a, 1.2.3, 0\n",
+         "panel.cfg:3: gauge00's position is two whole numbers from -32767 to 32767, not '1.2.3, 0'"},
+        {"a sign twice", "[Window00]\nsize_mm=9,9\ngauge00=a, +-1, 0\n",
+         "panel.cfg:3: gauge00's position is two whole numbers from -32767 to 32767, not '+-1, 0'"},
+        {"a decimal past the range", "[Window00]\nsize_mm=9,9\ngauge00=a, 32768.0, 0\n",
+         "panel.cfg:3: gauge00's position is two whole numbers from -32767 to 32767, not '32768.0, 0'"},
+        {"a decimal size of nothing", "[Window00]\nsize_mm=9,9\ngauge00=a, 0, 0, 0.9\n",
+         "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0.9'"},
         {"a word for x", "[Window00]\nsize_mm=9,9\ngauge01=a!b, left, 0\n",
          "panel.cfg:3: gauge01's position is two whole numbers from -32767 to 32767, not 'left, 0'"},
         {"a position off any screen", "[Window00]\nsize_mm=9,9\ngauge01=a, 0, -32768\n",
@@ -124,8 +155,6 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
          "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not '0'"},
         {"a trailing comma after the position", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0,\n",
          "panel.cfg:3: gauge00's size is a width and perhaps a height, whole numbers from 1 to 32767, not ''"},
-        {"a trailing comma after the size", "[Window00]\nsize_mm=9,9\ngauge00=a!b, 0, 0, 5, 5,\n",
-         "panel.cfg:3: gauge00 takes <module>[!<gauge name>], x, y[, width[, height]]; 'a!b, 0, 0, 5, 5,' has 6 fields"},
         {"a one-name module with .gau", "[Window00]\nsize_mm=9,9\ngauge00=Vrex_Blue_ADI.gau, 0, 0\n",
          "panel.cfg:3: gauge00 names the module 'Vrex_Blue_ADI.gau' with its extension; the simulator adds .gau itself "
          "and would look for Vrex_Blue_ADI.gau.gau. Write Vrex_Blue_ADI"},
@@ -191,6 +220,75 @@ TEST(PanelFile, FaultsAreNamedWithFileAndLine) {
     EXPECT_EQ(utf16.message(), "panel.cfg: saved as UTF-16; save it as ANSI");
 }
 
+// What the simulator's profile reader takes leniently reads as it does, each
+// with a note: the whole part of a number, without a leading '+'; a gauge
+// line's fields past the fifth, left alone; the text up to a DOS
+// end-of-file byte.
+TEST(PanelFile, ReadsLenientLinesAsTheSimulatorDoesWithANote) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Point position;
+        std::optional<int32_t> width;
+        std::optional<int32_t> height;
+        std::vector<std::string> notes;
+    };
+    const std::string header = "[Window00]\nsize_mm=515\n";
+    const Case cases[] = {
+        {"a decimal x", header + "gauge00=a, 200.0, 7\n", {200, 7}, {}, {},
+         {"panel.cfg:3: gauge00's x '200.0' is read as 200, as the simulator's reader takes it, without the fraction; a "
+          "save keeps it as written unless it is edited"}},
+        {"a negative decimal, its whole part", header + "gauge00=a, 1, -3.75\n", {1, -3}, {}, {},
+         {"panel.cfg:3: gauge00's y '-3.75' is read as -3, as the simulator's reader takes it, without the fraction; a "
+          "save keeps it as written unless it is edited"}},
+        {"a point without a fraction", header + "gauge00=a, 1, 2, 30.\n", {1, 2}, 30, {},
+         {"panel.cfg:3: gauge00's width '30.' is read as 30, as the simulator's reader takes it, without the fraction; a "
+          "save keeps it as written unless it is edited"}},
+        {"a leading plus", header + "gauge00=a, +200, 2, 3, +4\n", {200, 2}, 3, 4,
+         {"panel.cfg:3: gauge00's x '+200' is read as 200, as the simulator's reader takes it, without the '+'; a save "
+          "keeps it as written unless it is edited",
+          "panel.cfg:3: gauge00's height '+4' is read as 4, as the simulator's reader takes it, without the '+'; a save "
+          "keeps it as written unless it is edited"}},
+        {"both", header + "gauge00=a, 1, +2.5\n", {1, 2}, {}, {},
+         {"panel.cfg:3: gauge00's y '+2.5' is read as 2, as the simulator's reader takes it, without the '+' and the "
+          "fraction; a save keeps it as written unless it is edited"}},
+        {"size_mm and position", "[Window00]\nsize_mm=515.0,+40\nposition=+7\ngauge00=a, 1, 2\n", {1, 2}, {}, {},
+         {"panel.cfg:2: size_mm's width '515.0' is read as 515, as the simulator's reader takes it, without the "
+          "fraction; a save keeps it as written unless it is edited",
+          "panel.cfg:2: size_mm's height '+40' is read as 40, as the simulator's reader takes it, without the '+'; a "
+          "save keeps it as written unless it is edited",
+          "panel.cfg:3: position '+7' is read as 7, as the simulator's reader takes it, without the '+'; a save keeps "
+          "it as written unless it is edited"}},
+        {"a sixth field", header + "gauge00=a, 1, 2, 3, 4, 1 // six\n", {1, 2}, 3, 4,
+         {"panel.cfg:3: gauge00 has 6 fields; the simulator's reader reads the first 5, and so does the bench, leaving "
+          "', 1' alone"}},
+        {"a trailing comma after the size", header + "gauge00=a, 1, 2, 3, 4,\n", {1, 2}, 3, 4,
+         {"panel.cfg:3: gauge00 has 6 fields; the simulator's reader reads the first 5, and so does the bench, leaving "
+          "',' alone"}},
+        {"seven fields, words among them", header + "gauge00=a, 1, 2, 3, 4 ,x, y\n", {1, 2}, 3, 4,
+         {"panel.cfg:3: gauge00 has 7 fields; the simulator's reader reads the first 5, and so does the bench, leaving "
+          "' ,x, y' alone"}},
+        {"a DOS end-of-file byte at the end", header + "gauge00=a, 1, 2\r\n\x1A", {1, 2}, {}, {},
+         {"panel.cfg:4: a DOS end-of-file byte (0x1A) ends the file here, for the simulator's reader and the bench; "
+          "what follows it is left alone"}},
+        {"a DOS end-of-file byte after a last line, then bytes", "[Window00]\r\nsize_mm=515\r\ngauge00=a, 1, 2\x1A[oops\n",
+         {1, 2}, {}, {},
+         {"panel.cfg:3: a DOS end-of-file byte (0x1A) ends the file here, for the simulator's reader and the bench; "
+          "what follows it is left alone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanelFile file = Parsed(c.text);
+        const std::optional<PanelGaugeLine> gauge = OnlyGaugeLine(file);
+        if (!gauge) continue;
+        ExpectNumbers(*gauge, c.position, c.width, c.height);
+        EXPECT_EQ(gauge->numbers.size(), c.width ? (c.height ? 4u : 3u) : 2u) << "no number past the fifth field";
+        EXPECT_EQ(file.notes, c.notes);
+    }
+    EXPECT_EQ(Parsed("[Window00]\nsize_mm=515,40\nposition=7\ngauge00=a, -0, 2, 3, 4\n").notes,
+              std::vector<std::string>{}) << "plain whole numbers are no note";
+}
+
 // The gauge line's forms: what each row's line gives the record.
 TEST(PanelFile, ReadsBothGaugeLineFormsAndEveryLengthOfLine) {
     struct Case {
@@ -215,19 +313,12 @@ TEST(PanelFile, ReadsBothGaugeLineFormsAndEveryLengthOfLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PanelFile file = Parsed(std::string("[Window00]\nsize_mm=515\ngauge00=") + c.value + "\n");
-        ASSERT_EQ(file.windows.size(), 1u);
-        ASSERT_EQ(file.windows[0].gauges.size(), 1u);
-        const PanelGaugeLine& gauge = file.windows[0].gauges[0];
-        EXPECT_EQ(gauge.module, c.module);
-        EXPECT_EQ(gauge.gaugeName, c.gaugeName);
-        EXPECT_EQ(gauge.position.x, c.position.x);
-        EXPECT_EQ(gauge.position.y, c.position.y);
-        ASSERT_EQ(gauge.size.has_value(), c.width.has_value());
-        if (gauge.size) {
-            EXPECT_EQ(gauge.size->width, *c.width);
-            EXPECT_EQ(gauge.size->height, c.height);
-        }
+        const std::optional<PanelGaugeLine> gauge =
+            OnlyGaugeLine(Parsed(std::string("[Window00]\nsize_mm=515\ngauge00=") + c.value + "\n"));
+        if (!gauge) continue;
+        EXPECT_EQ(gauge->module, c.module);
+        EXPECT_EQ(gauge->gaugeName, c.gaugeName);
+        ExpectNumbers(*gauge, c.position, c.width, c.height);
     }
 }
 
