@@ -92,9 +92,7 @@ private:
     void Quit();
     // The answer to the question asked: any key.
     void Answer(const KeyPress& key);
-    // Edit mode's keys; false for a key it leaves to the flight: the arrows
-    // steer the aircraft while nothing is selected.
-    bool EditKey(const KeyPress& key);
+    void Edit(LiveCommand command);
     void OfferModules();
     // While the list shows, a digit adds its module and Esc closes it;
     // every other key waits.
