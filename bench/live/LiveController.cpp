@@ -176,6 +176,7 @@ void LiveController::ToggleEditing() {
     }
     editing_ = !editing_;
     session_.Note("edit", editing_ ? "entered" : "left", "");
+    chooser_.reset();
     dragging_ = false;
     repeat_.Release();
     ShowEditing();
