@@ -11,7 +11,8 @@
 // nudge, undo, redo, add (A's chooser) and remove them, each edit going
 // into the file's text (LivePanelFile), from which the panel is laid out
 // again while the gauges fly on; Ctrl+S saves, and the file is watched for
-// another editor's save.
+// another editor's save. No key and no close drops an unsaved edit without
+// asking in the window first.
 #include <cstdint>
 #include <optional>
 #include <string>
