@@ -47,9 +47,17 @@ bool LiveController::TakeChange() {
 
 void LiveController::Key(const KeyPress& key) {
     if (question_) return Answer(key);
-    if (key.control && key.code == 's') return Save();
-    if (editing_ && EditKey(key)) return;
-    const std::optional<LiveCommand> command = CommandForKey(key.code);
+    if (editing_ && chooser_) return Choose(key);
+    // Edit mode's arrows nudge the selected gauge by a unit, ten with Shift;
+    // with nothing selected they steer the aircraft.
+    if (editing_ && editor_.selected() && IsArrow(key.code) && !key.control) {
+        const int32_t step = key.shift ? 10 : 1;
+        const int32_t dx = key.code == keys::kLeft ? -step : key.code == keys::kRight ? step : 0;
+        const int32_t dy = key.code == keys::kUp ? -step : key.code == keys::kDown ? step : 0;
+        Tell(TakeItemEdit(editor_.Nudge(view(), dx, dy), "nudged"));
+        return ShowEditing();
+    }
+    const std::optional<LiveCommand> command = CommandForKey(key, editing_);
     // A held key repeats only what steers the aircraft.
     if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
 }
@@ -127,6 +135,12 @@ void LiveController::Do(LiveCommand command) {
             Reload();
             break;
         case LiveCommand::Edit: ToggleEditing(); break;
+        case LiveCommand::Save: Save(); break;
+        case LiveCommand::Undo:
+        case LiveCommand::Redo:
+        case LiveCommand::AddModule:
+        case LiveCommand::RemoveLine:
+        case LiveCommand::SelectNothing: Edit(command); break;
         default:
             if (Status done = session_.Command(command); !done) {
                 failure_ = done;
@@ -137,34 +151,20 @@ void LiveController::Do(LiveCommand command) {
     }
 }
 
-// Edit mode's keys: arrows nudge the selected gauge by a unit (ten with
-// Shift), Ctrl+Z and Ctrl+Y undo and redo, A offers the modules to add
-// where the pointer is, Delete removes the selected gauge's line. Esc
-// selects nothing: it neither leaves edit mode (E does) nor quits (Q does).
-bool LiveController::EditKey(const KeyPress& key) {
-    if (chooser_) {
-        Choose(key);
-    } else if (key.control && key.code == 'z') {
-        Tell(Edited(file_->edits().Undo(), "undone"));
-    } else if (key.control && key.code == 'y') {
-        Tell(Edited(file_->edits().Redo(), "redone"));
-    } else if (!key.control && key.code == 'a') {
-        OfferModules();
-    } else if (key.code == keys::kDelete) {
-        Tell(Remove());
-    } else if (key.code == keys::kEscape) {
-        editor_.Select(std::nullopt);
-        message_ = "Esc keeps edit mode: E leaves it, Q quits";
-    } else if (editor_.selected() && IsArrow(key.code)) {
-        const int32_t step = key.shift ? 10 : 1;
-        const int32_t dx = key.code == keys::kLeft ? -step : key.code == keys::kRight ? step : 0;
-        const int32_t dy = key.code == keys::kUp ? -step : key.code == keys::kDown ? step : 0;
-        Tell(TakeItemEdit(editor_.Nudge(view(), dx, dy), "nudged"));
-    } else {
-        return false;
+// Edit mode's own commands. Esc selects nothing: it neither leaves edit
+// mode (E does) nor quits (Q does).
+void LiveController::Edit(LiveCommand command) {
+    switch (command) {
+        case LiveCommand::Undo: Tell(Edited(file_->edits().Undo(), "undone")); break;
+        case LiveCommand::Redo: Tell(Edited(file_->edits().Redo(), "redone")); break;
+        case LiveCommand::AddModule: OfferModules(); break;
+        case LiveCommand::RemoveLine: Tell(Remove()); break;
+        default:
+            editor_.Select(std::nullopt);
+            message_ = "Esc keeps edit mode: E leaves it, Q quits";
+            break;
     }
     ShowEditing();
-    return true;
 }
 
 void LiveController::ToggleEditing() {
@@ -176,6 +176,7 @@ void LiveController::ToggleEditing() {
     }
     editing_ = !editing_;
     session_.Note("edit", editing_ ? "entered" : "left", "");
+    chooser_.reset();
     dragging_ = false;
     repeat_.Release();
     ShowEditing();
@@ -259,7 +260,7 @@ void LiveController::Choose(const KeyPress& key) {
     } else if (key.code == keys::kEscape) {
         chooser_.reset();
     }
-    changed_ = true;
+    ShowEditing();
 }
 
 std::vector<std::string> LiveController::AddableModules() const {

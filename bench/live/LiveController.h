@@ -11,7 +11,8 @@
 // nudge, undo, redo, add (A's chooser) and remove them, each edit going
 // into the file's text (LivePanelFile), from which the panel is laid out
 // again while the gauges fly on; Ctrl+S saves, and the file is watched for
-// another editor's save.
+// another editor's save. No key and no close drops an unsaved edit without
+// asking in the window first.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,9 +93,7 @@ private:
     void Quit();
     // The answer to the question asked: any key.
     void Answer(const KeyPress& key);
-    // Edit mode's keys; false for a key it leaves to the flight: the arrows
-    // steer the aircraft while nothing is selected.
-    bool EditKey(const KeyPress& key);
+    void Edit(LiveCommand command);
     void OfferModules();
     // While the list shows, a digit adds its module and Esc closes it;
     // every other key waits.

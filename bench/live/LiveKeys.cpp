@@ -2,35 +2,45 @@
 
 namespace bench {
 
-// Several keys may share a command (the unshifted key of a shifted sign); the first of a command's rows names it in the help.
-const KeyBinding kKeyBindings[20] = {
-    {keys::kUp, LiveCommand::PitchUp, "Up", "nose up"},
-    {keys::kDown, LiveCommand::PitchDown, "Down", "nose down"},
-    {keys::kLeft, LiveCommand::BankLeft, "Left", "bank further left"},
-    {keys::kRight, LiveCommand::BankRight, "Right", "bank further right"},
-    {keys::kPageUp, LiveCommand::Climb, "Page Up", "climb faster (or sink slower)"},
-    {keys::kPageDown, LiveCommand::Descend, "Page Down", "descend faster (or climb slower)"},
-    {'l', LiveCommand::Level, "L", "level off: pitch, bank and vertical speed 0"},
-    {'=', LiveCommand::DecisionHeightUp, "+", "decision height up"},
-    {'+', LiveCommand::DecisionHeightUp, "+", "decision height up"},
-    {'-', LiveCommand::DecisionHeightDown, "-", "decision height down"},
-    {'s', LiveCommand::StartScenario, "S", "fly the scenario from its start"},
-    {'p', LiveCommand::Pause, "P", "pause or resume the flight"},
-    {' ', LiveCommand::Pause, "Space", "pause or resume the flight"},
-    {'o', LiveCommand::Overlay, "O", "show or hide the simulated state"},
-    {keys::kF12, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
-    {'k', LiveCommand::Screenshot, "K", "save the panel as a PNG"},
-    {'r', LiveCommand::Reload, "R", "read the panel file again (with --panel); it is read again by itself when another editor saves it"},
-    {'e', LiveCommand::Edit, "E", "edit mode (with --panel): select, drag, resize (corner handle, Shift keeps the aspect), arrows nudge (Shift: 10), A adds a module at the pointer, Delete removes the selected line, Ctrl+Z undo, Ctrl+Y redo"},
-    {keys::kEscape, LiveCommand::Quit, "Esc", "quit"},
-    {'q', LiveCommand::Quit, "Q", "quit"},
+// Several keys may share a command (the unshifted key of a shifted sign);
+// the first of a command's rows names it in the help.
+const KeyBinding kKeyBindings[26] = {
+    {keys::kUp, false, KeyMode::Any, LiveCommand::PitchUp, "Up", "nose up"},
+    {keys::kDown, false, KeyMode::Any, LiveCommand::PitchDown, "Down", "nose down"},
+    {keys::kLeft, false, KeyMode::Any, LiveCommand::BankLeft, "Left", "bank further left"},
+    {keys::kRight, false, KeyMode::Any, LiveCommand::BankRight, "Right", "bank further right"},
+    {keys::kPageUp, false, KeyMode::Any, LiveCommand::Climb, "Page Up", "climb faster (or sink slower)"},
+    {keys::kPageDown, false, KeyMode::Any, LiveCommand::Descend, "Page Down", "descend faster (or climb slower)"},
+    {'l', false, KeyMode::Any, LiveCommand::Level, "L", "level off: pitch, bank and vertical speed 0"},
+    {'=', false, KeyMode::Any, LiveCommand::DecisionHeightUp, "+", "decision height up"},
+    {'+', false, KeyMode::Any, LiveCommand::DecisionHeightUp, "+", "decision height up"},
+    {'-', false, KeyMode::Any, LiveCommand::DecisionHeightDown, "-", "decision height down"},
+    {'s', false, KeyMode::Any, LiveCommand::StartScenario, "S", "fly the scenario from its start"},
+    {'p', false, KeyMode::Any, LiveCommand::Pause, "P", "pause or resume the flight"},
+    {' ', false, KeyMode::Any, LiveCommand::Pause, "Space", "pause or resume the flight"},
+    {'o', false, KeyMode::Any, LiveCommand::Overlay, "O", "show or hide the simulated state"},
+    {keys::kF12, false, KeyMode::Any, LiveCommand::Screenshot, "F12", "save the panel as a PNG"},
+    {'k', false, KeyMode::Any, LiveCommand::Screenshot, "K", "save the panel as a PNG"},
+    {'r', false, KeyMode::Any, LiveCommand::Reload, "R", "read the panel file again (with --panel), asking first when edits are unsaved; it is read again by itself when another editor saves it"},
+    {'e', false, KeyMode::Any, LiveCommand::Edit, "E", "edit mode on and off (with --panel): a click selects, a drag moves, the corner handle resizes (Shift keeps the aspect), the arrows nudge the selected gauge (Shift: 10)"},
+    {keys::kEscape, false, KeyMode::Any, LiveCommand::Quit, "Esc", "quit, asking first when edits are unsaved"},
+    {'q', false, KeyMode::Any, LiveCommand::Quit, "Q", "quit, asking first when edits are unsaved"},
+    {'s', true, KeyMode::Any, LiveCommand::Save, "Ctrl+S", "save the edits into the panel file (with --panel)"},
+    {'z', true, KeyMode::Editing, LiveCommand::Undo, "Ctrl+Z", "edit mode: undo the last edit"},
+    {'y', true, KeyMode::Editing, LiveCommand::Redo, "Ctrl+Y", "edit mode: redo the last edit undone"},
+    {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; a digit adds one"},
+    {keys::kDelete, false, KeyMode::Editing, LiveCommand::RemoveLine, "Delete", "edit mode: remove the selected gauge's line"},
+    {keys::kEscape, false, KeyMode::Editing, LiveCommand::SelectNothing, "Esc", "edit mode: select nothing (E leaves edit mode, Q quits)"},
 };
 
-std::optional<LiveCommand> CommandForKey(KeyCode key) {
+std::optional<LiveCommand> CommandForKey(const KeyPress& key, bool editing) {
+    std::optional<LiveCommand> command;
     for (const KeyBinding& binding : kKeyBindings) {
-        if (binding.key == key) return binding.command;
+        if (binding.key != key.code || binding.control != key.control) continue;
+        if (binding.mode == KeyMode::Editing && editing) return binding.command;
+        if (binding.mode == KeyMode::Any && !command) command = binding.command;
     }
-    return std::nullopt;
+    return command;
 }
 
 bool IsFlightCommand(LiveCommand command) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the keys do in the live window: one table, read by the key handler,
-// by --help and by the overlay's key list, so the three never disagree.
+// What the keys do in the live window: one table, edit mode's keys
+// included, read by the key handler and by --help, so the two never
+// disagree.
 // Keys are plain codes here: the window reads its library's keys into them
 // (LiveMain.cpp), and everything past the window works, and is tested,
 // without a window.
@@ -52,19 +53,33 @@ enum class LiveCommand : uint8_t {
     Edit,
     Reload,
     Quit,
+    Save,
+    // Edit mode's own.
+    Undo,
+    Redo,
+    AddModule,
+    RemoveLine,
+    SelectNothing,
 };
+
+// Where a key works: anywhere, or in edit mode alone, where it comes before
+// the key's other command.
+enum class KeyMode : uint8_t { Any, Editing };
 
 struct KeyBinding {
     KeyCode key;
+    bool control;  // with Ctrl held
+    KeyMode mode;
     LiveCommand command;
     const char* keyName;  // as a person reads it on the keyboard
     const char* action;   // what it does, for --help and the overlay
 };
 
-extern const KeyBinding kKeyBindings[20];
+extern const KeyBinding kKeyBindings[26];
 
-// The command of a key, or none for a key that does nothing.
-std::optional<LiveCommand> CommandForKey(KeyCode key);
+// The command of a key, or none for a key that does nothing: in edit mode
+// its edit mode row first.
+std::optional<LiveCommand> CommandForKey(const KeyPress& key, bool editing);
 
 // Commands that steer the aircraft: they take over from a scenario.
 bool IsFlightCommand(LiveCommand command);

@@ -68,7 +68,7 @@ class LiveQuestionTest : public ::testing::TestWithParam<QuestionRow> {};
 
 TEST_P(LiveQuestionTest, UnsavedEditsAreDroppedOnlyWhenTheDesignerSaysSo) {
     const QuestionRow& row = GetParam();
-    const fs::path folder = EmptyFolder("question");
+    const fs::path folder = EmptyFolder(std::string("question-") + row.what);
     const fs::path panel = folder / "panel.cfg";
     const std::string original = kRadioWindow + kAdiWindow;
     std::ofstream(panel, std::ios::binary) << original;

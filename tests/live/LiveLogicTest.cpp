@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "bench/live/LiveFlight.h"
@@ -98,16 +99,24 @@ TEST(WindowScale, OnlyWholeScalesAreSharp) {
 
 TEST(LiveKeys, EveryCommandHasAKeyAndNoKeyHasTwoCommands) {
     std::set<LiveCommand> bound;
-    std::set<KeyCode> taken;
+    std::set<std::tuple<KeyCode, bool, KeyMode>> taken;
     for (const KeyBinding& binding : kKeyBindings) {
         bound.insert(binding.command);
-        EXPECT_TRUE(taken.insert(binding.key).second) << binding.keyName << " is bound twice";
+        EXPECT_TRUE(taken.insert({binding.key, binding.control, binding.mode}).second) << binding.keyName << " is bound twice";
     }
-    EXPECT_EQ(bound.size(), static_cast<size_t>(LiveCommand::Quit) + 1);
-    EXPECT_EQ(CommandForKey(keys::kRight), LiveCommand::BankRight);
-    EXPECT_EQ(CommandForKey(keys::kPageDown), LiveCommand::Descend);
-    EXPECT_EQ(CommandForKey(keys::kF12), LiveCommand::Screenshot);
-    EXPECT_FALSE(CommandForKey('z'));
+    EXPECT_EQ(bound.size(), static_cast<size_t>(LiveCommand::SelectNothing) + 1);
+    const auto plain = [](KeyCode code) { return KeyPress{code, false, false, false}; };
+    const auto control = [](KeyCode code) { return KeyPress{code, true, false, false}; };
+    EXPECT_EQ(CommandForKey(plain(keys::kRight), false), LiveCommand::BankRight);
+    EXPECT_EQ(CommandForKey(plain(keys::kPageDown), true), LiveCommand::Descend);
+    EXPECT_EQ(CommandForKey(plain(keys::kF12), false), LiveCommand::Screenshot);
+    EXPECT_EQ(CommandForKey(plain('s'), true), LiveCommand::StartScenario);
+    EXPECT_EQ(CommandForKey(control('s'), false), LiveCommand::Save);
+    EXPECT_EQ(CommandForKey(control('z'), true), LiveCommand::Undo);
+    EXPECT_FALSE(CommandForKey(control('z'), false)) << "undo out of edit mode";
+    EXPECT_FALSE(CommandForKey(plain('z'), true));
+    EXPECT_EQ(CommandForKey(plain(keys::kEscape), false), LiveCommand::Quit);
+    EXPECT_EQ(CommandForKey(plain(keys::kEscape), true), LiveCommand::SelectNothing) << "Esc quit edit mode";
 }
 
 TEST(ManualFlight, StepsStopAtTheLimitsAScenarioAllows) {
