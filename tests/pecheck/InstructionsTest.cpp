@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "66641033:\tshld   %cl,%eax,%edx\n"
                         "66641036:\tjbe    66641000 <_Start>\n"
                         "66641038:\tdata16\n"
-                        "66641039:\trepz ret\n",
+                        "66641039:\trepz ret\n"
+                        "6664103b:\tfldt   0x10(%esp)\n"
+                        "6664103f:\tfstpt  (%esp)\n",
                         {}},
         InstructionCase{"conditional_move",
                         "66641000:\tcmove  %edx,%eax\n",
