@@ -84,19 +84,22 @@ Resampler::Axis Resampler::Taps(int32_t sourceSize, int32_t targetSize) {
 
 // Halving an opaque picture, as the preview does every time: each 2 x 2
 // block's mean to the nearest level, halves up, which is what the weights
-// of one half (Taps) give, in plain loops the compiler vectorises.
+// of one half (Taps) give. One pass over each pair of rows, counted by the
+// target pixel so that the compiler can tell the trip count and vectorise
+// it, with no row of sums between: this runs on every preview frame.
 void Resampler::Halve(const Canvas& source, const PixelRect& area, Canvas& target) {
-    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Rgba);
-    sums_.resize(rowBytes);
-    uint16_t* sums = sums_.data();
+    constexpr size_t kChannels = sizeof(Rgba);
     for (int32_t y = 0; y < target.height(); ++y) {
         const auto* top = reinterpret_cast<const uint8_t*>(source.row(area.y + 2 * y) + area.x);
         const auto* bottom = reinterpret_cast<const uint8_t*>(source.row(area.y + 2 * y + 1) + area.x);
-        for (size_t i = 0; i < rowBytes; ++i) sums[i] = static_cast<uint16_t>(top[i] + bottom[i]);
         auto* out = reinterpret_cast<uint8_t*>(target.row(y));
-        const uint16_t* pair = sums;
-        for (int32_t x = 0; x < target.width(); ++x, pair += 2 * sizeof(Rgba), out += sizeof(Rgba)) {
-            for (size_t c = 0; c < sizeof(Rgba); ++c) out[c] = static_cast<uint8_t>((pair[c] + pair[c + 4] + 2) >> 2);
+        const size_t width = static_cast<size_t>(target.width());
+        for (size_t x = 0; x < width; ++x) {
+            const size_t left = 2 * kChannels * x;
+            for (size_t c = 0; c < kChannels; ++c) {
+                const int sum = top[left + c] + top[left + kChannels + c] + bottom[left + c] + bottom[left + kChannels + c];
+                out[kChannels * x + c] = static_cast<uint8_t>((sum + 2) >> 2);
+            }
         }
     }
 }
