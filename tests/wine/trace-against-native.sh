@@ -69,7 +69,8 @@ started=$(date +%s)
 status=$?
 [ $status -eq 77 ] && exit 77
 if [ $status -eq 3 ]; then
-  echo "trace-against-native: $bits-bit x87 precision cannot be traced faithfully on this machine; skipped"
+  echo "trace-against-native: this machine could not check $module at $bits-bit x87 precision: its x87 rounds" \
+       "every double it loads to that precision, as a real one does not; skipped"
   exit 77
 fi
 if [ $status -ne 0 ]; then
