@@ -108,7 +108,8 @@ int FiguresTableMain(int argc, char** argv) {
                              ", by `cmake --build --preset linux --target figures`, which runs every Google Benchmark "
                              "program of the project and writes this page. Each time is the median of the benchmark's repetitions, "
                              "which run shuffled among the other benchmarks of their program, so that the variants a "
-                             "figure compares share the machine's ups and downs.\n\n" +
+                             "figure compares share the machine's ups and downs. The instruction counts are callgrind's, "
+                             "which the machine's load does not move.\n\n" +
                              table;
     std::ofstream out(outputPath, std::ios::binary);
     out << page;
