@@ -28,6 +28,24 @@ fs::path ScreenshotPath(const fs::path& folder) {
     return path;
 }
 
+constexpr const char* kNoFileToSave = "there is no panel file to save: start with --panel FILE";
+
+// A gauge line as the question shows it: as written, less its key.
+std::string Described(const std::optional<PanelGaugeLine>& line) {
+    if (!line) return "removed";
+    std::string described = line->module + (line->gaugeName.empty() ? "" : "!" + line->gaugeName) + ", " +
+                            std::to_string(line->position.x) + ", " + std::to_string(line->position.y);
+    if (line->size) described += ", " + std::to_string(line->size->width);
+    if (line->size && line->size->height) described += ", " + std::to_string(*line->size->height);
+    return described;
+}
+
+// The last character of UTF-8 text, whatever its length.
+void DropLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
 bool IsArrow(KeyCode code) {
     return code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
 }
@@ -47,6 +65,15 @@ bool LiveController::TakeChange() {
 
 void LiveController::Key(const KeyPress& key) {
     if (question_) return Answer(key);
+    if (copyName_) return NameKey(key);
+    if (key.control && key.shift && key.code == 's') {
+        if (!file_) return Tell(Error{kNoFileToSave});
+        chooser_.reset();
+        copyName_ = CopyName{};
+        changed_ = true;
+        return;
+    }
+    if (merge_) return ChooseSide(key);
     if (editing_ && chooser_) return Choose(key);
     // Edit mode's arrows nudge the selected gauge by a unit, ten with Shift;
     // with nothing selected they steer the aircraft.
@@ -60,6 +87,15 @@ void LiveController::Key(const KeyPress& key) {
     const std::optional<LiveCommand> command = CommandForKey(key, editing_);
     // A held key repeats only what steers the aircraft.
     if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
+}
+
+void LiveController::Type(const std::string& text) {
+    if (!copyName_) return;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= ' ' && c != 0x7f) copyName_->name += c;
+    }
+    copyName_->overwrite = false;
+    changed_ = true;
 }
 
 void LiveController::MoveTo(std::optional<Point> pixel, bool shift) {
@@ -81,7 +117,8 @@ void LiveController::Press(double now) {
         changed_ = true;
         return;
     }
-    if (!pointer_) return;
+    // Nothing is edited while a name is typed or a merge waits for a choice.
+    if (!pointer_ || copyName_ || merge_) return;
     // In edit mode the clicks go to the editor, not to the gauges.
     if (editing_) {
         chooser_.reset();
@@ -209,6 +246,19 @@ std::vector<std::string> LiveController::ChooserLines() const {
 }
 
 std::vector<std::string> LiveController::QuestionLines() const {
+    if (copyName_ && !question_) {
+        std::vector<std::string> lines{"save a copy of the edited panel, named (from " +
+                                           fs::path(file_->path()).parent_path().string() + "):",
+                                       "> " + copyName_->name + "_"};
+        if (copyName_->overwrite) {
+            lines.push_back(file_->CopyPath(copyName_->name) + " is there already:");
+            lines.push_back("Enter  overwrite it (it is kept as .bak)   or type another name");
+        } else {
+            lines.push_back("Enter  save   Esc  no copy");
+        }
+        return lines;
+    }
+    if (merge_ && !question_) return MergeLines();
     if (!question_) return {};
     const std::string name = fs::path(file_->path()).filename().string();
     if (*question_ == Question::Reload) {
@@ -249,6 +299,82 @@ void LiveController::Quit() {
 void LiveController::SayWhatTheCloseDrops() const {
     if (!unsavedEdits()) return;
     std::fprintf(stderr, "gaugebench live: closed without saving: the edits to %s are dropped\n", file_->path().c_str());
+}
+
+std::vector<std::string> LiveController::MergeLines() const {
+    const std::vector<MergeConflict>& conflicts = merge_->conflicts;
+    const auto open = std::find_if(conflicts.begin(), conflicts.end(), [](const MergeConflict& c) { return !c.chosen; });
+    if (open == conflicts.end()) return {};
+    const std::string name = fs::path(file_->path()).filename().string();
+    const std::string which = std::to_string(open - conflicts.begin() + 1) + " of " + std::to_string(conflicts.size());
+    return {"another editor saved " + name + "; both changed this line (" + which + "):",
+            "[" + merge_->file.windows.at(open->window).section + "] " + open->key,
+            "O  ours:    " + Described(open->ours),
+            "T  theirs:  " + Described(open->theirs),
+            "nothing is written until each line is chosen; then Ctrl+S saves",
+            "R  read their file and drop the edits made here   Q  quit"};
+}
+
+void LiveController::ChooseSide(const KeyPress& key) {
+    if (key.control) return;
+    if (key.code == 'r') return Do(LiveCommand::Reload);
+    if (key.code == 'q' || key.code == keys::kEscape) return Quit();
+    if (key.code != 'o' && key.code != 't') return;
+    for (MergeConflict& conflict : merge_->conflicts) {
+        if (conflict.chosen) continue;
+        conflict.chosen = key.code == 'o' ? MergeSide::Ours : MergeSide::Theirs;
+        break;
+    }
+    changed_ = true;
+    if (!MergedLines(*merge_)) return;
+    const PanelMerge merge = std::move(*merge_);
+    merge_.reset();
+    const Status taken = TakeMerge(merge);
+    Tell(taken);
+    if (taken) {
+        session_.Note("panel", "merged", file_->path());
+        message_ = "merged: each line is as chosen" + std::string(unsavedEdits() ? "; Ctrl+S saves" : "");
+    }
+    ShowEditing();
+}
+
+Status LiveController::TakeMerge(const PanelMerge& merge) {
+    PanelEdits merged = file_->edits();
+    if (Status taken = merged.TakeMerge(merge); !taken) return taken;
+    if (Status laidOut = session_.LayOut(merged.panel()); !laidOut) return laidOut;
+    editor_.Select(std::nullopt);
+    dragging_ = false;
+    file_->Take(std::move(merged));
+    return Ok();
+}
+
+void LiveController::NameKey(const KeyPress& key) {
+    changed_ = true;
+    if (key.code == keys::kEscape) {
+        copyName_.reset();
+    } else if (key.code == keys::kBackspace) {
+        DropLastCharacter(copyName_->name);
+        copyName_->overwrite = false;
+    } else if (key.code == keys::kEnter) {
+        SaveCopy();
+    }
+}
+
+// A file of the typed name is overwritten at the second Enter; a copy
+// refused keeps the name to mend.
+void LiveController::SaveCopy() {
+    if (!copyName_->overwrite && file_->CopyOverwrites(copyName_->name)) {
+        copyName_->overwrite = true;
+        return;
+    }
+    const Result<std::string> saved = file_->SaveCopy(copyName_->name, copyName_->overwrite);
+    session_.Note("edit", "save a copy", saved ? *saved : saved.message());
+    copyName_->overwrite = false;
+    if (!saved) return Tell(saved.error());
+    copyName_.reset();
+    message_ = *saved;
+    std::printf("gaugebench live: %s\n", saved->c_str());
+    std::fflush(stdout);
 }
 
 void LiveController::Choose(const KeyPress& key) {
@@ -342,11 +468,18 @@ Status LiveController::Edited(const Result<GaugeLineRef>& line, const char* what
 
 // Reads the panel file again; a file that no longer reads is told in the
 // window, over the last good layout, until one reads.
+// Without unsaved edits it is a merge with no edit of ours, which keeps the
+// history of every line that stays.
 void LiveController::Reload() {
     chooser_.reset();
+    merge_.reset();
     dragging_ = false;
     const auto reload = [&]() -> Status {
         if (!file_) return Error{"there is no panel file to read again: start with --panel FILE"};
+        if (!file_->unsaved()) {
+            const Result<std::string> merged = MergeFromDisk();
+            return merged ? Status(Ok()) : Status(merged.error());
+        }
         Result<PanelEdits> edits = file_->ReadAgain();
         if (!edits) return edits.error();
         editor_.Select(std::nullopt);
@@ -359,27 +492,44 @@ void LiveController::Reload() {
     ShowEditing();
 }
 
-// Another editor saved the panel file or a window bitmap it names: the
-// panel is read again, unless edits made here are unsaved, which it would
-// drop.
+// Another editor saved the panel file or a window bitmap it names: their
+// text merged with the edits made here. A drag under way goes on, and the
+// file is looked at once it ends.
 void LiveController::WatchPanelFile() {
-    if (!file_ || !file_->ChangedOnDisk()) return;
-    if (file_->unsaved()) {
-        const std::string changed = "the panel file changed on disk; R reads it again and drops the edits made here";
-        if (message_ != changed) {
-            message_ = changed;
-            std::fprintf(stderr, "gaugebench live: %s\n", changed.c_str());
-            changed_ = true;
-        }
-        return;
+    if (!file_ || dragging_ || !file_->ChangedOnDisk()) return;
+    const Result<std::string> merged = MergeFromDisk();
+    Tell(merged ? Status(Ok()) : Status(merged.error()));
+    if (merged && !merged->empty()) {
+        message_ = *merged;
+        std::fprintf(stderr, "gaugebench live: %s\n", merged->c_str());
     }
-    Reload();
+    ShowEditing();
+}
+
+Result<std::string> LiveController::MergeFromDisk() {
+    const bool ours = file_->unsaved();
+    Result<PanelMerge> merge = file_->MergeAgain();
+    merge_.reset();
+    if (!merge) return merge.error();
+    const std::string name = fs::path(file_->path()).filename().string();
+    if (!merge->conflicts.empty()) {
+        chooser_.reset();
+        const size_t count = merge->conflicts.size();
+        merge_ = std::move(*merge);
+        return "another editor saved " + name + ", and changed " + std::to_string(count) +
+               (count == 1 ? " line" : " lines") + " changed here too: choose ours or theirs for each";
+    }
+    if (Status taken = TakeMerge(*merge); !taken) return taken.error();
+    session_.Note("panel", ours ? "merged" : "read again", file_->path());
+    if (!ours) return std::string();
+    return "another editor saved " + name + ": merged with the edits made here" +
+           (unsavedEdits() ? ", which stay unsaved (Ctrl+S saves)" : "");
 }
 
 // Ctrl+S, in edit mode or after it: the edits into the panel file.
 void LiveController::Save() {
     if (!file_) {
-        Tell(Error{"there is no panel file to save: start with --panel FILE"});
+        Tell(Error{kNoFileToSave});
         return ShowEditing();
     }
     const Result<std::string> saved = file_->Save();

@@ -10,9 +10,11 @@
 // pointer selects, drags and resizes gauge lines (PanelEditor), the keys
 // nudge, undo, redo, add (A's chooser) and remove them, each edit going
 // into the file's text (LivePanelFile), from which the panel is laid out
-// again while the gauges fly on; Ctrl+S saves, and the file is watched for
-// another editor's save. No key and no close drops an unsaved edit without
-// asking in the window first.
+// again while the gauges fly on; Ctrl+S saves, Ctrl+Shift+S saves a copy
+// under a typed name, and the file is watched for another editor's save,
+// which is merged with the edits made here: a line both changed waits for
+// the designer's choice, ours (O) or theirs (T), asked line by line. No key
+// and no close drops an unsaved edit without asking in the window first.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +45,8 @@ public:
     // The input, at `now` seconds of the window's clock. The pointer is at a
     // panel pixel, or off the panel.
     void Key(const KeyPress& key);
+    // Text typed, as the keyboard's layout makes it: a copy's name.
+    void Type(const std::string& text);
     void MoveTo(std::optional<frame::Point> pixel, bool shift);
     void Press(double now);  // the left button
     void Release();
@@ -67,8 +71,9 @@ public:
     // A's list of modules, as lines to show where A was pressed; empty
     // while it is closed.
     std::vector<std::string> ChooserLines() const;
-    // The question the window asks before it drops unsaved edits, as lines;
-    // empty while none is asked.
+    // The question the window asks before it drops unsaved edits, for a
+    // line both this window and another editor changed, or for a copy's
+    // name, as lines; empty while none is asked.
     std::vector<std::string> QuestionLines() const;
     const LiveSession::Hover& hover() const { return hover_; }
     std::optional<frame::Point> pointer() const { return pointer_; }
@@ -101,7 +106,22 @@ private:
     void ToggleEditing();
     void Reload();
     void WatchPanelFile();
+    // The file on disk merged with the edits made here: taken at once, or
+    // kept to ask about the lines both changed. What to tell, empty for
+    // nothing.
+    Result<std::string> MergeFromDisk();
     void Save();
+    // Ctrl+Shift+S: the name of a copy, typed and confirmed by Enter.
+    void NameKey(const KeyPress& key);
+    void SaveCopy();
+    // While another editor's save waits to be merged, O or T chooses for the
+    // first line still open, ours or theirs; the merge is taken once each
+    // is chosen.
+    void ChooseSide(const KeyPress& key);
+    // The merge made the text edited here: laid out, with the history of
+    // every line that stays ours; refused, it changes nothing.
+    Status TakeMerge(const PanelMerge& merge);
+    std::vector<std::string> MergeLines() const;
     void SaveScreenshot();
     // The title says whether edit mode is on and whether edits are unsaved.
     void ShowEditing();
@@ -135,6 +155,15 @@ private:
     // closes; R reads the file again. Any other key keeps them.
     enum class Question { Close, Reload };
     std::optional<Question> question_;
+    // Another editor's save, merged, while a line both changed waits.
+    std::optional<PanelMerge> merge_;
+    // Ctrl+Shift+S: the copy's name typed so far; Enter once more overwrites
+    // a file of that name.
+    struct CopyName {
+        std::string name;
+        bool overwrite = false;
+    };
+    std::optional<CopyName> copyName_;
     bool dragging_ = false;  // edit mode: the left button is down on the panel
     std::optional<frame::Point> pointer_;
     LiveSession::Hover hover_;

@@ -25,7 +25,7 @@ const KeyBinding kKeyBindings[26] = {
     {'e', false, KeyMode::Any, LiveCommand::Edit, "E", "edit mode on and off (with --panel): a click selects, a drag moves, the corner handle resizes (Shift keeps the aspect), the arrows nudge the selected gauge (Shift: 10)"},
     {keys::kEscape, false, KeyMode::Any, LiveCommand::Quit, "Esc", "quit, asking first when edits are unsaved"},
     {'q', false, KeyMode::Any, LiveCommand::Quit, "Q", "quit, asking first when edits are unsaved"},
-    {'s', true, KeyMode::Any, LiveCommand::Save, "Ctrl+S", "save the edits into the panel file (with --panel)"},
+    {'s', true, KeyMode::Any, LiveCommand::Save, "Ctrl+S", "save the edits into the panel file (with --panel); Ctrl+Shift+S saves a copy under a name typed in the window"},
     {'z', true, KeyMode::Editing, LiveCommand::Undo, "Ctrl+Z", "edit mode: undo the last edit"},
     {'y', true, KeyMode::Editing, LiveCommand::Redo, "Ctrl+Y", "edit mode: redo the last edit undone"},
     {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; a digit adds one"},

@@ -16,6 +16,8 @@ namespace bench {
 using KeyCode = int32_t;
 namespace keys {
 constexpr KeyCode kNone = 0;  // a key that no table or editor knows
+constexpr KeyCode kBackspace = 8;
+constexpr KeyCode kEnter = 13;
 constexpr KeyCode kEscape = 27;
 constexpr KeyCode kDelete = 127;
 constexpr KeyCode kUp = 0x110001;

@@ -125,6 +125,7 @@ private:
         switch (event.type) {
             case SDL_QUIT: controller_.Close(); break;
             case SDL_KEYDOWN: controller_.Key(KeyOf(event.key)); break;
+            case SDL_TEXTINPUT: controller_.Type(event.text.text); break;
             case SDL_MOUSEMOTION: MoveTo(event.motion.x, event.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) break;

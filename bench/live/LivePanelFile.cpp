@@ -58,9 +58,19 @@ Result<PanelEdits> LivePanelFile::ReadAgain() {
     return Read(path_);
 }
 
+Result<PanelMerge> LivePanelFile::MergeAgain() {
+    stamp_ = Stamp(edits_.panel());
+    Result<std::string> text = flight::ReadTextFile(path_);
+    if (!text) return text.error();
+    return edits_.Merge(std::move(*text));
+}
+
 void LivePanelFile::Take(PanelEdits edits) {
     edits_ = std::move(edits);
     stamp_ = Stamp(edits_.panel());
+    // A save between the read and now would otherwise pass for what was read.
+    const Result<std::string> now = flight::ReadTextFile(path_);
+    if (!now || *now != edits_.asRead()) stamp_.clear();
 }
 
 Result<std::string> LivePanelFile::Save() {
@@ -72,6 +82,39 @@ Result<std::string> LivePanelFile::Save() {
     edits_.Saved();
     stamp_ = Stamp(edits_.panel());
     return saved.message;
+}
+
+std::string LivePanelFile::CopyPath(const std::string& name) const {
+    return (fs::path(path_).parent_path() / fs::path(name)).lexically_normal().string();
+}
+
+bool LivePanelFile::CopyOverwrites(const std::string& name) const {
+    if (name.empty()) return false;
+    const std::string path = CopyPath(name);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_directory(status) && !fs::equivalent(path, path_, error);
+}
+
+Result<std::string> LivePanelFile::SaveCopy(const std::string& name, bool overwrite) const {
+    if (name.empty()) return Error{"type the name of the copy"};
+    const std::string path = CopyPath(name);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) return Error{path + " is a folder: type a file name"};
+    if (fs::exists(status) && fs::equivalent(path, path_, error)) return Error{path + " is the panel file itself: Ctrl+S saves it"};
+    SaveOutcome saved{SaveOutcome::Kind::Saved, ""};
+    if (!fs::exists(status)) {
+        saved = WriteNewTextFile(path, edits_.text());
+    } else if (!overwrite) {
+        return Error{path + " is there already"};
+    } else {
+        Result<std::string> before = flight::ReadTextFile(path);
+        if (!before) return before.error();
+        saved = ReplaceTextFile(path, *before, edits_.text(), Backup::Write);
+    }
+    if (saved.kind != SaveOutcome::Kind::Saved) return Error{saved.message};
+    return saved.message + " as a copy; the window edits " + path_ + " still";
 }
 
 }  // namespace bench

@@ -5,7 +5,10 @@
 //
 // The watch looks at the panel file and at the window bitmaps it names,
 // and at nothing else of their folder: a log, a screenshot or a backup
-// written beside them is no change of the panel.
+// written beside them is no change of the panel. Another editor's save is
+// merged with the edits made here (PanelMerge.h), and a reload is a merge
+// with no edit of ours, so that the history of every line that stays goes
+// on.
 #include <string>
 
 #include "base/Result.h"
@@ -32,8 +35,11 @@ public:
     // or not: a file that does not read is read again only once it changes
     // again.
     Result<PanelEdits> ReadAgain();
-    // The text read again becomes the one edited here; the edits made here
-    // and their history go.
+    // The file as it is on disk now merged with the edits made here; as for
+    // ReadAgain, the file as it is now is no longer a change.
+    Result<PanelMerge> MergeAgain();
+    // The text read again, or merged, becomes the one edited here. Where the
+    // file changed again since it was read, the watch sees that change.
     void Take(PanelEdits edits);
     // Saves the edits into the file: only the edited numbers change. The
     // first save of the session keeps the file as it was beside it, as
@@ -43,6 +49,16 @@ public:
     // be written. Our own save is no other editor's: it is no change on
     // disk.
     Result<std::string> Save();
+    // Saves the text with the edits as a copy named `name`, a plain path,
+    // relative names in the panel file's folder; the window goes on editing
+    // the panel file, whose edits stay unsaved. A file of that name is
+    // overwritten only when `overwrite` says so, and kept beside it as
+    // `<name>.bak`. The message says where it saved, or why it did not.
+    Result<std::string> SaveCopy(const std::string& name, bool overwrite) const;
+    // Where SaveCopy saves `name`, and whether a file other than the panel
+    // file and a folder is there.
+    std::string CopyPath(const std::string& name) const;
+    bool CopyOverwrites(const std::string& name) const;
 
 private:
     LivePanelFile(std::string path, PanelEdits edits);

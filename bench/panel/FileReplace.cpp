@@ -111,4 +111,22 @@ SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, 
     return SaveOutcome{SaveOutcome::Kind::Saved, "saved " + path + " (" + kept + ")"};
 }
 
+SaveOutcome WriteNewTextFile(const std::string& path, const std::string& text, const WriteBytes& write) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) return SaveOutcome{SaveOutcome::Kind::ChangedOnDisk, path + " is there already; it is left alone"};
+        return SaveOutcome{SaveOutcome::Kind::NotWritten, path + " is not saved: " + Reason(error)};
+    }
+    int error = write(fd, text);
+    if (error == 0 && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        unlink(path.c_str());
+        return SaveOutcome{SaveOutcome::Kind::NotWritten, path + " is not saved: " + Reason(error)};
+    }
+    SyncFolder(fs::path(path).parent_path());
+    return SaveOutcome{SaveOutcome::Kind::Saved, "saved " + path};
+}
+
 }  // namespace bench

@@ -40,4 +40,10 @@ enum class Backup { Write, Keep };
 SaveOutcome ReplaceTextFile(const std::string& path, const std::string& asRead, const std::string& text,
                             Backup backup = Backup::Write, const WriteBytes& write = WriteAll);
 
+// Writes `text` into a new file at `path`, made as any new file is (the
+// user's file mode mask applies); a file there already, or one made there
+// while this writes, is left alone, and a write that fails takes back what
+// it made.
+SaveOutcome WriteNewTextFile(const std::string& path, const std::string& text, const WriteBytes& write = WriteAll);
+
 }  // namespace bench

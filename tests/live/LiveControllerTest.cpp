@@ -25,6 +25,10 @@ namespace {
 const std::string kRadioWindow = "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n";
 const std::string kAdiWindow = "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n";
 constexpr int32_t kAdiX = 458 + kWindowGap;
+// The same, as another editor or an edit here left them.
+const std::string kMovedRadioWindow = "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 5, 0\n";
+const std::string kNudgedAdiWindow = "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 1, 0\n";
+const std::string kDraggedAdiWindow = "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 10, 5\n";
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -145,19 +149,180 @@ protected:
     std::unique_ptr<LiveEditing> live;
 };
 
-// Another editor's save while edits are unsaved: the window says so and the
-// edits stay, undo included, until the designer chooses.
-TEST_F(LiveControllerTest, AnotherEditorsSaveLeavesUnsavedEditsAlone) {
+// Another editor's save of other lines while edits are unsaved: merged at
+// once, the window says so, and the edits stay unsaved, undo included;
+// nothing is written.
+TEST_F(LiveControllerTest, AnotherEditorsSaveOfOtherLinesIsMergedWithTheUnsavedEdits) {
     ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
     NudgeTheAdi();
-    SaveElsewhere("; theirs\n" + kRadioWindow + kAdiWindow);
+    const std::string theirs = "; theirs\n" + kMovedRadioWindow + kAdiWindow;
+    SaveElsewhere(theirs);
     controller().Tick(1);
     controller().Tick(2);
     EXPECT_TRUE(controller().unsavedEdits()) << "the file was read again over the edits";
-    EXPECT_NE(live->said().find("changed on disk"), std::string::npos) << live->said();
+    EXPECT_EQ(controller().file()->edits().text(), "; theirs\n" + kMovedRadioWindow + kNudgedAdiWindow);
+    EXPECT_NE(live->said().find("merged with the edits made here"), std::string::npos) << live->said();
+    EXPECT_EQ(ReadAll(panel), theirs);
     live->Key('z', true);
-    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kAdiWindow) << "the edit is not undone";
+    EXPECT_EQ(controller().file()->edits().text(), theirs) << "the edit is not undone";
 }
+
+// Another editor moved the line moved here: both versions are asked about,
+// nothing is written or taken until the designer chooses, and the choice is
+// the unsaved state.
+struct ChoiceRow {
+    const char* what;
+    KeyCode choice;
+    std::string adiWindow;
+    bool unsaved;
+};
+
+void PrintTo(const ChoiceRow& row, std::ostream* out) { *out << row.what; }
+
+class LiveMergeChoiceTest : public LiveControllerTest, public ::testing::WithParamInterface<ChoiceRow> {};
+
+TEST_P(LiveMergeChoiceTest, ALineBothChangedWaitsForTheDesignersChoice) {
+    const ChoiceRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    const std::string theirs = kMovedRadioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 5, 5\n";
+    SaveElsewhere(theirs);
+    controller().Tick(1);
+    const std::vector<std::string> asked = controller().QuestionLines();
+    ASSERT_EQ(asked.size(), 6u) << live->said();
+    EXPECT_EQ(asked[1], "[Window01] gauge00");
+    EXPECT_EQ(asked[2], "O  ours:    Vrex_Blue_ADI, 1, 0");
+    EXPECT_EQ(asked[3], "T  theirs:  Vrex_Blue_ADI, 5, 5");
+    live->Key('x');
+    live->Key(keys::kRight);
+    live->Click(100, 100);
+    EXPECT_EQ(controller().QuestionLines(), asked) << "a key or a click chose, or edited, before the choice";
+    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kNudgedAdiWindow) << "taken before the choice";
+    live->Key(row.choice);
+    EXPECT_TRUE(controller().QuestionLines().empty());
+    EXPECT_EQ(controller().file()->edits().text(), kMovedRadioWindow + row.adiWindow) << live->said();
+    EXPECT_EQ(controller().unsavedEdits(), row.unsaved);
+    EXPECT_EQ(ReadAll(panel), theirs) << "the choice wrote the file";
+    live->Key('s', true);
+    EXPECT_EQ(ReadAll(panel), kMovedRadioWindow + row.adiWindow) << live->said();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LiveMergeChoiceTest,
+    ::testing::Values(ChoiceRow{"Ours", 'o', kNudgedAdiWindow, true},
+                      ChoiceRow{"Theirs", 't', "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 5, 5\n",
+                                false}),
+    [](const ::testing::TestParamInfo<ChoiceRow>& row) { return std::string(row.param.what); });
+
+// A reload, here after our own save, keeps the history of the lines that
+// stay: undo walks back from the file as read again.
+TEST_F(LiveControllerTest, AReloadKeepsTheUndoHistory) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    live->Key('s', true);
+    ASSERT_FALSE(controller().unsavedEdits()) << live->said();
+    SaveElsewhere(kMovedRadioWindow + kNudgedAdiWindow);
+    controller().Tick(1);
+    ASSERT_EQ(controller().file()->edits().text(), kMovedRadioWindow + kNudgedAdiWindow) << live->said();
+    EXPECT_FALSE(controller().unsavedEdits());
+    live->Key('z', true);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().file()->edits().text(), kMovedRadioWindow + kAdiWindow);
+}
+
+// A drag under way when another editor saves goes on to its release; the
+// save is merged after it.
+TEST_F(LiveControllerTest, ADragGoesOnWhenTheFileChanges) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    live->Key('e');
+    live->Press(kAdiX + 100, 100);
+    live->DragTo(kAdiX + 110, 105, false);
+    SaveElsewhere(kMovedRadioWindow + kAdiWindow);
+    controller().Tick(1);
+    controller().Release();
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kDraggedAdiWindow) << "the drag was dropped";
+    controller().Tick(2);
+    EXPECT_EQ(controller().file()->edits().text(), kMovedRadioWindow + kDraggedAdiWindow) << live->said();
+    EXPECT_TRUE(controller().unsavedEdits());
+}
+
+// An edit the panel cannot fly (none of our gauges left, a placeholder
+// alone) is taken back for good: out of the text and out of the history.
+TEST_F(LiveControllerTest, AnEditThePanelCannotFlyIsTakenBack) {
+    const std::string alone = "[Window00]\nsize_mm=600,400\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                              "gauge01=Cessna!Airspeed, 300, 300, 50, 50\n";
+    ASSERT_NO_FATAL_FAILURE(Start(alone));
+    live->Key('e');
+    live->Click(100, 100);
+    live->Key(keys::kDelete);
+    EXPECT_NE(live->said().find("none of the panel's gauges"), std::string::npos) << live->said();
+    EXPECT_EQ(controller().file()->edits().text(), alone) << "the refused edit stays in the text";
+    EXPECT_FALSE(controller().unsavedEdits());
+    live->Key('z', true);
+    EXPECT_EQ(live->said(), "nothing to undo") << "the refused edit stays in the history";
+}
+
+// Ctrl+Shift+S saves a copy under a typed name, from the panel file's
+// folder; a file of that name is overwritten only at a second Enter, and
+// kept as .bak; the panel file and its unsaved edits stay as they are.
+struct CopyRow {
+    const char* what;
+    const char* there;  // the file of that name before, if any
+    std::string typed;
+    std::vector<KeyCode> keys;
+    const char* copy;  // the name the copy is found under, if any
+    bool asking;       // the name is still asked for
+};
+
+void PrintTo(const CopyRow& row, std::ostream* out) { *out << row.what; }
+
+class LiveSaveCopyTest : public LiveControllerTest, public ::testing::WithParamInterface<CopyRow> {};
+
+TEST_P(LiveSaveCopyTest, ACopySavedUnderATypedName) {
+    const CopyRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    NudgeTheAdi();
+    if (row.there != nullptr) std::ofstream(folder / "copy.cfg", std::ios::binary) << row.there;
+    controller().Key(KeyPress{'s', true, true, false});
+    controller().Type(row.typed);
+    for (KeyCode key : row.keys) live->Key(key);
+
+    EXPECT_EQ(!controller().QuestionLines().empty(), row.asking) << live->said();
+    if (row.asking && row.there != nullptr) {
+        const std::vector<std::string> asked = controller().QuestionLines();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "Enter  overwrite it (it is kept as .bak)   or type another name"),
+                  asked.end());
+    }
+    const std::string edited = kRadioWindow + kNudgedAdiWindow;
+    if (row.copy != nullptr) {
+        EXPECT_EQ(ReadAll(folder / row.copy), edited) << live->said();
+        EXPECT_NE(live->said().find((folder / row.copy).lexically_normal().string()), std::string::npos) << live->said();
+    }
+    if (row.there != nullptr && (row.copy == nullptr || std::string(row.copy) != "copy.cfg")) {
+        EXPECT_EQ(ReadAll(folder / "copy.cfg"), row.there) << "overwritten without asking";
+    }
+    if (row.there != nullptr && row.copy != nullptr && std::string(row.copy) == "copy.cfg") {
+        EXPECT_EQ(ReadAll(folder / "copy.cfg.bak"), row.there);
+    }
+    EXPECT_EQ(ReadAll(panel), kRadioWindow + kAdiWindow);
+    EXPECT_TRUE(controller().unsavedEdits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LiveSaveCopyTest,
+    ::testing::Values(CopyRow{"ANewName", nullptr, "copy.cfg", {keys::kEnter}, "copy.cfg", false},
+                      CopyRow{"BackspaceMends", nullptr, "copy.cfgx", {keys::kBackspace, keys::kEnter}, "copy.cfg", false},
+                      CopyRow{"APlainPathFromThePanelsFolder", nullptr, "copies/../copy2.cfg", {keys::kEnter},
+                              "copy2.cfg", false},
+                      CopyRow{"AnExistingFileIsAskedAbout", "mine\n", "copy.cfg", {keys::kEnter}, nullptr, true},
+                      CopyRow{"ASecondEnterOverwrites", "mine\n", "copy.cfg", {keys::kEnter, keys::kEnter}, "copy.cfg", false},
+                      CopyRow{"EscAfterTheQuestionKeepsTheFile", "mine\n", "copy.cfg", {keys::kEnter, keys::kEscape}, nullptr,
+                              false},
+                      CopyRow{"AMissingFolderIsRefused", nullptr, "none/copy.cfg", {keys::kEnter}, nullptr, true},
+                      CopyRow{"ThePanelFileItselfIsRefused", nullptr, "panel.cfg", {keys::kEnter}, nullptr, true},
+                      CopyRow{"EscSavesNone", nullptr, "copy.cfg", {keys::kEscape}, nullptr, false}),
+    [](const ::testing::TestParamInfo<CopyRow>& row) { return std::string(row.param.what); });
 
 // Our own save is no change on disk: the panel is not read again, and the
 // history stays to undo.
