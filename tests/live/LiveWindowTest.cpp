@@ -359,9 +359,10 @@ TEST_F(LiveWindowTest, APanelFileSavedElsewhereIsReadAgainAndABrokenOneKeepsTheL
 }
 
 // Ctrl+S writes the edit into the panel file, changing only the moved
-// line's numbers, and keeps the file as it was beside it; once another
-// editor has saved the file, a save is refused and the window says so.
-TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndRefusesAFileChangedOnDisk) {
+// line's numbers, and keeps the file as it was beside it; another editor's
+// save of the file is merged with the edit made after it, which stays
+// unsaved until Ctrl+S.
+TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndAnotherEditorsSaveIsMerged) {
     const fs::path panel = folder / "panel.cfg";
     ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
     x->Drag(470 + 100, 100, 470 + 120, 110);
@@ -377,15 +378,46 @@ TEST_F(LiveWindowTest, CtrlSSavesOnlyTheEditedNumbersAndRefusesAFileChangedOnDis
     ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
     const std::string theirs = std::string("; saved elsewhere\n") + expected;
     std::ofstream(panel) << theirs;
-    // The watch sees the other editor's save and keeps the edits made here.
-    ASSERT_TRUE(WaitUntil([&] { return Output().find("the panel file changed on disk") != std::string::npos; })) << Output();
+    // The watch sees the other editor's save and merges the edit made here.
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("merged with the edits made here") != std::string::npos; })) << Output();
     EXPECT_NE(x->Title().find("unsaved edits"), std::string::npos) << "the edits were dropped: " << x->Title();
+    EXPECT_EQ(ReadAll(panel), theirs) << "the merge wrote the file";
     x->PressKeyWith("Control_L", "s");
-    ASSERT_TRUE(WaitUntil([&] { return Output().find("changed on disk since it was read") != std::string::npos; })) << Output();
-    EXPECT_EQ(ReadAll(panel), theirs) << "the other editor's file was overwritten";
-    QuitAndReadLog("d");
-    EXPECT_NE(Output().find("closed without saving: the edits to " + panel.string() + " are dropped"), std::string::npos)
-        << Output();
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") == std::string::npos; })) << x->Title() << Output();
+    std::string merged = theirs;
+    merged.replace(merged.rfind("20, 10"), 6, "30, 10");
+    EXPECT_EQ(ReadAll(panel), merged);
+    QuitAndReadLog();
+}
+
+// A line that another editor and the window both moved: the window asks,
+// both versions shown, writes nothing, and takes the one chosen (ours,
+// with O) together with the other editor's other lines; Ctrl+S saves that.
+TEST_F(LiveWindowTest, ALineBothChangedIsChosenInTheWindow) {
+    const fs::path panel = folder / "panel.cfg";
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
+    x->Drag(470 + 100, 100, 470 + 120, 110);
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    x->MoveTo(kEmptyPanel.x, kEmptyPanel.y);
+    std::string theirs = kStandardPanelFile;
+    theirs.replace(theirs.rfind("0, 0"), 4, "40, 40");
+    theirs.replace(theirs.find("0, 0"), 4, "5, 0");
+    std::ofstream(panel) << theirs;
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("choose ours or theirs") != std::string::npos; })) << Output();
+    const PixelRect question{0, (kTitleHeight + 1225) / 2 - 90, 746, 180};
+    const Canvas asked = Grab(question);
+    EXPECT_TRUE(WritePng((folder / "merge-question.png").string(), asked));
+    EXPECT_EQ(ReadAll(panel), theirs) << "written before the choice";
+    x->PressKey("o");
+    ASSERT_TRUE(WaitUntil([&] { return Grab(question).pixels() != asked.pixels(); })) << "the question stays";
+    EXPECT_EQ(ReadAll(panel), theirs) << "the choice wrote the file";
+    x->PressKeyWith("Control_L", "s");
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") == std::string::npos; })) << x->Title() << Output();
+    std::string chosen = theirs;
+    chosen.replace(chosen.rfind("40, 40"), 6, "20, 10");
+    EXPECT_EQ(ReadAll(panel), chosen);
+    const std::string log = QuitAndReadLog();
+    EXPECT_NE(log.find(",panel,panel,merged,"), std::string::npos) << log;
 }
 
 // Unsaved edits go only when the designer says so: Q asks in the window,
