@@ -420,6 +420,25 @@ TEST_F(LiveWindowTest, ALineBothChangedIsChosenInTheWindow) {
     EXPECT_NE(log.find(",panel,panel,merged,"), std::string::npos) << log;
 }
 
+// Ctrl+Shift+S saves a copy under the name typed in the window, from the
+// panel file's folder; the panel file and its unsaved edit stay.
+TEST_F(LiveWindowTest, CtrlShiftSSavesACopyUnderATypedName) {
+    const fs::path panel = folder / "panel.cfg";
+    ASSERT_NO_FATAL_FAILURE(StartEditing(panel));
+    x->Drag(470 + 100, 100, 470 + 120, 110);
+    ASSERT_TRUE(WaitUntil([&] { return x->Title().find("unsaved edits") != std::string::npos; })) << x->Title();
+    x->PressKeyWith({"Control_L", "Shift_L"}, "s");
+    for (const char* key : {"c", "o", "p", "y", "period", "c", "f", "g", "Return"}) x->PressKey(key);
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("as a copy") != std::string::npos; })) << Output();
+    std::string edited = kStandardPanelFile;
+    edited.replace(edited.rfind("0, 0"), 4, "20, 10");
+    EXPECT_EQ(ReadAll(folder / "copy.cfg"), edited);
+    EXPECT_NE(Output().find("saved " + (folder / "copy.cfg").string()), std::string::npos) << Output();
+    EXPECT_EQ(ReadAll(panel), kStandardPanelFile);
+    EXPECT_NE(x->Title().find("unsaved edits"), std::string::npos) << x->Title();
+    QuitAndReadLog("d");
+}
+
 // Unsaved edits go only when the designer says so: Q asks in the window,
 // Esc keeps the window and the edits, and D drops them as the window
 // closes, which the terminal says; the file stays as it was.

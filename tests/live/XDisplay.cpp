@@ -202,10 +202,15 @@ void XClient::Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
 }
 
 void XClient::PressKeyWith(const char* heldKeysymName, const char* keysymName) {
-    const KeyCode held = XKeysymToKeycode(display_, XStringToKeysym(heldKeysymName));
-    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+    PressKeyWith(std::vector<const char*>{heldKeysymName}, keysymName);
+}
+
+void XClient::PressKeyWith(const std::vector<const char*>& heldKeysymNames, const char* keysymName) {
+    std::vector<KeyCode> held;
+    for (const char* name : heldKeysymNames) held.push_back(XKeysymToKeycode(display_, XStringToKeysym(name)));
+    for (const KeyCode key : held) XTestFakeKeyEvent(display_, key, True, CurrentTime);
     PressKey(keysymName);
-    XTestFakeKeyEvent(display_, held, False, CurrentTime);
+    for (auto key = held.rbegin(); key != held.rend(); ++key) XTestFakeKeyEvent(display_, *key, False, CurrentTime);
     XSync(display_, False);
 }
 

@@ -84,6 +84,8 @@ public:
     void PressKey(const char* keysymName);
     // A key pressed while another is held: "Control_L" with "z".
     void PressKeyWith(const char* heldKeysymName, const char* keysymName);
+    // A key pressed while others are held: "Control_L" and "Shift_L" with "s".
+    void PressKeyWith(const std::vector<const char*>& heldKeysymNames, const char* keysymName);
     PointerPicture Pointer();
 
 private:
