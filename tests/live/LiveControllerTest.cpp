@@ -169,10 +169,10 @@ TEST_F(LiveControllerTest, AnotherEditorsSaveOfOtherLinesIsMergedWithTheUnsavedE
 
 // Another editor moved the line moved here: both versions are asked about,
 // nothing is written or taken until the designer chooses, and the choice is
-// the unsaved state.
+// the unsaved state; R, asked again, reads their file and drops ours.
 struct ChoiceRow {
     const char* what;
-    KeyCode choice;
+    std::vector<KeyCode> choice;
     std::string adiWindow;
     bool unsaved;
 };
@@ -198,7 +198,7 @@ TEST_P(LiveMergeChoiceTest, ALineBothChangedWaitsForTheDesignersChoice) {
     live->Click(100, 100);
     EXPECT_EQ(controller().QuestionLines(), asked) << "a key or a click chose, or edited, before the choice";
     EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kNudgedAdiWindow) << "taken before the choice";
-    live->Key(row.choice);
+    for (KeyCode key : row.choice) live->Key(key);
     EXPECT_TRUE(controller().QuestionLines().empty());
     EXPECT_EQ(controller().file()->edits().text(), kMovedRadioWindow + row.adiWindow) << live->said();
     EXPECT_EQ(controller().unsavedEdits(), row.unsaved);
@@ -209,9 +209,11 @@ TEST_P(LiveMergeChoiceTest, ALineBothChangedWaitsForTheDesignersChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, LiveMergeChoiceTest,
-    ::testing::Values(ChoiceRow{"Ours", 'o', kNudgedAdiWindow, true},
-                      ChoiceRow{"Theirs", 't', "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 5, 5\n",
-                                false}),
+    ::testing::Values(ChoiceRow{"Ours", {'o'}, kNudgedAdiWindow, true},
+                      ChoiceRow{"Theirs", {'t'}, "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 5, 5\n",
+                                false},
+                      ChoiceRow{"RReadsTheirs", {'r', 'r'},
+                                "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 5, 5\n", false}),
     [](const ::testing::TestParamInfo<ChoiceRow>& row) { return std::string(row.param.what); });
 
 // A reload, here after our own save, keeps the history of the lines that
