@@ -32,6 +32,32 @@ bool IsArrow(KeyCode code) {
     return code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
 }
 
+// What Enter's entry takes: digits, signs and the separators.
+bool Typeable(KeyCode code) { return (code >= '0' && code <= '9') || code == '-' || code == ',' || code == ' '; }
+
+// The four whole numbers typed after Enter: x, y, width, height, apart by
+// commas or spaces.
+Result<PixelRect> TypedNumbers(const std::string& typed) {
+    const Error refused{"type four whole numbers, x, y, width, height (\"10, 20, 276, 258\"): \"" + typed + "\""};
+    std::vector<int32_t> numbers;
+    size_t at = 0;
+    while (at < typed.size()) {
+        if (typed[at] == ',' || typed[at] == ' ') {
+            ++at;
+            continue;
+        }
+        size_t end = at + (typed[at] == '-' ? 1 : 0);
+        while (end < typed.size() && typed[end] >= '0' && typed[end] <= '9') ++end;
+        const std::string number = typed.substr(at, end - at);
+        if (number.empty() || number == "-" || number.size() > 6) return refused;
+        numbers.push_back(std::stoi(number));
+        at = end;
+    }
+    if (numbers.size() != 4) return refused;
+    if (numbers[2] < 1 || numbers[3] < 1) return Error{"a gauge's width and height are at least 1: \"" + typed + "\""};
+    return PixelRect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 }  // namespace
 
 LiveController::LiveController(LiveSession& session, std::optional<LivePanelFile> file, TextRenderer& text)
@@ -48,6 +74,7 @@ bool LiveController::TakeChange() {
 void LiveController::Key(const KeyPress& key) {
     if (question_) return Answer(key);
     if (editing_ && chooser_) return Choose(key);
+    if (editing_ && entry_) return Type(key);
     // Edit mode's arrows nudge the selected gauge by a unit, ten with Shift;
     // with nothing selected they steer the aircraft.
     if (editing_ && editor_.selected() && IsArrow(key.code) && !key.control) {
@@ -57,9 +84,29 @@ void LiveController::Key(const KeyPress& key) {
         Tell(TakeItemEdit(editor_.Nudge(view(), dx, dy), "nudged"));
         return ShowEditing();
     }
-    const std::optional<LiveCommand> command = CommandForKey(key, editing_);
+    std::optional<LiveCommand> command = CommandForKey(key, editing_);
+    if (command == LiveCommand::NextLine && key.shift) command = LiveCommand::LastLine;
     // A held key repeats only what steers the aircraft.
     if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
+}
+
+std::string LiveController::StatusLine() const {
+    if (!editing_) return "";
+    const std::string grid = editor_.grid() ? "  (grid " + std::to_string(kGridUnits) + ")" : "";
+    if (entry_) {
+        return "line " + std::to_string(entry_->line) + ": x, y, width, height: " + entry_->typed +
+               "_  (Enter sets them, Esc cancels)";
+    }
+    const std::optional<int> selected = editor_.selected();
+    if (!selected) return "nothing selected: click a gauge, or Tab through the lines" + grid;
+    const PanelView shown = view();
+    const EditItem* item = shown.ItemOf(*selected);
+    if (item == nullptr) return "line " + std::to_string(*selected) + ": not on the panel" + grid;
+    std::string window = "[" + file_->edits().panel().windows.at(item->fileWindow).section + "]";
+    for (const EditWindow& each : shown.windows) {
+        if (each.index == item->fileWindow && each.name != "window") window += " " + each.name;
+    }
+    return PanelEditor::StatusLine(*item, window) + grid;
 }
 
 void LiveController::MoveTo(std::optional<Point> pixel, bool shift) {
@@ -85,6 +132,7 @@ void LiveController::Press(double now) {
     // In edit mode the clicks go to the editor, not to the gauges.
     if (editing_) {
         chooser_.reset();
+        entry_.reset();
         editor_.Press(view(), pointer_->x, pointer_->y);
         dragging_ = true;
         changed_ = true;
@@ -140,7 +188,12 @@ void LiveController::Do(LiveCommand command) {
         case LiveCommand::Redo:
         case LiveCommand::AddModule:
         case LiveCommand::RemoveLine:
-        case LiveCommand::SelectNothing: Edit(command); break;
+        case LiveCommand::SelectNothing:
+        case LiveCommand::NextLine:
+        case LiveCommand::LastLine:
+        case LiveCommand::Grid:
+        case LiveCommand::Labels:
+        case LiveCommand::TypeNumbers: Edit(command); break;
         default:
             if (Status done = session_.Command(command); !done) {
                 failure_ = done;
@@ -152,13 +205,20 @@ void LiveController::Do(LiveCommand command) {
 }
 
 // Edit mode's own commands. Esc selects nothing: it neither leaves edit
-// mode (E does) nor quits (Q does).
+// mode (E does) nor quits (Q does). Tab walks the selection through the
+// lines (Shift+Tab back: Key tells which), G turns the grid on and off, L
+// the labels, and Enter opens the selected line's numbers to type.
 void LiveController::Edit(LiveCommand command) {
     switch (command) {
         case LiveCommand::Undo: Tell(Edited(file_->edits().Undo(), "undone")); break;
         case LiveCommand::Redo: Tell(Edited(file_->edits().Redo(), "redone")); break;
         case LiveCommand::AddModule: OfferModules(); break;
         case LiveCommand::RemoveLine: Tell(Remove()); break;
+        case LiveCommand::NextLine: editor_.Walk(view(), true); break;
+        case LiveCommand::LastLine: editor_.Walk(view(), false); break;
+        case LiveCommand::Grid: editor_.ToggleGrid(); break;
+        case LiveCommand::Labels: labels_ = !labels_; break;
+        case LiveCommand::TypeNumbers: OpenEntry(); break;
         default:
             editor_.Select(std::nullopt);
             message_ = "Esc keeps edit mode: E leaves it, Q quits";
@@ -175,6 +235,7 @@ void LiveController::ToggleEditing() {
         return;
     }
     editing_ = !editing_;
+    entry_.reset();
     session_.Note("edit", editing_ ? "entered" : "left", "");
     chooser_.reset();
     dragging_ = false;
@@ -242,6 +303,7 @@ void LiveController::Quit() {
         return;
     }
     chooser_.reset();
+    entry_.reset();
     question_ = Question::Close;
     changed_ = true;
 }
@@ -261,6 +323,53 @@ void LiveController::Choose(const KeyPress& key) {
         chooser_.reset();
     }
     ShowEditing();
+}
+
+void LiveController::OpenEntry() {
+    const PanelView shown = view();
+    const EditItem* item = editor_.selected() ? shown.ItemOf(*editor_.selected()) : nullptr;
+    if (item == nullptr) return Tell(Error{"Enter types the selected gauge's numbers: select one first (a click, or Tab)"});
+    const int32_t x = item->area.x - item->window.x;
+    const int32_t y = item->area.y - item->window.y;
+    entry_ = Entry{item->line, std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(item->area.width) + ", " +
+                                   std::to_string(item->area.height)};
+    changed_ = true;
+}
+
+void LiveController::Type(const KeyPress& key) {
+    changed_ = true;
+    if (key.code == keys::kEscape) {
+        entry_.reset();
+    } else if (key.code == keys::kBackspace) {
+        if (!entry_->typed.empty()) entry_->typed.pop_back();
+    } else if (key.code == keys::kEnter) {
+        const Status taken = TakeTyped();
+        Tell(taken);
+        // Numbers refused stay to be mended.
+        if (taken) entry_.reset();
+    } else if (!key.control && Typeable(key.code)) {
+        entry_->typed.push_back(static_cast<char>(key.code));
+    }
+}
+
+// The numbers typed, as a move and a resize of the line: one edit each.
+Status LiveController::TakeTyped() {
+    const Result<PixelRect> typed = TypedNumbers(entry_->typed);
+    if (!typed) return typed.error();
+    const int line = entry_->line;
+    PanelView shown = view();
+    const EditItem* item = shown.ItemOf(line);
+    if (item == nullptr) return Error{file_->path() + ":" + std::to_string(line) + ": no gauge line on the panel"};
+    const PixelRect moved{item->window.x + typed->x, item->window.y + typed->y, item->area.width, item->area.height};
+    if (moved.x != item->area.x || moved.y != item->area.y) {
+        if (Status taken = TakeItemEdit(ItemEdit{line, item->area, moved}, "typed"); !taken) return taken;
+        shown = view();
+        item = shown.ItemOf(line);
+        if (item == nullptr) return Ok();
+    }
+    if (item->area.width == typed->width && item->area.height == typed->height) return Ok();
+    const PixelRect sized{item->area.x, item->area.y, typed->width, typed->height};
+    return TakeItemEdit(ItemEdit{line, item->area, sized}, "typed");
 }
 
 std::vector<std::string> LiveController::AddableModules() const {
@@ -344,6 +453,7 @@ Status LiveController::Edited(const Result<GaugeLineRef>& line, const char* what
 // window, over the last good layout, until one reads.
 void LiveController::Reload() {
     chooser_.reset();
+    entry_.reset();
     dragging_ = false;
     const auto reload = [&]() -> Status {
         if (!file_) return Error{"there is no panel file to read again: start with --panel FILE"};

@@ -8,7 +8,9 @@
 // Out of edit mode the keys' commands go to the flight session and the
 // clicks to the gauges. With a panel file, E turns edit mode on: the
 // pointer selects, drags and resizes gauge lines (PanelEditor), the keys
-// nudge, undo, redo, add (A's chooser) and remove them, each edit going
+// nudge, undo, redo, add (A's chooser) and remove them, Tab walks the
+// selection through the lines, G snaps to a grid, L hides the labels, and
+// Enter takes the selected line's numbers typed; each edit going
 // into the file's text (LivePanelFile), from which the panel is laid out
 // again while the gauges fly on; Ctrl+S saves, and the file is watched for
 // another editor's save. No key and no close drops an unsaved edit without
@@ -64,6 +66,12 @@ public:
     // What an edit, a save or the panel file's watch has to say; empty for
     // nothing.
     const std::string& message() const { return message_; }
+    // Edit mode's status line: the selected line's name, line, window and
+    // numbers, or the numbers being typed after Enter; empty out of edit
+    // mode.
+    std::string StatusLine() const;
+    // Whether edit mode labels every line (L hides them).
+    bool labels() const { return labels_; }
     // A's list of modules, as lines to show where A was pressed; empty
     // while it is closed.
     std::vector<std::string> ChooserLines() const;
@@ -98,6 +106,11 @@ private:
     // While the list shows, a digit adds its module and Esc closes it;
     // every other key waits.
     void Choose(const KeyPress& key);
+    // Enter: the selected line's numbers to type over. While they are typed,
+    // Enter takes them, Esc drops them and keys that type nothing wait.
+    void OpenEntry();
+    void Type(const KeyPress& key);
+    Status TakeTyped();
     void ToggleEditing();
     void Reload();
     void WatchPanelFile();
@@ -131,6 +144,13 @@ private:
         frame::Point at;
     };
     std::optional<Chooser> chooser_;
+    // The numbers typed after Enter, and the line they are for.
+    struct Entry {
+        int line;
+        std::string typed;
+    };
+    std::optional<Entry> entry_;
+    bool labels_ = true;
     // Asked before unsaved edits go: S saves and closes, D drops them and
     // closes; R reads the file again. Any other key keeps them.
     enum class Question { Close, Reload };

@@ -243,6 +243,118 @@ TEST_F(LiveControllerTest, ADraggedPlaceholderFollowsThePointer) {
     EXPECT_NE(controller().file()->edits().text().find("Cessna!Airspeed, 310, 305, 50, 50"), std::string::npos);
 }
 
+// Edit mode's status line names the selected line whole: its name, line,
+// window and numbers; L hides and shows the labels, and in edit mode
+// levels nothing.
+TEST_F(LiveControllerTest, TheStatusLineShowsTheSelectedLineWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("[Window Titles]\nWindow00=Radios\nWindow01=ADI\n" + kRadioWindow + kAdiWindow));
+    EXPECT_EQ(controller().StatusLine(), "") << "out of edit mode";
+    live->Key('e');
+    EXPECT_EQ(controller().StatusLine(), "nothing selected: click a gauge, or Tab through the lines");
+    const std::optional<PixelRect> adi = [&]() -> std::optional<PixelRect> {
+        for (const EditItem& item : controller().view().items) {
+            if (item.line == 11) return item.area;
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(adi);
+    live->Click(adi->x + 100, adi->y + 100);
+    EXPECT_EQ(controller().StatusLine(), "Vrex_Blue_ADI, line 11: 0, 0, 276 x 258 in [Window01] ADI");
+    live->Key('g');
+    live->Key(keys::kRight);
+    EXPECT_EQ(controller().StatusLine(), "Vrex_Blue_ADI, line 11: 5, 0, 276 x 258 in [Window01] ADI  (grid 5)")
+        << "G's grid: a nudge goes to the next grid line";
+    ASSERT_TRUE(controller().labels());
+    live->Key('l');
+    EXPECT_FALSE(controller().labels());
+    live->Key('l');
+    EXPECT_TRUE(controller().labels());
+}
+
+// A press on a gauge with a pixel of jitter before the release selects it
+// and moves nothing.
+TEST_F(LiveControllerTest, APixelOfJitterWhileSelectingMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    live->Key('e');
+    live->Press(kAdiX + 100, 100);
+    live->DragTo(kAdiX + 101, 101, false);
+    controller().Release();
+    EXPECT_EQ(controller().selected(), 8);
+    EXPECT_FALSE(controller().unsavedEdits()) << controller().file()->edits().text();
+}
+
+// Tab reaches a line outside its window, which no click can, and Enter
+// types its numbers: a move and a resize, one edit each.
+TEST_F(LiveControllerTest, TabReachesALineOutsideItsWindowAndEnterTypesItsNumbers) {
+    const std::string original =
+        kRadioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                       "gauge01=Cessna!Airspeed, 400, 0, 50, 50\n";
+    ASSERT_NO_FATAL_FAILURE(Start(original));
+    live->Key('e');
+    for (const int line : {4, 8, 9}) {
+        live->Key(keys::kTab);
+        EXPECT_EQ(controller().selected(), line);
+    }
+    EXPECT_EQ(controller().StatusLine(), "Cessna!Airspeed, line 9: 400, 0, 50 x 50 in [Window01]");
+    live->Key(keys::kEnter);
+    EXPECT_EQ(controller().StatusLine(), "line 9: x, y, width, height: 400, 0, 50, 50_  (Enter sets them, Esc cancels)");
+    for (int i = 0; i < 20; ++i) live->Key(keys::kBackspace);
+    for (const char c : std::string("10, 20, 60, 40")) live->Key(c);
+    live->Key(keys::kEnter);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().StatusLine(), "Cessna!Airspeed, line 9: 10, 20, 60 x 40 in [Window01]");
+    EXPECT_NE(controller().file()->edits().text().find("gauge01=Cessna!Airspeed, 10, 20, 60, 40\n"), std::string::npos)
+        << controller().file()->edits().text();
+    live->Key('z', true);
+    live->Key('z', true);
+    EXPECT_EQ(controller().file()->edits().text(), original);
+}
+
+// What Enter's entry does with what is typed over the selected ADI's
+// numbers (0, 0, 276, 258): numbers taken, or refused and told with the
+// text left as it was and the entry open to mend, or Esc's cancel.
+struct EntryRow {
+    const char* what;
+    std::string typed;
+    KeyCode last;
+    std::string line;  // the ADI's line in the text after
+    std::string said;  // part of what the window says
+    bool open;         // the entry stays open
+};
+
+void PrintTo(const EntryRow& row, std::ostream* out) { *out << row.what; }
+
+class LiveEntryTest : public LiveControllerTest, public ::testing::WithParamInterface<EntryRow> {};
+
+TEST_P(LiveEntryTest, EnterTakesFourWholeNumbersOrChangesNothing) {
+    const EntryRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    live->Key('e');
+    live->Click(kAdiX + 100, 100);
+    live->Key(keys::kEnter);
+    for (int i = 0; i < 20; ++i) live->Key(keys::kBackspace);
+    for (const char c : row.typed) live->Key(c == '\n' ? keys::kEnter : c);
+    live->Key(row.last);
+    EXPECT_NE(controller().file()->edits().text().find(row.line + "\n"), std::string::npos)
+        << controller().file()->edits().text();
+    EXPECT_NE(live->said().find(row.said), std::string::npos) << live->said();
+    EXPECT_EQ(controller().StatusLine().find("x, y, width, height: " + row.typed + "_") != std::string::npos, row.open)
+        << controller().StatusLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LiveEntryTest,
+    ::testing::Values(EntryRow{"MovesAndSizes", "5, 6, 200, 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 5, 6, 200, 100", "", false},
+                      EntryRow{"SpacesAndASizeKept", "7 8 276 258", keys::kEnter, "gauge00=Vrex_Blue_ADI, 7, 8", "", false},
+                      EntryRow{"NegativeNumbers", "-3, -4, 276, 258", keys::kEnter, "gauge00=Vrex_Blue_ADI, -3, -4", "", false},
+                      EntryRow{"ThreeNumbersAreTold", "5, 6, 200", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0",
+                               "four whole numbers", true},
+                      EntryRow{"ASignAloneIsTold", "5, -, 200, 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0",
+                               "four whole numbers", true},
+                      EntryRow{"WidthZeroIsTold", "5 6 0 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0", "at least 1", true},
+                      EntryRow{"EscCancels", "5, 6, 200, 100", keys::kEscape, "gauge00=Vrex_Blue_ADI, 0, 0", "", false}),
+    [](const ::testing::TestParamInfo<EntryRow>& row) { return std::string(row.param.what); });
+
 // The panel file alone: a save with no edit writes nothing, and the backup
 // holds the file as it was before the first save, whatever is saved after.
 TEST(LivePanelFile, TheBackupHoldsTheFileAsItWasBeforeTheFirstSave) {
