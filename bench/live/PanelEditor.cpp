@@ -170,15 +170,16 @@ void PanelEditor::Walk(const PanelView& view, bool forward) {
     }
 }
 
-std::string PanelEditor::Numbers(const EditItem& item) {
-    const int32_t x = item.area.x - item.window.x;
-    const int32_t y = item.area.y - item.window.y;
-    return std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(item.area.width) + " x " +
-           std::to_string(item.area.height);
+std::string PanelEditor::Position(const EditItem& item) {
+    return std::to_string(item.area.x - item.window.x) + ", " + std::to_string(item.area.y - item.window.y);
+}
+
+std::string PanelEditor::Size(const EditItem& item) {
+    return std::to_string(item.area.width) + " x " + std::to_string(item.area.height);
 }
 
 std::string PanelEditor::Label(const EditItem& item, const std::string& name) {
-    return name + ", line " + std::to_string(item.line) + ": " + Numbers(item);
+    return name + ", line " + std::to_string(item.line) + ": " + Position(item) + ", " + Size(item);
 }
 
 std::string PanelEditor::StatusLine(const EditItem& item, const std::string& window) {

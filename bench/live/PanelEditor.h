@@ -128,8 +128,10 @@ public:
     // window's units.
     static std::string Label(const EditItem& item) { return Label(item, item.name); }
     static std::string Label(const EditItem& item, const std::string& name);
-    // "10, 20, 276 x 258": x, y, width x height in its window's units.
-    static std::string Numbers(const EditItem& item);
+    // "10, 20" and "276 x 258": x and y in its window's units, and width x
+    // height.
+    static std::string Position(const EditItem& item);
+    static std::string Size(const EditItem& item);
     // The status line of the selected item: its label and its window,
     // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258 in [Window01] ADI".
     static std::string StatusLine(const EditItem& item, const std::string& window);

@@ -227,37 +227,64 @@ TEST(PanelEditor, TabWalksTheLinesInTheFilesOrder) {
     EXPECT_EQ(dragging.selected(), 4) << "a walk in the middle of a drag";
 }
 
-// A label's numbers are never cut: the label fits inside its box, or
-// shortens its name, or stands outside the box, below it (above at the
-// panel's foot), moved within the panel.
+// A label's numbers are never cut: the label fits inside its box on one
+// line, or shortens its name, or stacks its parts, or stands outside the
+// box, below it (above at the panel's foot), moved within the panel.
 TEST(EditOverlay, ALabelKeepsItsNumbersWhole) {
     const auto widthOf = [](const std::string& text) { return static_cast<int32_t>(text.size()) * 7; };
     const PixelRect bounds{0, 0, 800, 400};
     const PixelRect window{100, 0, 600, 400};
+    const std::string below = "Vrex_Blue_ADI!Vrex_ADI, line 8: ";
     const struct Row {
         const char* what;
         PixelRect area;
-        std::string text;
+        std::vector<std::string> lines;
         int32_t x;
         int32_t y;
     } rows[] = {
-        {"whole inside", {100, 0, 400, 100}, "Vrex_Blue_ADI!Vrex_ADI, line 8: 0, 0, 400 x 100", 101, 1},
-        {"the name shortened", {100, 0, 260, 100}, "Vrex_Blue.., line 8: 0, 0, 260 x 100", 101, 1},
-        {"below a narrow box", {150, 50, 60, 60}, "Vrex_Blue_ADI!Vrex_ADI, line 8: 50, 50, 60 x 60", 150, 111},
-        {"below a low box", {150, 50, 400, 10}, "Vrex_Blue_ADI!Vrex_ADI, line 8: 50, 50, 400 x 10", 150, 61},
-        {"above at the foot", {150, 380, 60, 20}, "Vrex_Blue_ADI!Vrex_ADI, line 8: 50, 380, 60 x 20", 150, 380 - kLabelHeight - 1},
-        {"moved within at the right", {700, 50, 60, 60}, "Vrex_Blue_ADI!Vrex_ADI, line 8: 600, 50, 60 x 60", 800 - 4 - 7 * 48, 111},
+        {"whole inside", {100, 0, 400, 100}, {"Vrex_Blue_ADI!Vrex_ADI, line 8: 0, 0, 400 x 100"}, 101, 1},
+        {"the name shortened", {100, 0, 260, 100}, {"Vrex_Blue.., line 8: 0, 0, 260 x 100"}, 101, 1},
+        {"stacked in a square", {150, 50, 120, 120}, {"Vrex_Blue_ADI!..", "line 8", "50, 50", "120 x 120"}, 151, 51},
+        {"below a narrow box", {150, 50, 60, 60}, {below + "50, 50, 60 x 60"}, 150, 111},
+        {"below a low box", {150, 50, 400, 10}, {below + "50, 50, 400 x 10"}, 150, 61},
+        {"above at the foot", {150, 380, 60, 20}, {below + "50, 380, 60 x 20"}, 150, 380 - kLabelHeight - 1},
+        {"moved within at the right", {700, 50, 60, 60}, {below + "600, 50, 60 x 60"}, 800 - 4 - 7 * 48, 111},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const EditItem item{"Vrex_Blue_ADI!Vrex_ADI", 8, row.area, window};
         const EditLabel label = PlaceLabel(item, widthOf, bounds);
-        EXPECT_EQ(label.text, row.text);
+        EXPECT_EQ(label.lines, row.lines);
         EXPECT_EQ(label.box.x, row.x);
         EXPECT_EQ(label.box.y, row.y);
-        EXPECT_EQ(label.box.width, widthOf(label.text) + 4) << "the label's box is cut";
+        int32_t widest = 0;
+        for (const std::string& line : label.lines) widest = std::max(widest, widthOf(line));
+        EXPECT_EQ(label.box.width, widest + 4) << "the label's box is cut";
+        EXPECT_EQ(label.box.height, static_cast<int32_t>(label.lines.size()) * kLabelHeight);
         EXPECT_EQ(Intersect(label.box, bounds).width, label.box.width) << "off the panel";
     }
+}
+
+// A label that would cover one placed before it is left out, unless it is
+// the selected line's, which comes last, over the others.
+TEST(EditOverlay, ALabelThatWouldCoverAnotherIsLeftOutUnlessSelected) {
+    const auto widthOf = [](const std::string& text) { return static_cast<int32_t>(text.size()) * 7; };
+    const PixelRect window{100, 0, 600, 400};
+    // Both too narrow for their labels, which go below them, side by side.
+    const PanelView view{{EditItem{"Left", 7, PixelRect{150, 50, 60, 60}, window},
+                          EditItem{"Right", 8, PixelRect{220, 50, 60, 60}, window},
+                          EditItem{"Far", 9, PixelRect{150, 200, 400, 100}, window}},
+                         {EditWindow{"Main", window, 0}}};
+    const auto firstWords = [&](std::optional<int> selected) {
+        std::vector<std::string> words;
+        for (const EditLabel& label : PlaceLabels(view, selected, widthOf, PixelRect{0, 0, 800, 400})) {
+            words.push_back(label.lines.front().substr(0, label.lines.front().find(',')));
+        }
+        return words;
+    };
+    EXPECT_EQ(firstWords(std::nullopt), (std::vector<std::string>{"Left", "Far"}));
+    EXPECT_EQ(firstWords(8), (std::vector<std::string>{"Left", "Far", "Right"}));
+    EXPECT_EQ(firstWords(7), (std::vector<std::string>{"Right", "Far", "Left"}));
 }
 
 // A line wholly outside its window is marked on the window's edge nearest
