@@ -84,8 +84,12 @@ void LiveController::Key(const KeyPress& key) {
         Tell(TakeItemEdit(editor_.Nudge(view(), dx, dy), "nudged"));
         return ShowEditing();
     }
-    std::optional<LiveCommand> command = CommandForKey(key, editing_);
-    if (command == LiveCommand::NextLine && key.shift) command = LiveCommand::LastLine;
+    const std::optional<LiveCommand> command = CommandForKey(key, editing_);
+    // Tab walks the selection forward, Shift+Tab back.
+    if (command == LiveCommand::WalkLines) {
+        editor_.Walk(view(), !key.shift);
+        return ShowEditing();
+    }
     // A held key repeats only what steers the aircraft.
     if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
 }
@@ -189,8 +193,6 @@ void LiveController::Do(LiveCommand command) {
         case LiveCommand::AddModule:
         case LiveCommand::RemoveLine:
         case LiveCommand::SelectNothing:
-        case LiveCommand::NextLine:
-        case LiveCommand::LastLine:
         case LiveCommand::Grid:
         case LiveCommand::Labels:
         case LiveCommand::TypeNumbers: Edit(command); break;
@@ -205,17 +207,14 @@ void LiveController::Do(LiveCommand command) {
 }
 
 // Edit mode's own commands. Esc selects nothing: it neither leaves edit
-// mode (E does) nor quits (Q does). Tab walks the selection through the
-// lines (Shift+Tab back: Key tells which), G turns the grid on and off, L
-// the labels, and Enter opens the selected line's numbers to type.
+// mode (E does) nor quits (Q does). G turns the grid on and off, L the
+// labels, and Enter opens the selected line's numbers to type.
 void LiveController::Edit(LiveCommand command) {
     switch (command) {
         case LiveCommand::Undo: Tell(Edited(file_->edits().Undo(), "undone")); break;
         case LiveCommand::Redo: Tell(Edited(file_->edits().Redo(), "redone")); break;
         case LiveCommand::AddModule: OfferModules(); break;
         case LiveCommand::RemoveLine: Tell(Remove()); break;
-        case LiveCommand::NextLine: editor_.Walk(view(), true); break;
-        case LiveCommand::LastLine: editor_.Walk(view(), false); break;
         case LiveCommand::Grid: editor_.ToggleGrid(); break;
         case LiveCommand::Labels: labels_ = !labels_; break;
         case LiveCommand::TypeNumbers: OpenEntry(); break;

@@ -31,7 +31,7 @@ const KeyBinding kKeyBindings[30] = {
     {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; a digit adds one"},
     {keys::kDelete, false, KeyMode::Editing, LiveCommand::RemoveLine, "Delete", "edit mode: remove the selected gauge's line"},
     {keys::kEscape, false, KeyMode::Editing, LiveCommand::SelectNothing, "Esc", "edit mode: select nothing (E leaves edit mode, Q quits)"},
-    {keys::kTab, false, KeyMode::Editing, LiveCommand::NextLine, "Tab", "edit mode: select the next gauge line in the file, Shift+Tab the one before, covered gauges and gauges outside their window too"},
+    {keys::kTab, false, KeyMode::Editing, LiveCommand::WalkLines, "Tab", "edit mode: select the next gauge line in the file, Shift+Tab the one before, covered gauges and gauges outside their window too"},
     {'g', false, KeyMode::Editing, LiveCommand::Grid, "G", "edit mode: snap drags and nudges to a grid, or stop"},
     {'l', false, KeyMode::Editing, LiveCommand::Labels, "L", "edit mode: hide or show the labels"},
     {keys::kEnter, false, KeyMode::Editing, LiveCommand::TypeNumbers, "Enter", "edit mode: type the selected gauge's x, y, width and height (Enter sets them, Esc cancels)"},

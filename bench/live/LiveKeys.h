@@ -63,8 +63,7 @@ enum class LiveCommand : uint8_t {
     AddModule,
     RemoveLine,
     SelectNothing,
-    NextLine,
-    LastLine,  // Shift+Tab: NextLine's key with Shift
+    WalkLines,  // forward, or back with Shift
     Grid,
     Labels,
     TypeNumbers,
