@@ -58,6 +58,16 @@ Result<PixelRect> TypedNumbers(const std::string& typed) {
     return PixelRect{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
+// A name as the typed letters are looked for in it: lower case, without
+// the separators a designer need not type.
+std::string Searchable(const std::string& name) {
+    std::string searchable;
+    for (const char c : LowerCase(name)) {
+        if (c != '_' && c != '-' && c != '!') searchable.push_back(c);
+    }
+    return searchable;
+}
+
 }  // namespace
 
 LiveController::LiveController(LiveSession& session, std::optional<LivePanelFile> file, TextRenderer& text)
@@ -250,21 +260,34 @@ void LiveController::OfferModules() {
     }
     std::vector<std::string> modules = AddableModules();
     if (modules.empty()) return Tell(Error{"every module of the gauges folder is on the panel already"});
-    chooser_ = Chooser{std::move(modules), *pointer_};
+    chooser_ = Chooser{std::move(modules), *pointer_, "", 0, 0};
     changed_ = true;
+}
+
+std::vector<std::string> LiveController::Chooser::Kept() const {
+    std::vector<std::string> kept;
+    for (const std::string& module : modules) {
+        if (Searchable(module).find(typed) != std::string::npos) kept.push_back(module);
+    }
+    return kept;
 }
 
 std::vector<std::string> LiveController::ChooserLines() const {
     if (!chooser_) return {};
-    const std::vector<std::string>& modules = chooser_->modules;
+    const std::vector<std::string> kept = chooser_->Kept();
     std::vector<std::string> lines{"add a gauge at " + view().Readout(chooser_->at.x, chooser_->at.y) + ":"};
-    for (size_t i = 0; i < modules.size() && i < kMostChoices; ++i) {
-        lines.push_back(std::to_string(i + 1) + "  " + modules[i]);
+    lines.push_back(chooser_->typed.empty() ? "type to narrow the list" : "holding \"" + chooser_->typed + "\"");
+    const size_t last = std::min(kept.size(), chooser_->first + kMostChoices);
+    for (size_t i = chooser_->first; i < last; ++i) {
+        lines.push_back(std::string(i == chooser_->highlighted ? "> " : "  ") + std::to_string(i - chooser_->first + 1) +
+                        "  " + kept[i]);
     }
-    if (modules.size() > kMostChoices) {
-        lines.push_back("(the first " + std::to_string(kMostChoices) + " of " + std::to_string(modules.size()) + ")");
+    if (kept.empty()) lines.push_back("  no module holds it");
+    if (kept.size() > kMostChoices) {
+        lines.push_back("(" + std::to_string(chooser_->first + 1) + " to " + std::to_string(last) + " of " +
+                        std::to_string(kept.size()) + "; the arrows scroll)");
     }
-    lines.push_back("Esc: none");
+    lines.push_back("Enter: the highlighted one; Esc: none");
     return lines;
 }
 
@@ -313,13 +336,37 @@ void LiveController::SayWhatTheCloseDrops() const {
 }
 
 void LiveController::Choose(const KeyPress& key) {
+    Chooser& chooser = *chooser_;
+    const std::vector<std::string> kept = chooser.Kept();
     const int32_t digit = key.code >= '1' && key.code <= '9' ? key.code - '1' : -1;
-    if (digit >= 0 && static_cast<size_t>(digit) < std::min(chooser_->modules.size(), kMostChoices)) {
-        const Chooser chosen = *chooser_;
-        chooser_.reset();
-        Tell(Add(chosen.modules[static_cast<size_t>(digit)], chosen.at));
+    std::optional<std::string> chosen;
+    if (digit >= 0 && chooser.first + static_cast<size_t>(digit) < std::min(kept.size(), chooser.first + kMostChoices)) {
+        chosen = kept[chooser.first + static_cast<size_t>(digit)];
+    } else if (key.code == keys::kEnter && chooser.highlighted < kept.size()) {
+        chosen = kept[chooser.highlighted];
     } else if (key.code == keys::kEscape) {
         chooser_.reset();
+    } else if (key.code == keys::kBackspace && !chooser.typed.empty()) {
+        chooser.typed.pop_back();
+        chooser.highlighted = chooser.first = 0;
+    } else if (!key.control && key.code >= 'a' && key.code <= 'z') {
+        chooser.typed.push_back(static_cast<char>(key.code));
+        chooser.highlighted = chooser.first = 0;
+    } else if (!kept.empty()) {
+        const size_t page = key.code == keys::kPageUp || key.code == keys::kPageDown ? kMostChoices : 1;
+        if (key.code == keys::kDown || key.code == keys::kPageDown) {
+            chooser.highlighted = std::min(kept.size() - 1, chooser.highlighted + page);
+        } else if (key.code == keys::kUp || key.code == keys::kPageUp) {
+            chooser.highlighted -= std::min(chooser.highlighted, page);
+        }
+        // The highlighted module stays in sight.
+        chooser.first = std::min(chooser.first, chooser.highlighted);
+        if (chooser.highlighted >= chooser.first + kMostChoices) chooser.first = chooser.highlighted + 1 - kMostChoices;
+    }
+    if (chosen) {
+        const Point at = chooser.at;
+        chooser_.reset();
+        Tell(Add(*chosen, at));
     }
     ShowEditing();
 }

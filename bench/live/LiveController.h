@@ -33,7 +33,8 @@ namespace bench {
 constexpr const char* kWindowTitle = "gaugebench live";
 // How often the panel file is looked at for another editor's save.
 constexpr double kPanelLookSeconds = 0.25;
-// How many modules A offers at most, each chosen by its digit.
+// How many of A's modules its list shows at once, each by its digit; the
+// arrows scroll through the rest.
 constexpr size_t kMostChoices = 9;
 
 class LiveController {
@@ -103,8 +104,10 @@ private:
     void Answer(const KeyPress& key);
     void Edit(LiveCommand command);
     void OfferModules();
-    // While the list shows, a digit adds its module and Esc closes it;
-    // every other key waits.
+    // While the list shows, letters narrow it, Backspace takes the last
+    // back, the arrows and Page keys move the highlight (scrolling), Enter
+    // adds the highlighted module and a digit the module shown by it, and
+    // Esc closes it; every other key waits.
     void Choose(const KeyPress& key);
     // Enter: the selected line's numbers to type over. While they are typed,
     // Enter takes them, Esc drops them and keys that type nothing wait.
@@ -138,10 +141,16 @@ private:
     PanelEditor editor_;
     bool editing_ = false;
     std::string message_;
-    // A's list: the modules offered, and the panel pixel the chosen one goes to.
+    // A's list: the modules offered, and the panel pixel the chosen one goes
+    // to; the letters typed, which keep the modules whose names hold them;
+    // the one Enter adds, and the first shown, among those kept.
     struct Chooser {
         std::vector<std::string> modules;
         frame::Point at;
+        std::string typed;
+        size_t highlighted = 0;
+        size_t first = 0;
+        std::vector<std::string> Kept() const;
     };
     std::optional<Chooser> chooser_;
     // The numbers typed after Enter, and the line they are for.

@@ -220,6 +220,57 @@ TEST_F(LiveControllerTest, AOffersTheModulesThePanelLacksInTheNamesOrder) {
               (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "mike", "Vrex_Grey_ADI", "yankee", "zulu"}));
 }
 
+// A's list takes any number of modules: it shows a page of them, the
+// arrows scroll it with the highlight, typed letters narrow it (in any
+// case, the name's separators not typed), and Enter adds the highlighted
+// module.
+TEST_F(LiveControllerTest, AsListScrollsAndTypingNarrowsIt) {
+    const fs::path gauges = EmptyFolder("many-gauges");
+    for (const char* entry : {"Vrex_Blue_ADI.so", "Vrex_Grey_ADI.so", "tan", "grey", "Sound"}) {
+        fs::create_symlink(fs::path(GAUGES_DIR) / entry, gauges / entry);
+    }
+    for (int i = 1; i <= 12; ++i) {
+        std::ofstream(gauges / ("Stock_Gauge" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".so")) << "";
+    }
+    folder = EmptyFolder("many-modules");
+    panel = folder / "panel.cfg";
+    std::ofstream(panel, std::ios::binary) << kRadioWindow + kAdiWindow;
+    LiveOptions options = OptionsFor(panel);
+    options.gaugesFolder = gauges.string();
+    live = std::make_unique<LiveEditing>(options);
+    ASSERT_TRUE(live->started());
+    live->Key('e');
+    live->DragTo(kAdiX + 30, 40, false);  // the pointer, no button
+    live->Key('a');
+    std::vector<std::string> lines = controller().ChooserLines();
+    ASSERT_EQ(lines.size(), 2 + kMostChoices + 2) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[2], "> 1  Stock_Gauge01");
+    EXPECT_EQ(lines[2 + kMostChoices], "(1 to 9 of 13; the arrows scroll)");
+    for (int i = 0; i < 12; ++i) live->Key(keys::kDown);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines[2 + kMostChoices - 1], "> 9  Vrex_Grey_ADI") << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[2 + kMostChoices], "(5 to 13 of 13; the arrows scroll)");
+    live->Key(keys::kPageUp);
+    EXPECT_EQ(controller().ChooserLines()[2], "> 1  Stock_Gauge04");
+
+    for (const char c : std::string("zz")) live->Key(c);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines[2], "  no module holds it") << ::testing::PrintToString(lines);
+    live->Key(keys::kEnter);
+    EXPECT_FALSE(controller().ChooserLines().empty()) << "Enter on an empty list closed it";
+    live->Key(keys::kBackspace);
+    live->Key(keys::kBackspace);
+    for (const char c : std::string("vrexg")) live->Key(c);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines, (std::vector<std::string>{lines[0], "holding \"vrexg\"", "> 1  Vrex_Grey_ADI",
+                                               "Enter: the highlighted one; Esc: none"}));
+    live->Key(keys::kEnter);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_TRUE(controller().ChooserLines().empty());
+    EXPECT_NE(controller().file()->edits().text().find("gauge01=Vrex_Grey_ADI, 30, 40\n"), std::string::npos)
+        << controller().file()->edits().text();
+}
+
 // A placeholder follows the pointer while it is dragged, as a gauge does.
 TEST_F(LiveControllerTest, ADraggedPlaceholderFollowsThePointer) {
     ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + "[Window01]\nsize_mm=600,400\ngauge00=Vrex_Blue_ADI, 0, 0\n"
