@@ -257,7 +257,7 @@ TEST_F(LiveControllerTest, AsListScrollsAndTypingNarrowsIt) {
     lines = controller().ChooserLines();
     EXPECT_EQ(lines[2], "  no module holds it") << ::testing::PrintToString(lines);
     live->Key(keys::kEnter);
-    EXPECT_FALSE(controller().ChooserLines().empty()) << "Enter on an empty list closed it";
+    ASSERT_FALSE(controller().ChooserLines().empty()) << "Enter on an empty list closed it";
     live->Key(keys::kBackspace);
     live->Key(keys::kBackspace);
     for (const char c : std::string("vrexg")) live->Key(c);
