@@ -28,7 +28,7 @@ const KeyBinding kKeyBindings[30] = {
     {'s', true, KeyMode::Any, LiveCommand::Save, "Ctrl+S", "save the edits into the panel file (with --panel)"},
     {'z', true, KeyMode::Editing, LiveCommand::Undo, "Ctrl+Z", "edit mode: undo the last edit"},
     {'y', true, KeyMode::Editing, LiveCommand::Redo, "Ctrl+Y", "edit mode: redo the last edit undone"},
-    {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; a digit adds one"},
+    {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; letters narrow the list, the arrows scroll it, Enter or a digit adds one"},
     {keys::kDelete, false, KeyMode::Editing, LiveCommand::RemoveLine, "Delete", "edit mode: remove the selected gauge's line"},
     {keys::kEscape, false, KeyMode::Editing, LiveCommand::SelectNothing, "Esc", "edit mode: select nothing (E leaves edit mode, Q quits)"},
     {keys::kTab, false, KeyMode::Editing, LiveCommand::WalkLines, "Tab", "edit mode: select the next gauge line in the file, Shift+Tab the one before, covered gauges and gauges outside their window too"},
