@@ -50,6 +50,42 @@ bool IsArrow(KeyCode code) {
     return code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
 }
 
+// What Enter's entry takes: digits, signs and the separators.
+bool Typeable(KeyCode code) { return (code >= '0' && code <= '9') || code == '-' || code == ',' || code == ' '; }
+
+// The four whole numbers typed after Enter: x, y, width, height, apart by
+// commas or spaces.
+Result<PixelRect> TypedNumbers(const std::string& typed) {
+    const Error refused{"type four whole numbers, x, y, width, height (\"10, 20, 276, 258\"): \"" + typed + "\""};
+    std::vector<int32_t> numbers;
+    size_t at = 0;
+    while (at < typed.size()) {
+        if (typed[at] == ',' || typed[at] == ' ') {
+            ++at;
+            continue;
+        }
+        size_t end = at + (typed[at] == '-' ? 1 : 0);
+        while (end < typed.size() && typed[end] >= '0' && typed[end] <= '9') ++end;
+        const std::string number = typed.substr(at, end - at);
+        if (number.empty() || number == "-" || number.size() > 6) return refused;
+        numbers.push_back(std::stoi(number));
+        at = end;
+    }
+    if (numbers.size() != 4) return refused;
+    if (numbers[2] < 1 || numbers[3] < 1) return Error{"a gauge's width and height are at least 1: \"" + typed + "\""};
+    return PixelRect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+// A name as the typed letters are looked for in it: lower case, without
+// the separators a designer need not type.
+std::string Searchable(const std::string& name) {
+    std::string searchable;
+    for (const char c : LowerCase(name)) {
+        if (c != '_' && c != '-' && c != '!') searchable.push_back(c);
+    }
+    return searchable;
+}
+
 }  // namespace
 
 LiveController::LiveController(LiveSession& session, std::optional<LivePanelFile> file, TextRenderer& text)
@@ -75,6 +111,7 @@ void LiveController::Key(const KeyPress& key) {
     }
     if (merge_) return ChooseSide(key);
     if (editing_ && chooser_) return Choose(key);
+    if (editing_ && entry_) return TypeEntry(key);
     // Edit mode's arrows nudge the selected gauge by a unit, ten with Shift;
     // with nothing selected they steer the aircraft.
     if (editing_ && editor_.selected() && IsArrow(key.code) && !key.control) {
@@ -85,6 +122,11 @@ void LiveController::Key(const KeyPress& key) {
         return ShowEditing();
     }
     const std::optional<LiveCommand> command = CommandForKey(key, editing_);
+    // Tab walks the selection forward, Shift+Tab back.
+    if (command == LiveCommand::WalkLines) {
+        editor_.Walk(view(), !key.shift);
+        return ShowEditing();
+    }
     // A held key repeats only what steers the aircraft.
     if (command && (!key.repeat || IsFlightCommand(*command))) Do(*command);
 }
@@ -96,6 +138,25 @@ void LiveController::Type(const std::string& text) {
     }
     copyName_->overwrite = false;
     changed_ = true;
+}
+
+std::string LiveController::StatusLine() const {
+    if (!editing_) return "";
+    const std::string grid = editor_.grid() ? "  (grid " + std::to_string(kGridUnits) + ")" : "";
+    if (entry_) {
+        return "line " + std::to_string(entry_->line) + ": x, y, width, height: " + entry_->typed +
+               "_  (Enter sets them, Esc cancels)";
+    }
+    const std::optional<int> selected = editor_.selected();
+    if (!selected) return "nothing selected: click a gauge, or Tab through the lines" + grid;
+    const PanelView shown = view();
+    const EditItem* item = shown.ItemOf(*selected);
+    if (item == nullptr) return "line " + std::to_string(*selected) + ": not on the panel" + grid;
+    std::string window = "[" + file_->edits().panel().windows.at(item->fileWindow).section + "]";
+    for (const EditWindow& each : shown.windows) {
+        if (each.index == item->fileWindow && each.name != "window") window += " " + each.name;
+    }
+    return PanelEditor::StatusLine(*item, window) + grid;
 }
 
 void LiveController::MoveTo(std::optional<Point> pixel, bool shift) {
@@ -122,6 +183,7 @@ void LiveController::Press(double now) {
     // In edit mode the clicks go to the editor, not to the gauges.
     if (editing_) {
         chooser_.reset();
+        entry_.reset();
         editor_.Press(view(), pointer_->x, pointer_->y);
         dragging_ = true;
         changed_ = true;
@@ -177,7 +239,10 @@ void LiveController::Do(LiveCommand command) {
         case LiveCommand::Redo:
         case LiveCommand::AddModule:
         case LiveCommand::RemoveLine:
-        case LiveCommand::SelectNothing: Edit(command); break;
+        case LiveCommand::SelectNothing:
+        case LiveCommand::Grid:
+        case LiveCommand::Labels:
+        case LiveCommand::TypeNumbers: Edit(command); break;
         default:
             if (Status done = session_.Command(command); !done) {
                 failure_ = done;
@@ -189,13 +254,17 @@ void LiveController::Do(LiveCommand command) {
 }
 
 // Edit mode's own commands. Esc selects nothing: it neither leaves edit
-// mode (E does) nor quits (Q does).
+// mode (E does) nor quits (Q does). G turns the grid on and off, L the
+// labels, and Enter opens the selected line's numbers to type.
 void LiveController::Edit(LiveCommand command) {
     switch (command) {
         case LiveCommand::Undo: Tell(Edited(file_->edits().Undo(), "undone")); break;
         case LiveCommand::Redo: Tell(Edited(file_->edits().Redo(), "redone")); break;
         case LiveCommand::AddModule: OfferModules(); break;
         case LiveCommand::RemoveLine: Tell(Remove()); break;
+        case LiveCommand::Grid: editor_.ToggleGrid(); break;
+        case LiveCommand::Labels: labels_ = !labels_; break;
+        case LiveCommand::TypeNumbers: OpenEntry(); break;
         default:
             editor_.Select(std::nullopt);
             message_ = "Esc keeps edit mode: E leaves it, Q quits";
@@ -212,6 +281,7 @@ void LiveController::ToggleEditing() {
         return;
     }
     editing_ = !editing_;
+    entry_.reset();
     session_.Note("edit", editing_ ? "entered" : "left", "");
     chooser_.reset();
     dragging_ = false;
@@ -227,21 +297,34 @@ void LiveController::OfferModules() {
     }
     std::vector<std::string> modules = AddableModules();
     if (modules.empty()) return Tell(Error{"every module of the gauges folder is on the panel already"});
-    chooser_ = Chooser{std::move(modules), *pointer_};
+    chooser_ = Chooser{std::move(modules), *pointer_, "", 0, 0};
     changed_ = true;
+}
+
+std::vector<std::string> LiveController::Chooser::Kept() const {
+    std::vector<std::string> kept;
+    for (const std::string& module : modules) {
+        if (Searchable(module).find(typed) != std::string::npos) kept.push_back(module);
+    }
+    return kept;
 }
 
 std::vector<std::string> LiveController::ChooserLines() const {
     if (!chooser_) return {};
-    const std::vector<std::string>& modules = chooser_->modules;
+    const std::vector<std::string> kept = chooser_->Kept();
     std::vector<std::string> lines{"add a gauge at " + view().Readout(chooser_->at.x, chooser_->at.y) + ":"};
-    for (size_t i = 0; i < modules.size() && i < kMostChoices; ++i) {
-        lines.push_back(std::to_string(i + 1) + "  " + modules[i]);
+    lines.push_back(chooser_->typed.empty() ? "type to narrow the list" : "holding \"" + chooser_->typed + "\"");
+    const size_t last = std::min(kept.size(), chooser_->first + kMostChoices);
+    for (size_t i = chooser_->first; i < last; ++i) {
+        lines.push_back(std::string(i == chooser_->highlighted ? "> " : "  ") + std::to_string(i - chooser_->first + 1) +
+                        "  " + kept[i]);
     }
-    if (modules.size() > kMostChoices) {
-        lines.push_back("(the first " + std::to_string(kMostChoices) + " of " + std::to_string(modules.size()) + ")");
+    if (kept.empty()) lines.push_back("  no module holds it");
+    if (kept.size() > kMostChoices) {
+        lines.push_back("(" + std::to_string(chooser_->first + 1) + " to " + std::to_string(last) + " of " +
+                        std::to_string(kept.size()) + "; the arrows scroll)");
     }
-    lines.push_back("Esc: none");
+    lines.push_back("Enter: the highlighted one; Esc: none");
     return lines;
 }
 
@@ -292,6 +375,7 @@ void LiveController::Quit() {
         return;
     }
     chooser_.reset();
+    entry_.reset();
     question_ = Question::Close;
     changed_ = true;
 }
@@ -378,15 +462,86 @@ void LiveController::SaveCopy() {
 }
 
 void LiveController::Choose(const KeyPress& key) {
+    Chooser& chooser = *chooser_;
+    const std::vector<std::string> kept = chooser.Kept();
     const int32_t digit = key.code >= '1' && key.code <= '9' ? key.code - '1' : -1;
-    if (digit >= 0 && static_cast<size_t>(digit) < std::min(chooser_->modules.size(), kMostChoices)) {
-        const Chooser chosen = *chooser_;
-        chooser_.reset();
-        Tell(Add(chosen.modules[static_cast<size_t>(digit)], chosen.at));
+    std::optional<std::string> chosen;
+    if (digit >= 0 && chooser.first + static_cast<size_t>(digit) < std::min(kept.size(), chooser.first + kMostChoices)) {
+        chosen = kept[chooser.first + static_cast<size_t>(digit)];
+    } else if (key.code == keys::kEnter && chooser.highlighted < kept.size()) {
+        chosen = kept[chooser.highlighted];
     } else if (key.code == keys::kEscape) {
         chooser_.reset();
+    } else if (key.code == keys::kBackspace && !chooser.typed.empty()) {
+        chooser.typed.pop_back();
+        chooser.highlighted = chooser.first = 0;
+    } else if (!key.control && key.code >= 'a' && key.code <= 'z') {
+        chooser.typed.push_back(static_cast<char>(key.code));
+        chooser.highlighted = chooser.first = 0;
+    } else if (!kept.empty()) {
+        const size_t page = key.code == keys::kPageUp || key.code == keys::kPageDown ? kMostChoices : 1;
+        if (key.code == keys::kDown || key.code == keys::kPageDown) {
+            chooser.highlighted = std::min(kept.size() - 1, chooser.highlighted + page);
+        } else if (key.code == keys::kUp || key.code == keys::kPageUp) {
+            chooser.highlighted -= std::min(chooser.highlighted, page);
+        }
+        // The highlighted module stays in sight.
+        chooser.first = std::min(chooser.first, chooser.highlighted);
+        if (chooser.highlighted >= chooser.first + kMostChoices) chooser.first = chooser.highlighted + 1 - kMostChoices;
+    }
+    if (chosen) {
+        const Point at = chooser.at;
+        chooser_.reset();
+        Tell(Add(*chosen, at));
     }
     ShowEditing();
+}
+
+void LiveController::OpenEntry() {
+    const PanelView shown = view();
+    const EditItem* item = editor_.selected() ? shown.ItemOf(*editor_.selected()) : nullptr;
+    if (item == nullptr) return Tell(Error{"Enter types the selected gauge's numbers: select one first (a click, or Tab)"});
+    const int32_t x = item->area.x - item->window.x;
+    const int32_t y = item->area.y - item->window.y;
+    entry_ = Entry{item->line, std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(item->area.width) + ", " +
+                                   std::to_string(item->area.height)};
+    changed_ = true;
+}
+
+void LiveController::TypeEntry(const KeyPress& key) {
+    changed_ = true;
+    if (key.code == keys::kEscape) {
+        entry_.reset();
+    } else if (key.code == keys::kBackspace) {
+        if (!entry_->typed.empty()) entry_->typed.pop_back();
+    } else if (key.code == keys::kEnter) {
+        const Status taken = TakeTyped();
+        Tell(taken);
+        // Numbers refused stay to be mended.
+        if (taken) entry_.reset();
+    } else if (!key.control && Typeable(key.code)) {
+        entry_->typed.push_back(static_cast<char>(key.code));
+    }
+}
+
+// The numbers typed, as a move and a resize of the line: one edit each.
+Status LiveController::TakeTyped() {
+    const Result<PixelRect> typed = TypedNumbers(entry_->typed);
+    if (!typed) return typed.error();
+    const int line = entry_->line;
+    PanelView shown = view();
+    const EditItem* item = shown.ItemOf(line);
+    if (item == nullptr) return Error{file_->path() + ":" + std::to_string(line) + ": no gauge line on the panel"};
+    const PixelRect moved{item->window.x + typed->x, item->window.y + typed->y, item->area.width, item->area.height};
+    if (moved.x != item->area.x || moved.y != item->area.y) {
+        if (Status taken = TakeItemEdit(ItemEdit{line, item->area, moved}, "typed"); !taken) return taken;
+        shown = view();
+        item = shown.ItemOf(line);
+        if (item == nullptr) return Ok();
+    }
+    if (item->area.width == typed->width && item->area.height == typed->height) return Ok();
+    const PixelRect sized{item->area.x, item->area.y, typed->width, typed->height};
+    return TakeItemEdit(ItemEdit{line, item->area, sized}, "typed");
 }
 
 std::vector<std::string> LiveController::AddableModules() const {
@@ -473,6 +628,7 @@ Status LiveController::Edited(const Result<GaugeLineRef>& line, const char* what
 void LiveController::Reload() {
     chooser_.reset();
     merge_.reset();
+    entry_.reset();
     dragging_ = false;
     const auto reload = [&]() -> Status {
         if (!file_) return Error{"there is no panel file to read again: start with --panel FILE"};

@@ -8,7 +8,9 @@
 // Out of edit mode the keys' commands go to the flight session and the
 // clicks to the gauges. With a panel file, E turns edit mode on: the
 // pointer selects, drags and resizes gauge lines (PanelEditor), the keys
-// nudge, undo, redo, add (A's chooser) and remove them, each edit going
+// nudge, undo, redo, add (A's chooser) and remove them, Tab walks the
+// selection through the lines, G snaps to a grid, L hides the labels, and
+// Enter takes the selected line's numbers typed; each edit going
 // into the file's text (LivePanelFile), from which the panel is laid out
 // again while the gauges fly on; Ctrl+S saves, Ctrl+Shift+S saves a copy
 // under a typed name, and the file is watched for another editor's save,
@@ -33,7 +35,8 @@ namespace bench {
 constexpr const char* kWindowTitle = "gaugebench live";
 // How often the panel file is looked at for another editor's save.
 constexpr double kPanelLookSeconds = 0.25;
-// How many modules A offers at most, each chosen by its digit.
+// How many of A's modules its list shows at once, each by its digit; the
+// arrows scroll through the rest.
 constexpr size_t kMostChoices = 9;
 
 class LiveController {
@@ -68,6 +71,12 @@ public:
     // What an edit, a save or the panel file's watch has to say; empty for
     // nothing.
     const std::string& message() const { return message_; }
+    // Edit mode's status line: the selected line's name, line, window and
+    // numbers, or the numbers being typed after Enter; empty out of edit
+    // mode.
+    std::string StatusLine() const;
+    // Whether edit mode labels every line (L hides them).
+    bool labels() const { return labels_; }
     // A's list of modules, as lines to show where A was pressed; empty
     // while it is closed.
     std::vector<std::string> ChooserLines() const;
@@ -100,9 +109,16 @@ private:
     void Answer(const KeyPress& key);
     void Edit(LiveCommand command);
     void OfferModules();
-    // While the list shows, a digit adds its module and Esc closes it;
-    // every other key waits.
+    // While the list shows, letters narrow it, Backspace takes the last
+    // back, the arrows and Page keys move the highlight (scrolling), Enter
+    // adds the highlighted module and a digit the module shown by it, and
+    // Esc closes it; every other key waits.
     void Choose(const KeyPress& key);
+    // Enter: the selected line's numbers to type over. While they are typed,
+    // Enter takes them, Esc drops them and keys that type nothing wait.
+    void OpenEntry();
+    void TypeEntry(const KeyPress& key);
+    Status TakeTyped();
     void ToggleEditing();
     void Reload();
     void WatchPanelFile();
@@ -145,12 +161,25 @@ private:
     PanelEditor editor_;
     bool editing_ = false;
     std::string message_;
-    // A's list: the modules offered, and the panel pixel the chosen one goes to.
+    // A's list: the modules offered, and the panel pixel the chosen one goes
+    // to; the letters typed, which keep the modules whose names hold them;
+    // the one Enter adds, and the first shown, among those kept.
     struct Chooser {
         std::vector<std::string> modules;
         frame::Point at;
+        std::string typed;
+        size_t highlighted = 0;
+        size_t first = 0;
+        std::vector<std::string> Kept() const;
     };
     std::optional<Chooser> chooser_;
+    // The numbers typed after Enter, and the line they are for.
+    struct Entry {
+        int line;
+        std::string typed;
+    };
+    std::optional<Entry> entry_;
+    bool labels_ = true;
     // Asked before unsaved edits go: S saves and closes, D drops them and
     // closes; R reads the file again. Any other key keeps them.
     enum class Question { Close, Reload };

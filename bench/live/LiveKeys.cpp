@@ -4,7 +4,7 @@ namespace bench {
 
 // Several keys may share a command (the unshifted key of a shifted sign);
 // the first of a command's rows names it in the help.
-const KeyBinding kKeyBindings[26] = {
+const KeyBinding kKeyBindings[30] = {
     {keys::kUp, false, KeyMode::Any, LiveCommand::PitchUp, "Up", "nose up"},
     {keys::kDown, false, KeyMode::Any, LiveCommand::PitchDown, "Down", "nose down"},
     {keys::kLeft, false, KeyMode::Any, LiveCommand::BankLeft, "Left", "bank further left"},
@@ -28,9 +28,13 @@ const KeyBinding kKeyBindings[26] = {
     {'s', true, KeyMode::Any, LiveCommand::Save, "Ctrl+S", "save the edits into the panel file (with --panel); Ctrl+Shift+S saves a copy under a name typed in the window"},
     {'z', true, KeyMode::Editing, LiveCommand::Undo, "Ctrl+Z", "edit mode: undo the last edit"},
     {'y', true, KeyMode::Editing, LiveCommand::Redo, "Ctrl+Y", "edit mode: redo the last edit undone"},
-    {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; a digit adds one"},
+    {'a', false, KeyMode::Editing, LiveCommand::AddModule, "A", "edit mode: list the modules to add at the pointer; letters narrow the list, the arrows scroll it, Enter or a digit adds one"},
     {keys::kDelete, false, KeyMode::Editing, LiveCommand::RemoveLine, "Delete", "edit mode: remove the selected gauge's line"},
     {keys::kEscape, false, KeyMode::Editing, LiveCommand::SelectNothing, "Esc", "edit mode: select nothing (E leaves edit mode, Q quits)"},
+    {keys::kTab, false, KeyMode::Editing, LiveCommand::WalkLines, "Tab", "edit mode: select the next gauge line in the file, Shift+Tab the one before, covered gauges and gauges outside their window too"},
+    {'g', false, KeyMode::Editing, LiveCommand::Grid, "G", "edit mode: snap drags and nudges to a grid, or stop"},
+    {'l', false, KeyMode::Editing, LiveCommand::Labels, "L", "edit mode: hide or show the labels"},
+    {keys::kEnter, false, KeyMode::Editing, LiveCommand::TypeNumbers, "Enter", "edit mode: type the selected gauge's x, y, width and height (Enter sets them, Esc cancels)"},
 };
 
 std::optional<LiveCommand> CommandForKey(const KeyPress& key, bool editing) {

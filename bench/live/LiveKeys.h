@@ -17,7 +17,8 @@ using KeyCode = int32_t;
 namespace keys {
 constexpr KeyCode kNone = 0;  // a key that no table or editor knows
 constexpr KeyCode kBackspace = 8;
-constexpr KeyCode kEnter = 13;
+constexpr KeyCode kTab = 9;
+constexpr KeyCode kEnter = 13;  // Return, and the keypad's Enter
 constexpr KeyCode kEscape = 27;
 constexpr KeyCode kDelete = 127;
 constexpr KeyCode kUp = 0x110001;
@@ -62,6 +63,10 @@ enum class LiveCommand : uint8_t {
     AddModule,
     RemoveLine,
     SelectNothing,
+    WalkLines,  // forward, or back with Shift
+    Grid,
+    Labels,
+    TypeNumbers,
 };
 
 // Where a key works: anywhere, or in edit mode alone, where it comes before
@@ -77,7 +82,7 @@ struct KeyBinding {
     const char* action;   // what it does, for --help and the overlay
 };
 
-extern const KeyBinding kKeyBindings[26];
+extern const KeyBinding kKeyBindings[30];
 
 // The command of a key, or none for a key that does nothing: in edit mode
 // its edit mode row first.

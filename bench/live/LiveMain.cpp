@@ -57,6 +57,10 @@ KeyPress KeyOf(const SDL_KeyboardEvent& event) {
     KeyPress key{keys::kNone, (event.keysym.mod & KMOD_CTRL) != 0, (event.keysym.mod & KMOD_SHIFT) != 0, event.repeat != 0};
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
         key.code = '1' + (sym - SDLK_KP_1);
+    } else if (sym == SDLK_KP_0) {
+        key.code = '0';
+    } else if (sym == SDLK_KP_ENTER) {
+        key.code = keys::kEnter;
     } else if (sym == SDLK_KP_PLUS || sym == SDLK_KP_MINUS) {
         key.code = sym == SDLK_KP_PLUS ? '+' : '-';
     } else if (sym > 0 && sym < 128) {
@@ -176,12 +180,20 @@ private:
         if (!message_.lines.empty()) boxes.push_back(LiveWindow::Box{&message_.canvas, kOverlayMargin, kOverlayMargin});
         Canvas readout;
         const std::optional<Point> pointer = controller_.pointer();
+        // Edit mode: the status line at the foot of the window, the
+        // pointer's place right above it.
+        Keep(status_, Lines(controller_.StatusLine()));
         if (controller_.editing()) {
             const PanelView view = controller_.view();
-            DrawEditOverlay(canvas_, text_, view, controller_.selected());
+            DrawEditOverlay(canvas_, text_, view, controller_.selected(), controller_.labels());
+            int32_t foot = window_.size().height - kOverlayMargin;
+            if (!status_.lines.empty()) {
+                foot -= status_.canvas.height();
+                boxes.push_back(LiveWindow::Box{&status_.canvas, kOverlayMargin, foot});
+            }
             if (pointer) {
                 readout = TextBox(text_, {view.Readout(pointer->x, pointer->y)}, kHelpLineHeight);
-                boxes.push_back(LiveWindow::Box{&readout, kOverlayMargin, window_.size().height - readout.height() - kOverlayMargin});
+                boxes.push_back(LiveWindow::Box{&readout, kOverlayMargin, foot - readout.height()});
             }
         }
         Keep(chooser_, controller_.ChooserLines());
@@ -212,6 +224,7 @@ private:
     Canvas canvas_;
     std::string title_ = kWindowTitle;
     ShownBox message_;
+    ShownBox status_;
     ShownBox chooser_;
     ShownBox question_;
     ShownBox help_;

@@ -28,6 +28,7 @@ struct EditItem {
     int line;          // in the panel file
     PixelRect area;    // on the panel: its place and its size
     PixelRect window;  // its window on the panel, whose top left corner is the line's 0, 0
+    size_t fileWindow = 0;  // its window among the panel file's windows
 };
 
 // A window of the panel file, as the readout names it.
@@ -81,6 +82,13 @@ struct ItemEdit {
 // The side of the square handle at a selected item's lower right corner that
 // a drag resizes it by.
 constexpr int32_t kResizeHandle = 8;
+// How far, in panel pixels across or down, the pointer goes from the press
+// before a drag moves or sizes anything: the hand's jitter while it clicks
+// to select is no edit.
+constexpr int32_t kDragThreshold = 3;
+// With the grid on, drags and nudges put a line's numbers on multiples of
+// this many units of its window.
+constexpr int32_t kGridUnits = 5;
 
 class PanelEditor {
 public:
@@ -94,24 +102,47 @@ public:
     // begins a move, or selects nothing.
     void Press(const PanelView& view, int32_t x, int32_t y);
     // The pointer moves with the button down: where the dragged line goes,
-    // when that is not where it is. With `keepAspect`, a resize keeps the
-    // item's proportions.
-    std::optional<LinePlace> DragTo(const PanelView& view, int32_t x, int32_t y, bool keepAspect) const;
+    // when that is not where it is; nothing until the pointer has once gone
+    // past kDragThreshold from the press. With `keepAspect`, a resize keeps
+    // the item's proportions.
+    std::optional<LinePlace> DragTo(const PanelView& view, int32_t x, int32_t y, bool keepAspect);
     // The button comes up: the drag as one edit, if it changed anything.
     std::optional<ItemEdit> Release(const PanelView& view);
-    // The selected item moved by whole units: one edit.
+    // The selected item moved by whole units: one edit. On the grid, each
+    // step goes to the next grid line that way.
     std::optional<ItemEdit> Nudge(const PanelView& view, int32_t dx, int32_t dy) const;
     bool dragging() const { return drag_ != Drag::None; }
 
-    // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258": the line's name,
-    // its line and its numbers in its window's units.
-    static std::string Label(const EditItem& item);
+    // Tab and Shift+Tab: the next line of the view in the file's order
+    // (`forward`) or the one before, round at the ends; from none, the first
+    // or the last. Covered items and items outside their window are
+    // reached too.
+    void Walk(const PanelView& view, bool forward);
+
+    // G: the grid of kGridUnits, on or off.
+    void ToggleGrid() { grid_ = !grid_; }
+    bool grid() const { return grid_; }
+
+    // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258": the line's name
+    // (or `name`, shortened to fit), its line and its numbers in its
+    // window's units.
+    static std::string Label(const EditItem& item) { return Label(item, item.name); }
+    static std::string Label(const EditItem& item, const std::string& name);
+    // "10, 20" and "276 x 258": x and y in its window's units, and width x
+    // height.
+    static std::string Position(const EditItem& item);
+    static std::string Size(const EditItem& item);
+    // The status line of the selected item: its label and its window,
+    // "Vrex_Blue_ADI!Vrex_ADI, line 12: 10, 20, 276 x 258 in [Window01] ADI".
+    static std::string StatusLine(const EditItem& item, const std::string& window);
 
 private:
     bool OnHandle(const PanelView& view, int32_t x, int32_t y) const;
 
     std::optional<int> selected_;
+    bool grid_ = false;
     enum class Drag { None, Move, Resize } drag_ = Drag::None;
+    bool pastThreshold_ = false;  // the drag has moved the pointer far enough to edit
     int32_t grabX_ = 0;  // the press, and the area when it began
     int32_t grabY_ = 0;
     PixelRect grabbed_{0, 0, 0, 0};

@@ -5,8 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace bench {
+
+namespace {
+
+// One line: the text ends at its first line break.
+std::string_view FirstLine(const std::string& text) {
+    return std::string_view(text).substr(0, text.find_first_of("\r\n"));
+}
+
+}  // namespace
 
 std::vector<std::string> DefaultFontPaths() {
     return {
@@ -81,6 +91,14 @@ const TextRenderer::Glyph& TextRenderer::GlyphFor(LineSize& size, int32_t pixels
     return *glyph;
 }
 
+int32_t TextRenderer::Width(const std::string& text, int32_t lineHeight) {
+    LineSize& size = SizeFor(lineHeight);
+    const int32_t pixelsPerEm = PixelsPerEm(lineHeight);
+    int32_t width = 0;
+    for (unsigned char c : FirstLine(text)) width += GlyphFor(size, pixelsPerEm, c).advance;
+    return width;
+}
+
 void TextRenderer::Draw(Canvas& canvas, const PixelRect& box, const PixelRect& clipTo, const std::string& text,
                         const TextStyle& style) {
     const PixelRect clip = Intersect(Intersect(box, clipTo), canvas.bounds());
@@ -88,10 +106,8 @@ void TextRenderer::Draw(Canvas& canvas, const PixelRect& box, const PixelRect& c
     if (clip.empty() || text.empty()) return;
     LineSize& size = SizeFor(box.height);
     const int32_t pixelsPerEm = PixelsPerEm(box.height);
-    // One line: the text ends at its first line break.
-    const std::string line = text.substr(0, text.find_first_of("\r\n"));
-    int32_t width = 0;
-    for (unsigned char c : line) width += GlyphFor(size, pixelsPerEm, c).advance;
+    const std::string_view line = FirstLine(text);
+    const int32_t width = Width(text, box.height);
 
     int32_t penX = box.x + (style.centreHorizontally ? (box.width - width) / 2 : 0);
     const int32_t baseline = box.y + (style.centreVertically ? (box.height - size.lineHeight) / 2 : 0) + size.ascent;

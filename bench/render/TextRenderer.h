@@ -36,6 +36,9 @@ public:
     // falls outside the box or outside `clip`.
     void Draw(Canvas& canvas, const PixelRect& box, const PixelRect& clip, const std::string& text,
               const TextStyle& style);
+    // How wide Draw draws the first line of `text` in a box `lineHeight`
+    // pixels high.
+    int32_t Width(const std::string& text, int32_t lineHeight);
 
 private:
     // The size in pixels per em at which a line is `lineHeight` pixels high.

@@ -387,6 +387,57 @@ TEST_F(LiveControllerTest, AOffersTheModulesThePanelLacksInTheNamesOrder) {
               (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "mike", "Vrex_Grey_ADI", "yankee", "zulu"}));
 }
 
+// A's list takes any number of modules: it shows a page of them, the
+// arrows scroll it with the highlight, typed letters narrow it (in any
+// case, the name's separators not typed), and Enter adds the highlighted
+// module.
+TEST_F(LiveControllerTest, AsListScrollsAndTypingNarrowsIt) {
+    const fs::path gauges = EmptyFolder("many-gauges");
+    for (const char* entry : {"Vrex_Blue_ADI.so", "Vrex_Grey_ADI.so", "tan", "grey", "Sound"}) {
+        fs::create_symlink(fs::path(GAUGES_DIR) / entry, gauges / entry);
+    }
+    for (int i = 1; i <= 12; ++i) {
+        std::ofstream(gauges / ("Stock_Gauge" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".so")) << "";
+    }
+    folder = EmptyFolder("many-modules");
+    panel = folder / "panel.cfg";
+    std::ofstream(panel, std::ios::binary) << kRadioWindow + kAdiWindow;
+    LiveOptions options = OptionsFor(panel);
+    options.gaugesFolder = gauges.string();
+    live = std::make_unique<LiveEditing>(options);
+    ASSERT_TRUE(live->started());
+    live->Key('e');
+    live->DragTo(kAdiX + 30, 40, false);  // the pointer, no button
+    live->Key('a');
+    std::vector<std::string> lines = controller().ChooserLines();
+    ASSERT_EQ(lines.size(), 2 + kMostChoices + 2) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[2], "> 1  Stock_Gauge01");
+    EXPECT_EQ(lines[2 + kMostChoices], "(1 to 9 of 13; the arrows scroll)");
+    for (int i = 0; i < 12; ++i) live->Key(keys::kDown);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines[2 + kMostChoices - 1], "> 9  Vrex_Grey_ADI") << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[2 + kMostChoices], "(5 to 13 of 13; the arrows scroll)");
+    live->Key(keys::kPageUp);
+    EXPECT_EQ(controller().ChooserLines()[2], "> 1  Stock_Gauge04");
+
+    for (const char c : std::string("zz")) live->Key(c);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines[2], "  no module holds it") << ::testing::PrintToString(lines);
+    live->Key(keys::kEnter);
+    ASSERT_FALSE(controller().ChooserLines().empty()) << "Enter on an empty list closed it";
+    live->Key(keys::kBackspace);
+    live->Key(keys::kBackspace);
+    for (const char c : std::string("vrexg")) live->Key(c);
+    lines = controller().ChooserLines();
+    EXPECT_EQ(lines, (std::vector<std::string>{lines[0], "holding \"vrexg\"", "> 1  Vrex_Grey_ADI",
+                                               "Enter: the highlighted one; Esc: none"}));
+    live->Key(keys::kEnter);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_TRUE(controller().ChooserLines().empty());
+    EXPECT_NE(controller().file()->edits().text().find("gauge01=Vrex_Grey_ADI, 30, 40\n"), std::string::npos)
+        << controller().file()->edits().text();
+}
+
 // A placeholder follows the pointer while it is dragged, as a gauge does.
 TEST_F(LiveControllerTest, ADraggedPlaceholderFollowsThePointer) {
     ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + "[Window01]\nsize_mm=600,400\ngauge00=Vrex_Blue_ADI, 0, 0\n"
@@ -409,6 +460,118 @@ TEST_F(LiveControllerTest, ADraggedPlaceholderFollowsThePointer) {
     EXPECT_EQ(airspeed()->x, kAdiX + 310);
     EXPECT_NE(controller().file()->edits().text().find("Cessna!Airspeed, 310, 305, 50, 50"), std::string::npos);
 }
+
+// Edit mode's status line names the selected line whole: its name, line,
+// window and numbers; L hides and shows the labels, and in edit mode
+// levels nothing.
+TEST_F(LiveControllerTest, TheStatusLineShowsTheSelectedLineWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("[Window Titles]\nWindow00=Radios\nWindow01=ADI\n" + kRadioWindow + kAdiWindow));
+    EXPECT_EQ(controller().StatusLine(), "") << "out of edit mode";
+    live->Key('e');
+    EXPECT_EQ(controller().StatusLine(), "nothing selected: click a gauge, or Tab through the lines");
+    const std::optional<PixelRect> adi = [&]() -> std::optional<PixelRect> {
+        for (const EditItem& item : controller().view().items) {
+            if (item.line == 11) return item.area;
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(adi);
+    live->Click(adi->x + 100, adi->y + 100);
+    EXPECT_EQ(controller().StatusLine(), "Vrex_Blue_ADI, line 11: 0, 0, 276 x 258 in [Window01] ADI");
+    live->Key('g');
+    live->Key(keys::kRight);
+    EXPECT_EQ(controller().StatusLine(), "Vrex_Blue_ADI, line 11: 5, 0, 276 x 258 in [Window01] ADI  (grid 5)")
+        << "G's grid: a nudge goes to the next grid line";
+    ASSERT_TRUE(controller().labels());
+    live->Key('l');
+    EXPECT_FALSE(controller().labels());
+    live->Key('l');
+    EXPECT_TRUE(controller().labels());
+}
+
+// A press on a gauge with a pixel of jitter before the release selects it
+// and moves nothing.
+TEST_F(LiveControllerTest, APixelOfJitterWhileSelectingMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    live->Key('e');
+    live->Press(kAdiX + 100, 100);
+    live->DragTo(kAdiX + 101, 101, false);
+    controller().Release();
+    EXPECT_EQ(controller().selected(), 8);
+    EXPECT_FALSE(controller().unsavedEdits()) << controller().file()->edits().text();
+}
+
+// Tab reaches a line outside its window, which no click can, and Enter
+// types its numbers: a move and a resize, one edit each.
+TEST_F(LiveControllerTest, TabReachesALineOutsideItsWindowAndEnterTypesItsNumbers) {
+    const std::string original =
+        kRadioWindow + "[Window01]\nsize_mm=276,258\nposition=2\ngauge00=Vrex_Blue_ADI, 0, 0\n"
+                       "gauge01=Cessna!Airspeed, 400, 0, 50, 50\n";
+    ASSERT_NO_FATAL_FAILURE(Start(original));
+    live->Key('e');
+    for (const int line : {4, 8, 9}) {
+        live->Key(keys::kTab);
+        EXPECT_EQ(controller().selected(), line);
+    }
+    EXPECT_EQ(controller().StatusLine(), "Cessna!Airspeed, line 9: 400, 0, 50 x 50 in [Window01]");
+    live->Key(keys::kEnter);
+    EXPECT_EQ(controller().StatusLine(), "line 9: x, y, width, height: 400, 0, 50, 50_  (Enter sets them, Esc cancels)");
+    for (int i = 0; i < 20; ++i) live->Key(keys::kBackspace);
+    for (const char c : std::string("10, 20, 60, 40")) live->Key(c);
+    live->Key(keys::kEnter);
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().StatusLine(), "Cessna!Airspeed, line 9: 10, 20, 60 x 40 in [Window01]");
+    EXPECT_NE(controller().file()->edits().text().find("gauge01=Cessna!Airspeed, 10, 20, 60, 40\n"), std::string::npos)
+        << controller().file()->edits().text();
+    live->Key('z', true);
+    live->Key('z', true);
+    EXPECT_EQ(controller().file()->edits().text(), original);
+}
+
+// What Enter's entry does with what is typed over the selected ADI's
+// numbers (0, 0, 276, 258): numbers taken, or refused and told with the
+// text left as it was and the entry open to mend, or Esc's cancel.
+struct EntryRow {
+    const char* what;
+    std::string typed;
+    KeyCode last;
+    std::string line;  // the ADI's line in the text after
+    std::string said;  // part of what the window says
+    bool open;         // the entry stays open
+};
+
+void PrintTo(const EntryRow& row, std::ostream* out) { *out << row.what; }
+
+class LiveEntryTest : public LiveControllerTest, public ::testing::WithParamInterface<EntryRow> {};
+
+TEST_P(LiveEntryTest, EnterTakesFourWholeNumbersOrChangesNothing) {
+    const EntryRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    live->Key('e');
+    live->Click(kAdiX + 100, 100);
+    live->Key(keys::kEnter);
+    for (int i = 0; i < 20; ++i) live->Key(keys::kBackspace);
+    for (const char c : row.typed) live->Key(c == '\n' ? keys::kEnter : c);
+    live->Key(row.last);
+    EXPECT_NE(controller().file()->edits().text().find(row.line + "\n"), std::string::npos)
+        << controller().file()->edits().text();
+    EXPECT_NE(live->said().find(row.said), std::string::npos) << live->said();
+    EXPECT_EQ(controller().StatusLine().find("x, y, width, height: " + row.typed + "_") != std::string::npos, row.open)
+        << controller().StatusLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LiveEntryTest,
+    ::testing::Values(EntryRow{"MovesAndSizes", "5, 6, 200, 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 5, 6, 200, 100", "", false},
+                      EntryRow{"SpacesAndASizeKept", "7 8 276 258", keys::kEnter, "gauge00=Vrex_Blue_ADI, 7, 8", "", false},
+                      EntryRow{"NegativeNumbers", "-3, -4, 276, 258", keys::kEnter, "gauge00=Vrex_Blue_ADI, -3, -4", "", false},
+                      EntryRow{"ThreeNumbersAreTold", "5, 6, 200", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0",
+                               "four whole numbers", true},
+                      EntryRow{"ASignAloneIsTold", "5, -, 200, 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0",
+                               "four whole numbers", true},
+                      EntryRow{"WidthZeroIsTold", "5 6 0 100", keys::kEnter, "gauge00=Vrex_Blue_ADI, 0, 0", "at least 1", true},
+                      EntryRow{"EscCancels", "5, 6, 200, 100", keys::kEscape, "gauge00=Vrex_Blue_ADI, 0, 0", "", false}),
+    [](const ::testing::TestParamInfo<EntryRow>& row) { return std::string(row.param.what); });
 
 // The panel file alone: a save with no edit writes nothing, and the backup
 // holds the file as it was before the first save, whatever is saved after.

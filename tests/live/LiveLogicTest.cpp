@@ -104,7 +104,7 @@ TEST(LiveKeys, EveryCommandHasAKeyAndNoKeyHasTwoCommands) {
         bound.insert(binding.command);
         EXPECT_TRUE(taken.insert({binding.key, binding.control, binding.mode}).second) << binding.keyName << " is bound twice";
     }
-    EXPECT_EQ(bound.size(), static_cast<size_t>(LiveCommand::SelectNothing) + 1);
+    EXPECT_EQ(bound.size(), static_cast<size_t>(LiveCommand::TypeNumbers) + 1);
     const auto plain = [](KeyCode code) { return KeyPress{code, false, false, false}; };
     const auto control = [](KeyCode code) { return KeyPress{code, true, false, false}; };
     EXPECT_EQ(CommandForKey(plain(keys::kRight), false), LiveCommand::BankRight);
@@ -117,6 +117,11 @@ TEST(LiveKeys, EveryCommandHasAKeyAndNoKeyHasTwoCommands) {
     EXPECT_FALSE(CommandForKey(plain('z'), true));
     EXPECT_EQ(CommandForKey(plain(keys::kEscape), false), LiveCommand::Quit);
     EXPECT_EQ(CommandForKey(plain(keys::kEscape), true), LiveCommand::SelectNothing) << "Esc quit edit mode";
+    EXPECT_EQ(CommandForKey(plain('l'), false), LiveCommand::Level);
+    EXPECT_EQ(CommandForKey(plain('l'), true), LiveCommand::Labels) << "L levelled the aircraft in edit mode";
+    EXPECT_EQ(CommandForKey(plain(keys::kTab), true), LiveCommand::WalkLines);
+    EXPECT_EQ(CommandForKey(plain(keys::kEnter), true), LiveCommand::TypeNumbers);
+    EXPECT_FALSE(CommandForKey(plain(keys::kEnter), false)) << "Enter out of edit mode";
 }
 
 TEST(ManualFlight, StepsStopAtTheLimitsAScenarioAllows) {
