@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  g++-mingw-w64-i686 binutils-mingw-w64-i686
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 wine64
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libcairo2-dev libgif-dev libpng-dev libsndfile1-dev
