@@ -139,11 +139,14 @@ if ! built libpng; then
   mark_built libpng
 fi
 
-# FreeType reads the bench's one TrueType font: no compressed fonts, no
-# PNG glyphs, no shaping.
+# FreeType reads the bench's one TrueType font: no bzip2 or Brotli fonts,
+# no PNG glyphs, no shaping. Its gzip reader takes the program's zlib: left
+# without one, it compiles in a copy of its own, whose functions clash with
+# zlib's at the program's link.
 if ! built FreeType; then
   src=$(fetch freetype)
-  cmake_build FreeType "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  cmake_build FreeType "$src" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY=/usr/$host/lib/libz.a \
+    -DZLIB_INCLUDE_DIR=/usr/$host/include -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   licence FreeType "$src/LICENSE.TXT" "$src/docs/FTL.TXT"
   mark_built FreeType
@@ -165,7 +168,7 @@ if ! built giflib; then
   src=$(fetch giflib)
   echo "build-windows-libs: building giflib"
   mkdir -p "$work/build-giflib" "$prefix/include" "$prefix/lib"
-  for file in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray; do
+  for file in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
     $host-gcc-win32 -O2 -c "$src/$file.c" -o "$work/build-giflib/$file.o"
   done
   rm -f "$prefix/lib/libgif.a"
