@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/command/PanelOptions.h"
+#include "bench/command/ProgramFile.h"
 #include "bench/live/LiveMain.h"
 #include "bench/run/BenchRun.h"
 #include "flight/FrameClock.h"
@@ -55,11 +56,13 @@ void Usage(FILE* out) {
                  kPanelOptionsUsage);
 }
 
-// The build puts the modules in <build>/gauges and this program in <build>/bench.
+// The Windows package puts the Gauges folder beside this program; the build
+// puts the modules in <build>/gauges and this program in <build>/bench.
 std::string DefaultGaugesFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "gauges";
+    const std::filesystem::path self = ProgramFile();
+    if (self.empty()) return "gauges";
+    const std::filesystem::path beside = self.parent_path() / "Gauges";
+    if (std::filesystem::is_directory(beside)) return beside.string();
     return (self.parent_path().parent_path() / "gauges").string();
 }
 

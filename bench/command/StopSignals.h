@@ -1,5 +1,7 @@
 #pragma once
-// Ctrl-C (SIGINT) and SIGTERM ask a long run to stop. The handler only notes
+// Ctrl-C (SIGINT) and SIGTERM ask a long run to stop; on Windows Ctrl+C,
+// and Ctrl+Break or closing the console, count as SIGINT and SIGTERM
+// (posix/, win32/). The handler only notes
 // the signal; the run looks at the note between frames, stops there, kills
 // its gauges (the ADI then removes its shared block) and removes what it had
 // not finished writing. The handler serves once: a second stop signal ends
@@ -21,12 +23,8 @@ public:
 
     // The first of the signals received, 0 while none has been.
     static int Received();
-    // "SIGINT", "SIGTERM".
+    // "SIGINT", "SIGTERM"; on Windows what the user pressed.
     static const char* Name(int signal);
-
-private:
-    struct sigaction previousInterrupt_ {};
-    struct sigaction previousTerminate_ {};
 };
 
 }  // namespace bench

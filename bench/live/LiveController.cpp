@@ -734,7 +734,7 @@ void LiveController::SaveScreenshot() {
         session_.Note("screenshot", path.string(), written.message());
         return;
     }
-    std::printf("gaugebench live: screenshot %s\n", path.c_str());
+    std::printf("gaugebench live: screenshot %s\n", path.string().c_str());
     std::fflush(stdout);
     ShowEditing();
     session_.Note("screenshot", path.string(), "");

@@ -92,14 +92,15 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
         std::fprintf(stderr, "gaugebench live: note: %s\n", skin.c_str());
     }
-    if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working.error();
+    Result<fs::path> working = WorkInGaugesFolder(gaugesFolder.string());
+    if (!working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
     live.PrintNotes(notes);
     const bool outputSet = SetSoundOutput(options.audio);
     // Whichever output plays, the log lists the sounds started.
-    live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+    live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((*working / "Sound").string()));
 
     live.platform_.emplace("gaugebench-live-", live.log_);
     live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);

@@ -58,15 +58,22 @@ std::vector<std::string> ModuleNames(const std::string& gaugesFolder, const std:
     return names;
 }
 
-Status WorkInGaugesFolder(const std::string& gaugesFolder) {
+Result<std::filesystem::path> WorkInGaugesFolder(const std::string& gaugesFolder) {
+    const fs::path gauges = fs::absolute(gaugesFolder);
+    if (!fs::is_directory(gauges)) return Error{gaugesFolder + ": there is no such gauges folder"};
+    // The build's layout has Sound inside the gauges folder; the
+    // simulator's has it beside, and the simulator's folder holds both.
+    const fs::path working =
+        !fs::is_directory(gauges / "Sound") && fs::is_directory(gauges.parent_path() / "Sound") ? gauges.parent_path()
+                                                                                                 : gauges;
     std::error_code error;
-    fs::current_path(gaugesFolder, error);
-    if (error) return Error{gaugesFolder + ": cannot work in the gauges folder (" + error.message() + ")"};
-    if (!fs::is_directory(fs::path(gaugesFolder) / "Sound")) {
-        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder; the gauges will play nothing\n",
+    fs::current_path(working, error);
+    if (error) return Error{working.string() + ": cannot work in the gauges' folder (" + error.message() + ")"};
+    if (!fs::is_directory(working / "Sound")) {
+        std::fprintf(stderr, "gaugebench: warning: %s has no Sound folder in it or beside it; the gauges will play nothing\n",
                      gaugesFolder.c_str());
     }
-    return Ok();
+    return working;
 }
 
 }  // namespace bench

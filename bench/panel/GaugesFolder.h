@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "bench/panel/PanelPlatform.h"
 
 namespace bench {
-
-constexpr const char* kModuleSuffix = ".so";  // the bench runs the native modules
 
 // Our modules' names, as the package names their files: the radio stack
 // (one name for both skins) and the ADI of each skin.
@@ -29,8 +28,8 @@ bool IsAdiSkin(const std::string& skin);
 // first. An empty folder is the working directory.
 std::optional<std::filesystem::path> FindFileInAnyCase(const std::filesystem::path& folder, const std::string& name);
 
-// The file of the module `name`: <gauges>/<name>.so, or else
-// <gauges>/<radioSkin>/<name>.so. The name matches the file in any case, as
+// The file of the module `name`: <gauges>/<name><kModuleSuffix>, or else
+// <gauges>/<radioSkin>/<name><kModuleSuffix>. The name matches the file in any case, as
 // it does on the simulator's file system; the exact name is taken first.
 Result<std::string> FindModule(const std::string& gaugesFolder, const std::string& radioSkin, const std::string& name);
 
@@ -39,9 +38,12 @@ Result<std::string> FindModule(const std::string& gaugesFolder, const std::strin
 // name once in any case.
 std::vector<std::string> ModuleNames(const std::string& gaugesFolder, const std::string& radioSkin);
 
-// Makes the gauges folder the working directory, as the simulator works in
-// its own: the gauges open their sounds as .\Sound\<name>.wav against it.
-// Warns when the folder has no Sound folder.
-Status WorkInGaugesFolder(const std::string& gaugesFolder);
+// Makes the folder that holds the Sound folder the working directory, as
+// the simulator works in its own: the gauges open their sounds as
+// .\Sound\<name>.wav against it. That is the gauges folder itself as the
+// build lays it out, or the folder that holds it when Sound lies beside it,
+// as in the simulator's folder. Warns when there is no Sound folder.
+// Gives the folder worked in.
+Result<std::filesystem::path> WorkInGaugesFolder(const std::string& gaugesFolder);
 
 }  // namespace bench

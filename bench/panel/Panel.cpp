@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bench/panel/PanelFile.h"
+#include "bench/panel/PanelPlatform.h"
 #include "bench/render/GaugeRenderer.h"
 #include "bench/render/Resample.h"
 #include "flight/text/LowerCase.h"
@@ -38,6 +39,9 @@ Status Panel::LoadInto(const GaugePlacement& placement, std::vector<Gauge>& gaug
     Result<host::GaugeId> loaded = host_.Load(placement.modulePath);
     if (!loaded) return Error{"cannot load the " + placement.label + " gauge: " + loaded.message()};
     gauges.push_back(Gauge{placement, *loaded, Size{0, 0}, Size{0, 0}, false});
+    if (Status prepared = PrepareLoadedModule(host_.gauge(*loaded).library.NativeHandle()); !prepared) {
+        return Error{"cannot load the " + placement.label + " gauge: " + prepared.message()};
+    }
     const std::string declared = host_.gauge(*loaded).descriptor->gaugeName;
     if (placement.check && !placement.check->gaugeName.empty() &&
         !SameInAnyCase(declared, placement.check->gaugeName)) {

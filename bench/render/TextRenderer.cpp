@@ -18,13 +18,6 @@ std::string_view FirstLine(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> DefaultFontPaths() {
-    return {
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    };
-}
-
 struct TextRenderer::FreeType {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -43,7 +36,7 @@ Result<std::unique_ptr<TextRenderer>> TextRenderer::Open(const std::vector<std::
         if (FT_New_Face(renderer->freetype_->library, path.c_str(), 0, &renderer->freetype_->face) == 0) return renderer;
         tried += (tried.empty() ? "" : ", ") + path;
     }
-    return Error{"no Liberation Sans font found (tried " + tried + "); install fonts-liberation2"};
+    return Error{"no Liberation Sans font found (tried " + tried + "); " + kFontRemedy};
 }
 
 TextRenderer::~TextRenderer() = default;

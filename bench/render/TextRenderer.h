@@ -14,8 +14,12 @@
 
 namespace bench {
 
-// Where the font is looked for when no path is given.
+// Where the font is looked for when no path is given, and what to do when
+// it is not there: natively the system's fonts (posix/); on Windows, which
+// has none of them, the bench's own copy in the fonts folder beside the
+// program (win32/).
 std::vector<std::string> DefaultFontPaths();
+extern const char* const kFontRemedy;
 
 struct TextStyle {
     Rgba fore;

@@ -122,12 +122,13 @@ Status PanelRun::Prepare() {
     Result<PanelLayout> layout = ChosenPanel(gaugesFolder);
     if (!layout) return layout.error();
 
-    if (Status working = WorkInGaugesFolder(gaugesFolder.string()); !working) return working;
+    Result<fs::path> working = WorkInGaugesFolder(gaugesFolder.string());
+    if (!working) return working.error();
 
     // The panel's platform, with the recorder as the sound card.
     platform_.emplace("gaugebench-", log_);
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
-    log_.sounds.emplace(host::SoundCatalogue::FromFolder((gaugesFolder / "Sound").string()));
+    log_.sounds.emplace(host::SoundCatalogue::FromFolder((*working / "Sound").string()));
     gauges_.emplace(std::move(*layout), log_, options_.frameRate);
     if (Status started = gauges_->Start(); !started) return started;
     if (const std::string past = gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
@@ -238,9 +239,12 @@ Status PanelRun::Write() {
         !written) {
         return written;
     }
-    std::ofstream copy(outputs_.scenario.temporary, std::ios::binary);
-    if (!(copy << scenarioText_ << std::flush)) {
-        return Error{outputs_.scenario.temporary.string() + ": cannot write the scenario flown"};
+    // Closed before the commit renames it: Windows renames no open file.
+    {
+        std::ofstream copy(outputs_.scenario.temporary, std::ios::binary);
+        if (!(copy << scenarioText_ << std::flush)) {
+            return Error{outputs_.scenario.temporary.string() + ": cannot write the scenario flown"};
+        }
     }
     // A stop that came while the files were written keeps none of them.
     if (StopSignals::Received() != 0) return Ok();
@@ -252,16 +256,16 @@ void PanelRun::Report() const {
                 Seconds(scenario_->durationSeconds).c_str(), scenario_->source.c_str(),
                 static_cast<unsigned long long>(frames_), options_.frameRate, runSeconds_);
     if (outputs_.preview) {
-        std::printf("  preview        %s\n", outputs_.preview->final.c_str());
+        std::printf("  preview        %s\n", outputs_.preview->final.string().c_str());
     } else {
         std::printf("  preview        none (--preview-rate 0)\n");
     }
-    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.final.c_str(),
+    std::printf("  soundtrack     %s (%zu sounds started, %zu of them callouts)\n", outputs_.soundtrack.final.string().c_str(),
                 log_.sounds->starts(), log_.events.Count("callout"));
-    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.c_str(), log_.events.size());
-    std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.c_str());
+    std::printf("  event log      %s (%zu rows)\n", outputs_.log.final.string().c_str(), log_.events.size());
+    std::printf("  contact sheet  %s\n", outputs_.contactSheet.final.string().c_str());
     if (outputs_.frames) {
-        std::printf("  frames         %s (%llu PNG)\n", outputs_.frames->final.c_str(),
+        std::printf("  frames         %s (%llu PNG)\n", outputs_.frames->final.string().c_str(),
                     static_cast<unsigned long long>(pngFrames_));
     } else {
         std::printf("  frames         none (--png-rate 0)\n");
@@ -278,7 +282,7 @@ void PanelRun::Stop(int signal) {
                  "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "
                  "and %s holds what it held before\n",
                  StopSignals::Name(signal), Seconds(flownSeconds_).c_str(),
-                 Seconds(scenario_->durationSeconds).c_str(), outputs_.folder.c_str());
+                 Seconds(scenario_->durationSeconds).c_str(), outputs_.folder.string().c_str());
 }
 
 }  // namespace

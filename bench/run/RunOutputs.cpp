@@ -1,11 +1,5 @@
 #include "bench/run/RunOutputs.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include <string>
 #include <system_error>
@@ -20,7 +14,7 @@ namespace {
 // "preview.gif" is written as "preview.part-<process id>.gif": the writers
 // may go by the extension, and runs side by side do not meet.
 OutputPath InFolder(const fs::path& folder, const std::string& stem, const std::string& extension) {
-    const std::string part = ".part-" + std::to_string(getpid());
+    const std::string part = ".part-" + std::to_string(ProcessNumber());
     return OutputPath{folder / (stem + extension), folder / (stem + part + extension)};
 }
 
@@ -45,7 +39,6 @@ RunOutputs::RunOutputs(const fs::path& into, bool withPreview, bool withFrames)
 
 RunOutputs::~RunOutputs() {
     if (!committed_) Discard();
-    if (folderLock_ >= 0) close(folderLock_);
 }
 
 std::vector<const OutputPath*> RunOutputs::Files() const {
@@ -59,15 +52,14 @@ Status RunOutputs::Create() {
     std::error_code error;
     madeFolder_ = fs::create_directories(folder, error);
     if (error) return Failed(folder, error);
-    folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ < 0) return Error{folder.string() + ": " + std::strerror(errno)};
-    if (flock(folderLock_, LOCK_EX | LOCK_NB) != 0) {
-        inUse_ = errno == EWOULDBLOCK;
-        if (inUse_) {
+    std::string why;
+    switch (folderLock_.Take(folder, why)) {
+        case FolderLock::Outcome::Held: break;
+        case FolderLock::Outcome::InUse:
+            inUse_ = true;
             return Error{folder.string() + " is in use by another gaugebench run, whose outputs this run would "
                          "replace; give this run another --out, or wait until that run ends"};
-        }
-        return Error{folder.string() + ": cannot lock the folder: " + std::strerror(errno)};
+        case FolderLock::Outcome::Failed: return Error{folder.string() + ": " + why};
     }
     if (!frames) return Ok();
     fs::remove_all(frames->temporary, error);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "bench/run/FolderLock.h"
 
 namespace bench {
 
@@ -58,7 +59,7 @@ private:
     bool madeFolder_ = false;
     bool committed_ = false;
     bool inUse_ = false;
-    int folderLock_ = -1;  // the folder, opened and locked; -1 while not held
+    FolderLock folderLock_;
 };
 
 }  // namespace bench

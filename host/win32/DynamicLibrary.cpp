@@ -4,11 +4,23 @@
 
 namespace host {
 
+namespace {
+
+// The system's own words for a LoadLibrary error, where it has them.
+std::string ErrorText(DWORD error) {
+    char text[256] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text, nullptr);
+    std::string words(text, length);
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' ')) words.pop_back();
+    return "LoadLibrary error " + std::to_string(error) + (words.empty() ? "" : " (" + words + ")");
+}
+
+}  // namespace
+
 Result<DynamicLibrary> DynamicLibrary::Open(const std::string& path) {
     HMODULE handle = LoadLibraryA(path.c_str());
-    if (handle == nullptr) {
-        return Error{"cannot load module " + path + ": LoadLibrary error " + std::to_string(GetLastError())};
-    }
+    if (handle == nullptr) return Error{"cannot load module " + path + ": " + ErrorText(GetLastError())};
     return DynamicLibrary(handle);
 }
 

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 AudioOutput* currentOutput = nullptr;
+AudioOutputKind currentKind = AudioOutputKind::None;
 double clockSeconds = 0;
 uint32_t lastObjectId = 0;
 size_t liveObjects = 0;
@@ -84,8 +85,11 @@ bool SetAudioOutput(AudioOutputKind kind) {
     }
     if (output == nullptr) return false;
     currentOutput = output;
+    currentKind = kind;
     return true;
 }
+
+AudioOutputKind CurrentAudioOutput() { return currentKind; }
 
 void SetAudioClock(double seconds) { clockSeconds = seconds; }
 double AudioClock() { return clockSeconds; }

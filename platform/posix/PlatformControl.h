@@ -49,6 +49,8 @@ enum class AudioOutputKind : uint8_t {
 // False when this build has no such output (SDL2 missing); the output is
 // then left as it was.
 bool SetAudioOutput(AudioOutputKind kind);
+// The output set last; None until one is.
+AudioOutputKind CurrentAudioOutput();
 
 // The host's frame time, stamped on every start and stop kept; a buffer that
 // the recorder plays has ended once the clock passes its length.

@@ -7,6 +7,8 @@ namespace bench {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
 
 // Only what is safe in a signal handler. The first signal is noted. A
 // second one ends the program at once, by the signal's default action; the
@@ -37,13 +39,13 @@ void Install(int signal, struct sigaction& previous) {
 
 StopSignals::StopSignals() {
     received = 0;
-    Install(SIGINT, previousInterrupt_);
-    Install(SIGTERM, previousTerminate_);
+    Install(SIGINT, previousInterrupt);
+    Install(SIGTERM, previousTerminate);
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &previousInterrupt_, nullptr);
-    sigaction(SIGTERM, &previousTerminate_, nullptr);
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
 }
 
 int StopSignals::Received() { return received; }

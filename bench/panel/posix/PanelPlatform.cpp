@@ -15,6 +15,10 @@ int mainWindow;
 
 }  // namespace
 
+const char* const kModuleSuffix = ".so";
+
+Status PrepareLoadedModule(void*) { return Ok(); }
+
 PanelPlatform::PanelPlatform(const std::string& sharedMemoryPrefix, PanelLog& log) {
     platform::SetSharedMemoryNamespace(sharedMemoryPrefix + std::to_string(getpid()) + "-");
     platform::RegisterWindowClass(frame::kHostMainWindowClass, &mainWindow);
