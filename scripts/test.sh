@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every test: installs what this machine lacks, builds the native, the
-# sanitizer and the Windows targets, and runs CTest on each (the Windows tests
-# under Wine). Ends with the tests each stage skipped and why (a skipped test
-# checked nothing on this machine). Exits non-zero if anything fails.
+# sanitizer and the Windows targets (with the Windows bench, whose libraries
+# it builds first), runs CTest on each (the Windows tests under Wine) and
+# makes the Windows bench's zip. Ends with the tests each stage skipped and
+# why (a skipped test checked nothing on this machine). Exits non-zero if
+# anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,18 +14,26 @@ trap 'rm -rf "$ctest_logs"' EXIT
 
 scripts/install-deps.sh || exit 1
 scripts/enable-i386.sh || exit 1
+# The Windows bench's libraries, from Debian's sources (the first build takes
+# several minutes; later runs find them built). With them the win32 preset
+# builds and tests gaugebench.exe too.
+status=0
+scripts/build-windows-libs.sh || status=1
 
 # Each run of the suite gets the whole time budget for Wine under emulation anew.
 tests/wine/wine-run.sh --reset
 
 presets=(linux asan win32)
-status=0
 for preset in "${presets[@]}"; do
   echo "== build: $preset"
   { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j 2; } || { status=1; continue; }
   echo "== test: $preset"
   ctest --preset "$preset" | tee "$ctest_logs/$preset.txt" || status=1
 done
+# The Windows bench's package, from what the win32 preset built.
+echo "== package: dist/gaugebench-win32.zip"
+JOBS=2 scripts/package-windows-bench.sh || status=1
+
 # Every fuzzer for a bounded time (clang, libFuzzer), under its own label.
 echo "== build: fuzz"
 if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j 2 --target fuzzers; then

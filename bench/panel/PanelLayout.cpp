@@ -141,7 +141,13 @@ std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const
     const auto place = [&](const MappedGauge& gauge, const std::string& modulePath) {
         return GaugePlacement{gauge.label, modulePath, gauge.drawn.x, gauge.drawn.y, std::nullopt};
     };
-    return {place(map[0], gaugesFolder + "/" + radioSkin + "/" + kRadioModule + kModuleSuffix),
+    // The radio skin's folder, as the build lays it out; else the gauges
+    // folder itself, where the package puts the chosen skin's radio stack.
+    const std::string skinRadio = gaugesFolder + "/" + radioSkin + "/" + kRadioModule + kModuleSuffix;
+    const std::string packagedRadio = gaugesFolder + "/" + kRadioModule + kModuleSuffix;
+    std::error_code error;
+    const bool packaged = !std::filesystem::exists(skinRadio, error) && std::filesystem::exists(packagedRadio, error);
+    return {place(map[0], packaged ? packagedRadio : skinRadio),
             place(map[1], gaugesFolder + "/" + adiModule + kModuleSuffix)};
 }
 

@@ -114,6 +114,8 @@ struct RepeatedModule {
 };
 std::optional<RepeatedModule> FindRepeatedModule(const std::vector<GaugePlacement>& gauges);
 
+// The standard panel's two gauges: the radio stack of the skin's folder
+// (or, in the package's layout, of the gauges folder) and the skin's ADI.
 std::vector<GaugePlacement> StandardPanel(const std::string& gaugesFolder, const std::string& radioSkin,
                                           const std::string& adiSkin);
 
