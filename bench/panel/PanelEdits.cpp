@@ -53,9 +53,14 @@ Result<std::string> NextKey(const std::string& source, const PanelWindow& read, 
     return key;
 }
 
-// The line an edit touches.
+// The line an edit leaves: where it put it, or, for a removal, where it was.
 GaugeLineRef EditedLine(const PanelEdit& edit) {
-    return GaugeLineRef{edit.window, edit.before ? edit.before->key : edit.after->key};
+    return edit.after ? GaugeLineRef{edit.afterWindow, edit.after->key} : GaugeLineRef{edit.window, edit.before->key};
+}
+
+// The edit that takes `edit` back.
+PanelEdit Inverse(const PanelEdit& edit) {
+    return PanelEdit{edit.afterWindow, edit.afterIndex, edit.after, edit.window, edit.index, edit.before};
 }
 
 }  // namespace
@@ -87,19 +92,27 @@ Result<size_t> PanelEdits::IndexOf(const GaugeLineRef& line) const {
 
 Status PanelEdits::Take(const PanelEdit& edit) {
     WindowGaugeLines lines = lines_;
-    std::vector<PanelGaugeLine>& window = lines.at(edit.window);
-    const std::string& key = edit.before ? edit.before->key : edit.after->key;
-    const auto at = std::find_if(window.begin(), window.end(), [&](const PanelGaugeLine& l) { return SameKey(l, key); });
-    if ((at == window.end()) != !edit.before) {
-        return Error{readFile_.source + ": [" + readFile_.windows[edit.window].section + "] " +
-                     (edit.before ? "has no gauge line " + QuotedText(key) : "has a gauge line " + QuotedText(key) + " already")};
+    const auto keyed = [&](size_t window, const std::string& key) {
+        return std::find_if(lines.at(window).begin(), lines.at(window).end(),
+                            [&](const PanelGaugeLine& l) { return SameKey(l, key); });
+    };
+    const auto refused = [&](size_t window, const std::string& what) {
+        return Error{readFile_.source + ": [" + readFile_.windows[window].section + "] " + what};
+    };
+    if (edit.before && keyed(edit.window, edit.before->key) == lines.at(edit.window).end()) {
+        return refused(edit.window, "has no gauge line " + QuotedText(edit.before->key));
     }
-    if (!edit.after) {
-        window.erase(at);
-    } else if (!edit.before) {
-        window.insert(window.begin() + static_cast<ptrdiff_t>(std::min(edit.index, window.size())), *edit.after);
+    if (edit.before && edit.after && edit.window == edit.afterWindow) {
+        *keyed(edit.window, edit.before->key) = *edit.after;
     } else {
-        *at = *edit.after;
+        if (edit.before) lines[edit.window].erase(keyed(edit.window, edit.before->key));
+        if (edit.after) {
+            std::vector<PanelGaugeLine>& window = lines.at(edit.afterWindow);
+            if (keyed(edit.afterWindow, edit.after->key) != window.end()) {
+                return refused(edit.afterWindow, "has a gauge line " + QuotedText(edit.after->key) + " already");
+            }
+            window.insert(window.begin() + static_cast<ptrdiff_t>(std::min(edit.afterIndex, window.size())), *edit.after);
+        }
     }
     std::string text = WritePanelText(base_, baseFile_, lines);
     Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
@@ -129,7 +142,7 @@ Status PanelEdits::Change(const GaugeLineRef& line, const std::function<void(Pan
     if (now.position.x == after.position.x && now.position.y == after.position.y && SameSize(now.size, after.size)) {
         return Ok();
     }
-    return Record(PanelEdit{line.window, *index, now, std::move(after)});
+    return Record(PanelEdit{line.window, *index, now, line.window, *index, std::move(after)});
 }
 
 Status PanelEdits::Move(const GaugeLineRef& line, frame::Point position) {
@@ -144,7 +157,7 @@ Status PanelEdits::Remove(const GaugeLineRef& line) {
     lastStep_ = Step::None;
     Result<size_t> index = IndexOf(line);
     if (!index) return index.error();
-    return Record(PanelEdit{line.window, *index, lines_[line.window][*index], std::nullopt});
+    return Record(PanelEdit{line.window, *index, lines_[line.window][*index], line.window, *index, std::nullopt});
 }
 
 Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
@@ -157,7 +170,30 @@ Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
     std::optional<GaugeLineSize> size;
     if (line.size) size = GaugeLineSize{line.size->width, line.size->height};
     PanelGaugeLine added{*key, line.module, line.gaugeName, line.position, size, 0, {0, 0, 0}, {}, {}};
-    if (Status recorded = Record(PanelEdit{window, lines_[window].size(), std::nullopt, added}); !recorded) {
+    const size_t last = lines_[window].size();
+    if (Status recorded = Record(PanelEdit{window, last, std::nullopt, window, last, added}); !recorded) {
+        return recorded.error();
+    }
+    return GaugeLineRef{window, *key};
+}
+
+Result<GaugeLineRef> PanelEdits::MoveToWindow(const GaugeLineRef& line, size_t window, frame::Point position) {
+    lastStep_ = Step::None;
+    if (window == line.window) {
+        if (Status moved = Move(line, position); !moved) return moved.error();
+        return line;
+    }
+    if (window >= lines_.size()) return NoWindow(window);
+    Result<size_t> index = IndexOf(line);
+    if (!index) return index.error();
+    Result<std::string> key = NextKey(readFile_.source, readFile_.windows[window], lines_[window]);
+    if (!key) return key.error();
+    const PanelGaugeLine& now = lines_[line.window][*index];
+    PanelGaugeLine moved = now;
+    moved.key = *key;
+    moved.position = position;
+    const size_t last = lines_[window].size();
+    if (Status recorded = Record(PanelEdit{line.window, *index, now, window, last, moved}); !recorded) {
         return recorded.error();
     }
     return GaugeLineRef{window, *key};
@@ -166,11 +202,11 @@ Result<GaugeLineRef> PanelEdits::Add(size_t window, const NewGaugeLine& line) {
 Result<GaugeLineRef> PanelEdits::Undo() {
     lastStep_ = Step::None;
     if (!canUndo()) return Error{"nothing to undo"};
-    const PanelEdit& edit = history_[done_ - 1];
-    if (Status taken = Take(PanelEdit{edit.window, edit.index, edit.after, edit.before}); !taken) return taken.error();
+    const PanelEdit back = Inverse(history_[done_ - 1]);
+    if (Status taken = Take(back); !taken) return taken.error();
     --done_;
     lastStep_ = Step::Undo;
-    return EditedLine(edit);
+    return EditedLine(back);
 }
 
 Result<GaugeLineRef> PanelEdits::Redo() {
@@ -227,14 +263,22 @@ Status PanelEdits::TakeMerge(const PanelMerge& merge) {
     Result<PanelFile> panel = ParsePanelFile(text, readFile_.source);
     if (!panel) return panel.error();
     // An edit stays where the merge left its line as it is here, so that
-    // undoing it walks back from what the line is now.
+    // undoing it walks back from what the line is now. A line moved into
+    // another window is checked in both: undo puts it back in the first.
+    const auto mergedWindow = [&](size_t window, const std::string& key) -> std::optional<size_t> {
+        const std::optional<size_t> merged = WindowNamed(merge.file, readFile_.windows[window].section);
+        if (!merged || !SameGaugeLine(LineKeyed(lines_[window], key), LineKeyed((*lines)[*merged], key))) return std::nullopt;
+        return merged;
+    };
     std::vector<PanelEdit> kept;
     for (size_t i = 0; i < done_; ++i) {
         PanelEdit edit = history_[i];
-        const std::string key = EditedLine(edit).key;
-        const std::optional<size_t> window = WindowNamed(merge.file, readFile_.windows[edit.window].section);
-        if (!window || !SameGaugeLine(LineKeyed(lines_[edit.window], key), LineKeyed((*lines)[*window], key))) continue;
+        const std::string& key = edit.before ? edit.before->key : edit.after->key;
+        const std::optional<size_t> window = mergedWindow(edit.window, key);
+        const std::optional<size_t> afterWindow = mergedWindow(edit.afterWindow, EditedLine(edit).key);
+        if (!window || !afterWindow) continue;
         edit.window = *window;
+        edit.afterWindow = *afterWindow;
         kept.push_back(std::move(edit));
     }
     base_ = read_ = merge.text;

@@ -1,6 +1,6 @@
 #pragma once
-// The edits a designer makes to a panel file's gauge lines: move, resize,
-// add and remove, each one edit of a plain history that undo and redo walk
+// The edits a designer makes to a panel file's gauge lines: move (also into
+// another window), resize, add and remove, each one edit of a plain history that undo and redo walk
 // through, the whole session long, saves included. Numbers are whole
 // size_mm units of the line's window.
 //
@@ -49,13 +49,16 @@ struct NewGaugeLine {
     std::optional<frame::Size> size;
 };
 
-// One edit: a window's gauge line before and after it. None before: the
-// line was added; none after: removed. `index` is the line's place among its
-// window's lines, where undoing a removal puts it back.
+// One edit: a gauge line before and after it, each in its window, at its
+// place among that window's lines (where undoing a removal puts it back).
+// None before: the line was added; none after: removed. The windows differ
+// for a line moved into another window's section.
 struct PanelEdit {
     size_t window;
     size_t index;
     std::optional<PanelGaugeLine> before;
+    size_t afterWindow;
+    size_t afterIndex;
     std::optional<PanelGaugeLine> after;
 };
 
@@ -75,6 +78,11 @@ public:
     // the window's last gauge key: "Gauge12").
     Result<GaugeLineRef> Add(size_t window, const NewGaugeLine& line);
     Status Remove(const GaugeLineRef& line);
+    // The line out of its window's section into `window`'s, at `position`
+    // in that window's units: after its last gauge line, keyed as an added
+    // line is, its name and size as they were. One edit, which undo takes
+    // back to its own window, key and place. Into its own window, a move.
+    Result<GaugeLineRef> MoveToWindow(const GaugeLineRef& line, size_t window, frame::Point position);
 
     // Undoes the last edit done, or redoes the last one undone: the line it
     // edited, which a removal leaves out of the text. With none, an error

@@ -191,6 +191,35 @@ TEST(PanelEdits, UndoAndRedoWalkOneEditAtATime) {
     EXPECT_EQ(Lines(edits), (std::vector<std::string>{"gauge00=5,6", "gauge01=0,0,7,8"}));
 }
 
+TEST(PanelEdits, ALineMovedIntoAnotherWindowIsOneEditThatUndoTakesBackWithItsBytes) {
+    const std::string read = "[Window00]\nsize_mm=99\ngauge00=a!x, 1, 2, 30, 40 // ours\ngauge01=b, 3, 4\n"
+                             "[Window01]\nsize_mm=99\nGauge07=c,\t5,\t6\n";
+    PanelEdits edits = Edits(read);
+    Result<GaugeLineRef> moved = edits.MoveToWindow(kFirst, 1, {8, 9});
+    ASSERT_TRUE(moved.ok()) << moved.message();
+    EXPECT_EQ(moved->window, 1u);
+    EXPECT_EQ(moved->key, "Gauge08") << "keyed as a line added there";
+    const std::string across = "[Window00]\nsize_mm=99\ngauge01=b, 3, 4\n"
+                               "[Window01]\nsize_mm=99\nGauge07=c,\t5,\t6\nGauge08=a!x,\t8,\t9,\t30,\t40\n";
+    EXPECT_EQ(edits.text(), across);
+    Result<GaugeLineRef> undone = edits.Undo();
+    ASSERT_TRUE(undone.ok()) << undone.message();
+    EXPECT_EQ(undone->window, 0u);
+    EXPECT_EQ(undone->key, "gauge00");
+    EXPECT_FALSE(edits.canUndo()) << "one edit";
+    EXPECT_EQ(edits.text(), read) << "back in its window, in its place, with its own bytes";
+    Result<GaugeLineRef> redone = edits.Redo();
+    ASSERT_TRUE(redone.ok()) << redone.message();
+    EXPECT_EQ(redone->window, 1u);
+    EXPECT_EQ(redone->key, "Gauge08");
+    EXPECT_EQ(edits.text(), across);
+    edits.Saved();
+    Done(edits.Undo());
+    EXPECT_EQ(edits.text(), read) << "undone after a save";
+    EXPECT_EQ(edits.MoveToWindow(kFirst, 2, {0, 0}).message(), "panel.cfg: the panel file has no window 2");
+    EXPECT_EQ(edits.text(), read);
+}
+
 TEST(PanelEdits, UndoAndRedoNameTheLineAndADiscardedEditIsGoneForGood) {
     PanelEdits edits = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2\n[Window01]\nsize_mm=99\ngauge00=b, 3, 4\n");
     Done(edits.Move({1, "gauge00"}, {5, 5}));
@@ -535,6 +564,37 @@ TEST(PanelMerge, TheHistoryFollowsItsLinesIntoTheirWindows) {
     EXPECT_EQ(removed->window, 1u);
     EXPECT_EQ(edits.text(), theirs);
     EXPECT_FALSE(edits.unsaved());
+}
+
+TEST(PanelMerge, ALineMovedIntoAnotherWindowKeepsItsEditWhereTheMergeKeepsBothWindows) {
+    const std::string read = "[Window00]\nsize_mm=99\ngauge00=a, 1, 1\n[Window01]\nsize_mm=99\ngauge00=b, 2, 2\n";
+    const std::string moved = "[Window00]\nsize_mm=99\ngauge00=a, 4, 4\n[Window01]\nsize_mm=99\ngauge00=b, 2, 2\n";
+    struct Case {
+        const char* what;
+        std::string theirs;
+        std::optional<MergeSide> chosen;  // for the one conflict, if any
+        std::string undone;               // the text once the move is undone; empty: it went with the merge
+    };
+    const Case cases[] = {
+        {"the windows swapped places",
+         "[Window01]\nsize_mm=99\ngauge00=b, 2, 2\n[Window00]\nsize_mm=99\ngauge00=a, 1, 1\n", std::nullopt,
+         "[Window01]\nsize_mm=99\ngauge00=b, 2, 2\n[Window00]\nsize_mm=99\ngauge00=a, 1, 1\n"},
+        {"they moved the line, and ours is chosen: undo puts ours back as it was", moved, MergeSide::Ours, read},
+        {"they moved the line, and theirs is chosen: undo could not put ours back", moved, MergeSide::Theirs, ""},
+    };
+    for (const Case& c : cases) {
+        PanelEdits edits = Edits(read);
+        ASSERT_TRUE(edits.MoveToWindow(kFirst, 1, {7, 7}).ok()) << c.what;
+        Result<PanelMerge> merge = edits.Merge(c.theirs);
+        ASSERT_TRUE(merge.ok()) << c.what << ": " << merge.message();
+        ASSERT_EQ(merge->conflicts.size(), c.chosen ? 1u : 0u) << c.what;
+        if (c.chosen) merge->conflicts[0].chosen = c.chosen;
+        Done(edits.TakeMerge(*merge));
+        EXPECT_EQ(edits.canUndo(), !c.undone.empty()) << c.what;
+        if (c.undone.empty()) continue;
+        Done(edits.Undo());
+        EXPECT_EQ(edits.text(), c.undone) << c.what;
+    }
 }
 
 TEST(PanelMerge, WhatCannotBeMergedIsRefusedAndChangesNothing) {
