@@ -197,7 +197,7 @@ void LiveController::Release() {
     repeat_.Release();
     if (!dragging_) return;
     dragging_ = false;
-    Tell(TakeItemEdit(editor_.Release(view()), "dragged"));
+    Tell(TakeDrag(editor_.Release(view())));
     ShowEditing();
 }
 
@@ -596,7 +596,25 @@ Status LiveController::TakeItemEdit(const std::optional<ItemEdit>& edit, const c
                   edit->resized() ? "resized" : what);
 }
 
-Status LiveController::Edited(const Result<GaugeLineRef>& line, const char* what) {
+// The window a line's numbers count from is the one its top left corner
+// lies on: a corner still on its own window keeps it there, also where
+// another window overlaps it, and a corner on no window keeps its own.
+Status LiveController::TakeDrag(const std::optional<ItemEdit>& edit) {
+    if (!edit || edit->resized()) return TakeItemEdit(edit, "dragged");
+    const PanelView shown = view();
+    const EditItem* item = shown.ItemOf(edit->line);
+    const std::optional<WindowPoint> into = shown.WindowAt(edit->after.x, edit->after.y);
+    const std::optional<GaugeLineRef> line = file_->edits().LineAt(edit->line);
+    if (item == nullptr || !line || !into || into->window == item->fileWindow ||
+        item->window.Contains(edit->after.x, edit->after.y)) {
+        return TakeItemEdit(edit, "dragged");
+    }
+    PanelEdits& edits = file_->edits();
+    const std::string section = edits.panel().windows.at(into->window).section;
+    return Edited(edits.MoveToWindow(*line, into->window, Point{into->x, into->y}), "moved to [" + section + "]");
+}
+
+Status LiveController::Edited(const Result<GaugeLineRef>& line, const std::string& what) {
     PanelEdits& edits = file_->edits();
     if (!line) {
         // A drag the text refused goes back to where it began.

@@ -145,10 +145,14 @@ private:
     // An edit made in the file's text, which touched `line`: the panel laid
     // out from the text, the line selected and the edit logged. An edit
     // refused, by the text or by the layout, changes nothing and is told.
-    Status Edited(const Result<GaugeLineRef>& line, const char* what);
+    Status Edited(const Result<GaugeLineRef>& line, const std::string& what);
     // A finished drag or a nudge, as the file's text takes it: a move or a
     // resize.
     Status TakeItemEdit(const std::optional<ItemEdit>& edit, const char* what);
+    // A finished drag: a move whose top left corner leaves its own window
+    // for another moves the line into that window's section; else as
+    // TakeItemEdit.
+    Status TakeDrag(const std::optional<ItemEdit>& edit);
     Status Add(const std::string& module, frame::Point at);
     Status Remove();
     // What could not be done, in the window and on the terminal; the next

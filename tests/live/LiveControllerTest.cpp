@@ -501,6 +501,36 @@ TEST_F(LiveControllerTest, APixelOfJitterWhileSelectingMovesNothing) {
     EXPECT_FALSE(controller().unsavedEdits()) << controller().file()->edits().text();
 }
 
+// A gauge dragged until its top left corner lies on another window moves
+// into that window's section: one edit, which undo takes back to its own
+// section; a drag whose corner stays on its own window is a move.
+TEST_F(LiveControllerTest, AGaugeDraggedOntoAnotherWindowMovesIntoItsSection) {
+    ASSERT_NO_FATAL_FAILURE(Start(kRadioWindow + kAdiWindow));
+    const std::string across = "[Window00]\nsize_mm=458,1225\nposition=0\ngauge00=qv737_Radio, 0, 0\n"
+                               "gauge01=Vrex_Blue_ADI, 40, 30\n[Window01]\nsize_mm=276,258\nposition=2\n";
+    live->Key('e');
+    live->Press(kAdiX + 100, 100);
+    live->DragTo(140, 130, false);
+    controller().Release();
+    EXPECT_EQ(live->said(), "");
+    EXPECT_EQ(controller().file()->edits().text(), across);
+    const std::vector<std::string> rows = Rows(live->session(), "edit");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), "moved to [Window00] Vrex_Blue_ADI, line 5: 40, 30, 276 x 258");
+    EXPECT_EQ(controller().selected(), 5) << "the moved line stays selected";
+    live->Key('z', true);
+    EXPECT_EQ(controller().file()->edits().text(), kRadioWindow + kAdiWindow) << live->said();
+    EXPECT_FALSE(controller().unsavedEdits());
+    live->Key('y', true);
+    live->Key('s', true);
+    EXPECT_EQ(ReadAll(panel), across) << live->said();
+    live->Press(41, 31);
+    live->DragTo(341, 31, false);
+    controller().Release();
+    EXPECT_NE(controller().file()->edits().text().find("gauge01=Vrex_Blue_ADI, 340, 30\n"), std::string::npos)
+        << "most of the gauge over the other window, its corner still on its own: a move";
+}
+
 // Tab reaches a line outside its window, which no click can, and Enter
 // types its numbers: a move and a resize, one edit each.
 TEST_F(LiveControllerTest, TabReachesALineOutsideItsWindowAndEnterTypesItsNumbers) {
