@@ -58,7 +58,9 @@ Status FlightLoop::Step(AircraftSource& aircraft) {
     platform::SetAudioClock(clockSeconds());
     const auto [first, end] = aircraft.DueClicks();
     for (size_t i = first; i < end; ++i) {
-        if (i < targets_.size() && targets_[i] && targets_[i]->gauge < cockpit_.gaugeCount()) {
+        if (i >= targets_.size() || (targets_[i] && targets_[i]->gauge >= cockpit_.gaugeCount())) {
+            watcher_.ClickDropped(i);
+        } else if (targets_[i]) {
             Click(*targets_[i], frame::kMouseLeftClick);
         }
     }
@@ -92,6 +94,8 @@ Status FlightLoop::RunGauges() {
 }
 
 host::ClickResult FlightLoop::Click(const ClickTarget& target, uint32_t action) {
+    // A click between frames (the mouse's) belongs to the frame flown next.
+    platform::SetAudioClock(clockSeconds());
     watcher_.Clicking(target, action);
     const host::ClickResult result =
         cockpit_.host().Click(cockpit_.gaugeId(target.gauge), target.pixel.x, target.pixel.y, action);

@@ -6,7 +6,8 @@
 //   start   the host at the simulator's start state, the gauges' events
 //           answered as the simulator answers them, every gauge started;
 //   frame   the audio clock set to the frame's time, the scenario clicks
-//           due made, the aircraft flown, and every gauge updated and
+//           due made (or, where their gauge is gone, told dropped), the
+//           aircraft flown, and every gauge updated and
 //           drawn; a panel's first frame runs its gauges until each has
 //           plotted, all at the same moment, so that the first picture
 //           shows them as they plot;
@@ -54,6 +55,10 @@ public:
     // A click about to reach a gauge, with a host mouse action, and what it did.
     virtual void Clicking(const ClickTarget& /*target*/, uint32_t /*action*/) {}
     virtual void Clicked(const ClickTarget& /*target*/, const host::ClickResult& /*result*/) {}
+    // A scenario click fell due with no target left for it on this cockpit
+    // (the gauges changed since the clicks were aimed), so it is not made.
+    // Every watcher says so: no click goes without a word.
+    virtual void ClickDropped(size_t click) = 0;
     virtual void DecisionHeightPublished(uint32_t /*feet*/) {}
     // A gauge has run one update and draw.
     virtual void GaugeRan(size_t /*gauge*/) {}
@@ -114,14 +119,18 @@ public:
     Status Restart();
 
     // The targets of the scenario clicks the source will make due, in the
-    // scenario's order; none for a click this panel cannot take.
+    // scenario's order; none for a click this panel cannot take, which is
+    // skipped. A click due beyond the targets, or aimed at a gauge the
+    // cockpit no longer has, is dropped and the watcher told.
     void AimClicks(std::vector<std::optional<ClickTarget>> targets) { targets_ = std::move(targets); }
 
     // One frame at the flight's clock, flown by `aircraft`.
     Status Step(AircraftSource& aircraft);
 
     // A click on a gauge's own pixel with a host mouse action: the one way a
-    // click reaches a gauge, the scenario's and the mouse's alike.
+    // click reaches a gauge, the scenario's and the mouse's alike. The
+    // sounds it starts stand at the clock of the frame to fly next, the
+    // frame its log row is stamped with.
     host::ClickResult Click(const ClickTarget& target, uint32_t action);
 
     Status Kill();

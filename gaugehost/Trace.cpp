@@ -141,6 +141,7 @@ private:
     void EventAnswered(uint32_t id, uint32_t parameter) override;
     void Clicking(const ClickTarget& target, uint32_t action) override;
     void Clicked(const ClickTarget& target, const host::ClickResult& result) override;
+    void ClickDropped(size_t click) override;
     void DecisionHeightPublished(uint32_t feet) override;
 
     std::string Label() const;
@@ -257,10 +258,11 @@ void Flight::EventAnswered(uint32_t id, uint32_t parameter) {
 void Flight::Clicking(const ClickTarget&, uint32_t) { clickItem_ = items_.size(); }
 
 void Flight::Clicked(const ClickTarget& target, const host::ClickResult& result) {
-    const std::string reaction = result.hit ? host::ClickReaction(result) : "reaches no area";
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(clickItem_),
-                  "click " + std::to_string(target.pixel.x) + "," + std::to_string(target.pixel.y) + " " + reaction);
+    const std::string at = std::to_string(target.pixel.x) + "," + std::to_string(target.pixel.y);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(clickItem_), "click " + at + " " + host::ClickReaction(result));
 }
+
+void Flight::ClickDropped(size_t click) { items_.push_back("click " + std::to_string(click + 1) + " dropped"); }
 
 void Flight::DecisionHeightPublished(uint32_t feet) { items_.push_back("decision height published " + std::to_string(feet)); }
 

@@ -106,6 +106,7 @@ PanelHost::~PanelHost() {
 }
 
 std::string ClickReaction(const ClickResult& result) {
+    if (!result.hit) return "reaches no area";
     return result.calledHandler ? "handler returned " + std::to_string(result.handlerResult)
                                 : "area event " + Hex(result.area->eventId);
 }

@@ -114,7 +114,8 @@ struct ClickResult {
     bool triggeredEvent = false;
 };
 
-// What a click that hit an area did: "handler returned 1", "area event 0x100ac".
+// What a click did, in the one wording the bench's log and the trace share:
+// "handler returned 1", "area event 0x100ac", or "reaches no area".
 std::string ClickReaction(const ClickResult& result);
 
 class PanelHost {

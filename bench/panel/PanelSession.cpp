@@ -57,6 +57,8 @@ Result<std::string> PanelSession::AimClicks(const flight::Scenario& scenario) {
     const uint64_t frames = flight::FrameCount(scenario.durationSeconds, loop_.frameRate());
     if (Status timely = flight::CheckClickTimes(scenario, *placed, frames, loop_.frameRate()); !timely) return timely.error();
     loop_.AimClicks(std::move(placed->targets));
+    clickLines_.clear();
+    for (const flight::ScenarioClick& click : scenario.clicks) clickLines_.push_back(click.line);
     return placed->skipped;
 }
 
@@ -121,8 +123,16 @@ void PanelSession::Clicking(const flight::ClickTarget& target, uint32_t action) 
 }
 
 void PanelSession::Clicked(const flight::ClickTarget&, const host::ClickResult& result) {
-    log_.events.SetDetail(clickRow_, result.hit ? host::ClickReaction(result) : "no area reacts");
+    log_.events.SetDetail(clickRow_, host::ClickReaction(result));
     log_.LookAtSounds();
+}
+
+void PanelSession::ClickDropped(size_t click) {
+    log_.calling = "panel";
+    // Only the clicks of the scenario aimed here fall due.
+    log_.Add("click", "dropped",
+             "the scenario's line " + std::to_string(clickLines_[click]) +
+                 ": its gauge is not where it was when the clicks were aimed");
 }
 
 void PanelSession::DecisionHeightPublished(uint32_t feet) {

@@ -4,10 +4,8 @@
 // one flight loop (flight/FlightLoop.h), with what the gauges' calls do,
 // show and sound going into the event log.
 //
-// A command sets up the rest of the panel around it, in this order: the
-// layout (PanelLayout.h), the gauges folder as the working folder
-// (GaugesFolder.h), the sound output and the log's sound watcher, the
-// platform (PanelPlatform.h); then the session starts the gauges.
+// Both commands set up the rest of the panel around it, and start it, in
+// one start-up (RunningPanel.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,7 +64,8 @@ public:
     // loaded and its gauge started and watched, as at the start, and runs
     // from the next frame. When a module cannot be loaded nothing changes
     // and that is returned. Scenario clicks aimed at the gauges are dropped
-    // unless every gauge keeps its index. A fault in killing a gauge that
+    // unless every gauge keeps its index, each with a row of its own when
+    // it falls due. A fault in killing a gauge that
     // left, else in starting a new one, is returned once every gauge has
     // its watcher.
     Status Relayout(PanelLayout layout);
@@ -101,6 +100,7 @@ private:
     void EventAnswered(uint32_t id, uint32_t parameter) override;
     void Clicking(const flight::ClickTarget& target, uint32_t action) override;
     void Clicked(const flight::ClickTarget& target, const host::ClickResult& result) override;
+    void ClickDropped(size_t click) override;
     void DecisionHeightPublished(uint32_t feet) override;
     void GaugeRan(size_t gauge) override;
 
@@ -110,6 +110,7 @@ private:
     PanelLog& log_;
     std::unique_ptr<Gauges> gauges_;
     size_t clickRow_ = 0;  // the row of the click being made
+    std::vector<int> clickLines_;  // the scenario line of each click aimed
     // Declared last: it kills the gauges while the rest still stands.
     flight::FlightLoop loop_;
 };

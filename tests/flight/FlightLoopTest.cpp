@@ -2,10 +2,12 @@
 // do: gauges that have not run a frame are left alone, since a module with
 // start-up side effects (a sound, an event, a shared block written) would
 // show a second start; gauges that have flown are killed and started anew.
+// And the scenario clicks it cannot make, each told to its watcher.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "flight/FlightLoop.h"
 #include "flight/FrameClock.h"
@@ -42,11 +44,22 @@ private:
     std::optional<host::PanelHost> host_;
 };
 
-// Level flight with no clicks.
+// Level flight; the scenario clicks [0, due) fall due at the first frame.
 class StillAir : public AircraftSource {
 public:
-    std::pair<size_t, size_t> DueClicks() override { return {0, 0}; }
+    explicit StillAir(size_t due = 0) : due_(due) {}
+    std::pair<size_t, size_t> DueClicks() override { return {0, std::exchange(due_, 0)}; }
     Result<std::optional<uint32_t>> Fly(host::VariableStore&) override { return std::optional<uint32_t>(); }
+
+private:
+    size_t due_;
+};
+
+// Keeps the scenario clicks the loop dropped.
+class DropWatcher : public FlightWatcher {
+public:
+    void ClickDropped(size_t click) override { dropped.push_back(click); }
+    std::vector<size_t> dropped;
 };
 
 struct RestartRow {
@@ -65,7 +78,7 @@ TEST(FlightLoop, RestartLeavesGaugesThatHaveNotFlownAlone) {
     };
     for (const RestartRow& row : rows) {
         CountingCockpit cockpit;
-        FlightWatcher watcher;
+        DropWatcher watcher;
         StillAir aircraft;
         {
             FlightLoop loop(cockpit, watcher, kDefaultFrameRate);
@@ -79,6 +92,21 @@ TEST(FlightLoop, RestartLeavesGaugesThatHaveNotFlownAlone) {
         }
         EXPECT_EQ(cockpit.kills, row.kills + 1) << row.name << ": the loop kills what runs as it ends";
     }
+}
+
+// A click aimed at a gauge the cockpit no longer has, and one due past the
+// clicks aimed, are each told dropped; a click this panel cannot take (no
+// target) was told at aiming and is skipped.
+TEST(FlightLoop, AClickWithNoGaugeLeftIsToldDropped) {
+    CountingCockpit cockpit;
+    DropWatcher watcher;
+    StillAir aircraft(3);
+    FlightLoop loop(cockpit, watcher, kDefaultFrameRate);
+    ASSERT_TRUE(loop.Start());
+    const frame::Point pixel{1, 1};
+    loop.AimClicks({ClickTarget{0, pixel, pixel}, std::nullopt});
+    ASSERT_TRUE(loop.Step(aircraft));
+    EXPECT_EQ(watcher.dropped, (std::vector<size_t>{0, 2}));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ ByGauge FromEventLog(const fs::path& csv, const std::vector<std::string>& gauges
             const std::string feet = f[5].substr(0, f[5].find(' '));
             for (const std::string& gauge : gauges) seen[gauge]["dh"].push_back(at + "published " + feet);
         } else if (kind == "click") {
-            seen[f[2]]["click"].push_back(at + (f[5] == "no area reacts" ? "reaches no area" : f[5]));
+            seen[f[2]]["click"].push_back(at + f[5]);
         } else if (kind == "event") {
             seen[f[2]]["event"].push_back(at + f[4] + " " + f[5].substr(std::string("parameter ").size()));
         } else if (kind == "sound" && f[5] != "stop") {
@@ -225,6 +225,11 @@ TEST_F(OneFlight, TheBuiltInApproachWithoutClicks) {
 // there is made by both.
 TEST_F(OneFlight, AClickAtTheLastFrame) {
     ExpectTheSameFlight("last-frame", "duration 1.05\nat 0 altitude 3000 ground 0\nclick 1.0 radio 86 132\n");
+}
+
+// A click on a gauge where no area reacts is worded one way by both.
+TEST_F(OneFlight, AClickThatReachesNoArea) {
+    ExpectTheSameFlight("no-area", "duration 1.05\nat 0 altitude 3000 ground 0\nclick 1.0 radio 1 1\n");
 }
 
 TEST_F(OneFlight, RandomFlightsThatClickEveryArea) {

@@ -68,6 +68,17 @@ TEST_F(LiveSessionTest, TheKnobRaisesNav1LeftAndTheTransferThrowsTheSwitch) {
     const ClickResult transfer = session->Click(229, 442, kMouseLeftClick);
     EXPECT_EQ(transfer.handlerResult, 1u);
     EXPECT_TRUE(Logged("sound", "qvSwitchThrow.wav start"));
+    // The click and the sound it starts stand at one time and frame.
+    const std::vector<LogRow>& rows = session->log().rows();
+    const auto throwRow = std::find_if(rows.begin(), rows.end(), [](const LogRow& row) {
+        return row.kind == "sound" && row.what == "qvSwitchThrow.wav";
+    });
+    ASSERT_NE(throwRow, rows.end());
+    const auto click = std::find_if(std::make_reverse_iterator(throwRow), rows.rend(),
+                                    [](const LogRow& row) { return row.kind == "click"; });
+    ASSERT_NE(click, rows.rend());
+    EXPECT_EQ(click->timeSeconds, throwRow->timeSeconds);
+    EXPECT_EQ(click->frame, throwRow->frame);
 }
 
 TEST_F(LiveSessionTest, AHeldKnobRepeatsWhereAButtonDoesNot) {
@@ -372,12 +383,16 @@ TEST(LiveSessionOnAPanelFile, AReloadThatSwapsTheGaugesSendsNoClickToTheWrongGau
     ASSERT_TRUE(session.LayOut(swapped->edits().panel()));
     ASSERT_EQ(session.gauges().panel().gauges()[0].placement.label, "adi");
     for (int frame = 0; frame < 18 * 6; ++frame) ASSERT_TRUE(session.Step());
+    size_t dropped = 0;
     for (size_t i = swappedAt; i < session.log().rows().size(); ++i) {
         const LogRow& row = session.log().rows()[i];
-        if (row.kind == "click") {
+        if (row.kind == "click" && row.what == "dropped") {
+            ++dropped;
+        } else if (row.kind == "click") {
             EXPECT_EQ(row.gauge, "radio") << "the transfer switch's click reached " << row.gauge;
         }
     }
+    EXPECT_GT(dropped, 0u) << "the clicks the reload left without a gauge each have a row";
     EXPECT_TRUE(session.Finish());
 }
 
