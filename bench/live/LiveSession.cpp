@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench/panel/GaugesFolder.h"
 #include "flight/Scenario.h"
-#include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace bench {
@@ -20,18 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets the output the options choose; false when that is SDL's and this
-// build has none, which leaves the bench silent.
-bool SetSoundOutput(LiveAudio chosen) {
+platform::AudioOutputKind OutputKind(LiveAudio chosen) {
     switch (chosen) {
-        case LiveAudio::Sdl:
-            if (platform::SetAudioOutput(platform::AudioOutputKind::Sdl)) return true;
-            platform::SetAudioOutput(platform::AudioOutputKind::None);
-            return false;
-        case LiveAudio::Recorder: platform::SetAudioOutput(platform::AudioOutputKind::Recorder); return true;
-        case LiveAudio::None: platform::SetAudioOutput(platform::AudioOutputKind::None); return true;
+        case LiveAudio::Sdl: return platform::AudioOutputKind::Sdl;
+        case LiveAudio::Recorder: return platform::AudioOutputKind::Recorder;
+        case LiveAudio::None: return platform::AudioOutputKind::None;
     }
-    return true;
+    return platform::AudioOutputKind::None;
 }
 
 // The output set, as the log names it.
@@ -92,22 +85,16 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     if (const std::string skin = RadioSkinNote(options, *layout); !skin.empty()) {
         std::fprintf(stderr, "gaugebench live: note: %s\n", skin.c_str());
     }
-    Result<fs::path> working = WorkInGaugesFolder(gaugesFolder.string());
-    if (!working) return working.error();
 
     std::unique_ptr<LiveSession> session(new LiveSession(resolved, std::move(scenario->scenario)));
     LiveSession& live = *session;
     live.PrintNotes(notes);
-    const bool outputSet = SetSoundOutput(options.audio);
-    // Whichever output plays, the log lists the sounds started.
-    live.log_.sounds.emplace(host::SoundCatalogue::FromFolder((*working / "Sound").string()));
-
-    live.platform_.emplace("gaugebench-live-", live.log_);
-    live.gauges_.emplace(std::move(*layout), live.log_, options.frameRate);
-    if (Status started = live.gauges_->Start(); !started) return started.error();
-    if (const std::string past = live.gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
-        std::fprintf(stderr, "gaugebench live: note: %s\n", past.c_str());
-    }
+    const PanelStart start{"gaugebench live", gaugesFolder.string(), "gaugebench-live-", OutputKind(options.audio),
+                           options.frameRate};
+    Result<std::unique_ptr<RunningPanel>> panel = StartPanel(start, std::move(*layout), live.log_);
+    if (!panel) return panel.error();
+    live.panel_ = std::move(*panel);
+    const bool outputSet = live.panel_->outputSet;
     live.Note("audio", OutputName(options.audio, outputSet), AudioState());
     live.soundOutput_ = SoundOutputLine(options.audio, outputSet);
     if (options.flyScenario) {
@@ -116,15 +103,15 @@ Result<std::unique_ptr<LiveSession>> LiveSession::Start(const LiveOptions& optio
     return session;
 }
 
-Status LiveSession::Step() { return gauges_->Step(flight_); }
+Status LiveSession::Step() { return panel_->session.Step(flight_); }
 
-host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return gauges_->Click(x, y, action); }
+host::ClickResult LiveSession::Click(int32_t x, int32_t y, uint32_t action) { return panel_->session.Click(x, y, action); }
 
 Status LiveSession::LayOut(const PanelFile& file) {
     Result<PanelLayout> layout = LayOutPanelFile(file, options_.gaugesFolder, options_.radioSkin);
     if (!layout) return layout.error();
     const std::vector<std::string> notes = layout->notes;
-    const Status laidOut = gauges_->Relayout(std::move(*layout));
+    const Status laidOut = panel_->session.Relayout(std::move(*layout));
     PrintNotes(notes);
     return laidOut;
 }
@@ -140,10 +127,10 @@ Status LiveSession::Command(LiveCommand command) {
         case LiveCommand::StartScenario: {
             // The scenario's clicks are aimed as a headless run aims them,
             // only when it is played: the panel flies by hand without it.
-            if (Status restarted = gauges_->Restart(); !restarted) {
+            if (Status restarted = panel_->session.Restart(); !restarted) {
                 return Error{"cannot start the gauges again: " + restarted.message()};
             }
-            Result<std::string> skipped = gauges_->AimClicks(flight_.scenario());
+            Result<std::string> skipped = panel_->session.AimClicks(flight_.scenario());
             if (!skipped) return skipped.error();
             if (!skipped->empty()) {
                 std::fprintf(stderr, "gaugebench live: note: %s: %s\n", flight_.scenario().source.c_str(),
@@ -172,23 +159,23 @@ void LiveSession::Note(const std::string& kind, const std::string& what, const s
 }
 
 LiveSession::Hover LiveSession::HoverAt(int32_t x, int32_t y) const {
-    const std::optional<flight::GaugeHit> hit = gauges_->panel().GaugeAt(x, y);
+    const std::optional<flight::GaugeHit> hit = panel_->session.panel().GaugeAt(x, y);
     if (!hit) {
         // A gauge the bench lacks: its line's name and number.
-        const std::optional<Placeholder> placeholder = gauges_->panel().PlaceholderAt(x, y);
+        const std::optional<Placeholder> placeholder = panel_->session.panel().PlaceholderAt(x, y);
         if (!placeholder) return Hover{};
         const std::string slip = placeholder->meant.empty() ? "" : "; did you mean " + placeholder->meant + "?";
         return Hover{CursorShape::Arrow, placeholder->name + ", line " + std::to_string(placeholder->line) +
                                              ": not in the gauges folder" + slip};
     }
-    const host::GaugeId id = gauges_->panel().gauges()[hit->gauge].id;
-    const host::MouseNode* area = gauges_->host().AreaAt(id, hit->x, hit->y);
-    const std::optional<host::MouseTree>& tree = gauges_->host().gauge(id).mouse;
+    const host::GaugeId id = panel_->session.panel().gauges()[hit->gauge].id;
+    const host::MouseNode* area = panel_->session.host().AreaAt(id, hit->x, hit->y);
+    const std::optional<host::MouseTree>& tree = panel_->session.host().gauge(id).mouse;
     return Hover{CursorFor(area), area != nullptr && tree ? HelpText(HelpIdOf(*tree, area)) : ""};
 }
 
 Status LiveSession::Finish() {
-    const Status killed = gauges_->Kill();
+    const Status killed = panel_->session.Kill();
     if (!options_.logPath.empty()) {
         if (Status written = log_.events.Write(options_.logPath); !written) return written;
     }

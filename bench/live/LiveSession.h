@@ -17,8 +17,8 @@
 #include "bench/output/EventLog.h"
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelFile.h"
-#include "bench/panel/PanelPlatform.h"
 #include "bench/panel/PanelSession.h"
+#include "bench/panel/RunningPanel.h"
 #include "bench/watch/PanelLog.h"
 
 namespace bench {
@@ -26,8 +26,8 @@ namespace bench {
 class LiveSession {
 public:
     // Reads the scenario, lays out the panel file's text (none: the
-    // standard panel), chooses the sound output, works in the gauges folder
-    // (the gauges open .\Sound\ against it) and starts the gauges.
+    // standard panel) and starts the panel as `gaugebench run` starts it
+    // (RunningPanel.h), with the sound output the options choose.
     static Result<std::unique_ptr<LiveSession>> Start(const LiveOptions& options, const PanelFile* panelFile);
     LiveSession(const LiveSession&) = delete;
     LiveSession& operator=(const LiveSession&) = delete;
@@ -45,7 +45,7 @@ public:
     // out all the same.
     Status LayOut(const PanelFile& file);
     // Edit mode: a panel file's line placed anew while it is dragged.
-    void Place(int line, const PixelRect& area) { gauges_->PlaceLine(line, area); }
+    void Place(int line, const PixelRect& area) { panel_->session.PlaceLine(line, area); }
 
     // A key's command. Playing the scenario starts the gauges afresh first,
     // so that it flies as `gaugebench run` flies it; that fails when they do
@@ -62,11 +62,11 @@ public:
     };
     Hover HoverAt(int32_t x, int32_t y) const;
 
-    void Render(Canvas& canvas, TextRenderer& text) const { gauges_->panel().Render(canvas, text); }
-    frame::Size panelSize() const { return gauges_->panel().size(); }
+    void Render(Canvas& canvas, TextRenderer& text) const { panel_->session.panel().Render(canvas, text); }
+    frame::Size panelSize() const { return panel_->session.panel().size(); }
     const LiveFlight& flight() const { return flight_; }
-    const host::VariableStore& variables() const { return gauges_->host().variables(); }
-    const PanelSession& gauges() const { return *gauges_; }
+    const host::VariableStore& variables() const { return panel_->session.host().variables(); }
+    const PanelSession& gauges() const { return panel_->session; }
     const EventLog& log() const { return log_.events; }
     // Which output plays the gauges' sounds, or that none does, in words.
     const std::string& soundOutput() const { return soundOutput_; }
@@ -86,10 +86,8 @@ private:
     LiveOptions options_;
     LiveFlight flight_;
     PanelLog log_;  // its frame is the session's, counted from its start
-    std::optional<PanelPlatform> platform_;
-    // What a replay starts afresh. A session that ends early still kills its
-    // gauges, before the platform's hook into the log goes.
-    std::optional<PanelSession> gauges_;
+    // A session that ends early still kills its gauges.
+    std::unique_ptr<RunningPanel> panel_;
     std::string soundOutput_;
     std::vector<std::string> notes_;  // the layout's notes as last printed
     void PrintNotes(const std::vector<std::string>& notes);

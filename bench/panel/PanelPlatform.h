@@ -1,8 +1,9 @@
 #pragma once
-// The process's platform set for one panel while it lives: shared blocks of
-// its own, named by `sharedMemoryPrefix`, the process id and a dash; the
-// host's main window registered and active for the gauges' sound calls;
-// message boxes answered OK and logged as "message" rows. Its end takes the
+// The process's platform set for one panel while it lives: natively as every
+// host of ours sets it (host/HostPlatform.h: shared blocks of its own, named
+// by `sharedMemoryPrefix`, the process id and a dash; the host's main window
+// registered and active for the gauges' sound calls); message boxes answered
+// OK and logged as "message" rows. Its end takes the
 // message-box hook, which refers to the log, away again. Natively the
 // gauges share our platform library, which the set configures (posix/); the
 // Windows modules call the system, and each is pointed at the stand-ins

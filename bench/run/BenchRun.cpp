@@ -15,17 +15,14 @@
 #include "bench/output/GifWriter.h"
 #include "bench/output/PngFile.h"
 #include "bench/output/PngSequence.h"
-#include "bench/panel/GaugesFolder.h"
 #include "bench/panel/Panel.h"
 #include "bench/panel/PanelLayout.h"
-#include "bench/panel/PanelPlatform.h"
-#include "bench/panel/PanelSession.h"
+#include "bench/panel/RunningPanel.h"
 #include "bench/run/ProgressLine.h"
 #include "bench/run/RunOutputs.h"
 #include "flight/Scenario.h"
 #include "flight/FrameClock.h"
 #include "bench/watch/PanelLog.h"
-#include "host/SoundCatalogue.h"
 #include "platform/posix/PlatformControl.h"
 
 namespace bench {
@@ -91,10 +88,8 @@ private:
     std::optional<Scenario> scenario_;
     std::unique_ptr<TextRenderer> text_;
     PanelLog log_;  // its frame is the one flown
-    std::optional<PanelPlatform> platform_;
-    // A run that ends early still kills its gauges, before the platform's
-    // hook into the log goes.
-    std::optional<PanelSession> gauges_;
+    // A run that ends early still kills its gauges.
+    std::unique_ptr<RunningPanel> panel_;
     std::optional<ScenarioFlight> flight_;
 
     Canvas canvas_;
@@ -122,23 +117,17 @@ Status PanelRun::Prepare() {
     Result<PanelLayout> layout = ChosenPanel(gaugesFolder);
     if (!layout) return layout.error();
 
-    Result<fs::path> working = WorkInGaugesFolder(gaugesFolder.string());
-    if (!working) return working.error();
-
-    // The panel's platform, with the recorder as the sound card.
-    platform_.emplace("gaugebench-", log_);
-    platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
-    log_.sounds.emplace(host::SoundCatalogue::FromFolder((*working / "Sound").string()));
-    gauges_.emplace(std::move(*layout), log_, options_.frameRate);
-    if (Status started = gauges_->Start(); !started) return started;
-    if (const std::string past = gauges_->panel().PastTheirWindowsNote(); !past.empty()) {
-        std::fprintf(stderr, "gaugebench: note: %s\n", past.c_str());
-    }
+    // The recorder as the sound card.
+    const PanelStart start{"gaugebench", gaugesFolder.string(), "gaugebench-", platform::AudioOutputKind::Recorder,
+                           options_.frameRate};
+    Result<std::unique_ptr<RunningPanel>> panel = StartPanel(start, std::move(*layout), log_);
+    if (!panel) return panel.error();
+    panel_ = std::move(*panel);
     flight_.emplace(*scenario_, options_.frameRate);
     frames_ = FrameCount(scenario_->durationSeconds, options_.frameRate);
     // A click that no panel could take is a scenario fault, found before
     // flying; one that this panel cannot take is skipped.
-    Result<std::string> skipped = gauges_->AimClicks(*scenario_);
+    Result<std::string> skipped = panel_->session.AimClicks(*scenario_);
     if (!skipped) return skipped.error();
     if (!skipped->empty()) {
         std::fprintf(stderr, "gaugebench: note: %s: %s\n", scenario_->source.c_str(), skipped->c_str());
@@ -172,7 +161,7 @@ Result<PanelLayout> PanelRun::ChosenPanel(const fs::path& gaugesFolder) {
 
 Status PanelRun::Open() {
     if (Status created = outputs_.Create(); !created) return created;
-    const Size size = gauges_->panel().size();
+    const Size size = panel_->session.panel().size();
     canvas_ = Canvas(size.width, size.height, kPanelColour);
     if (outputs_.preview) {
         Result<std::unique_ptr<GifWriter>> preview = GifWriter::Create(
@@ -189,7 +178,7 @@ Status PanelRun::Fly() {
     const auto started = std::chrono::steady_clock::now();
     for (uint64_t frame = 0; frame < frames_ && StopSignals::Received() == 0; ++frame) {
         const double seconds = FrameSeconds(frame, options_.frameRate);
-        Status flown = gauges_->Step(*flight_);
+        Status flown = panel_->session.Step(*flight_);
         if (flown) flown = log_.events.Flush();
         if (flown) flown = Picture(frame);
         if (!flown) return Error{"at " + Seconds(seconds) + ": " + flown.message()};
@@ -198,7 +187,7 @@ Status PanelRun::Fly() {
     }
     progress.Done();
     if (StopSignals::Received() != 0) return Ok();
-    if (Status killed = gauges_->Kill(); !killed) return killed;
+    if (Status killed = panel_->session.Kill(); !killed) return killed;
     runSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return Ok();
 }
@@ -208,7 +197,7 @@ Status PanelRun::Picture(uint64_t frame) {
     const bool png = outputs_.frames && Due(options_.pngRate, frame, options_.frameRate);
     const bool preview = preview_ && Due(options_.previewRate, frame, options_.frameRate);
     if (!png && !preview && !contactSheet_->Wants(frame)) return Ok();
-    gauges_->panel().Render(canvas_, *text_);
+    panel_->session.panel().Render(canvas_, *text_);
     if (png) {
         const fs::path path = outputs_.frames->temporary / FrameFileName(frame);
         if (Status written = pngs_.Write(path.string(), canvas_); !written) return written;
@@ -276,7 +265,7 @@ void PanelRun::Report() const {
 }
 
 void PanelRun::Stop(int signal) {
-    if (gauges_) (void)gauges_->Kill();
+    if (panel_) (void)panel_->session.Kill();
     outputs_.Discard();
     std::fprintf(stderr,
                  "gaugebench: stopped by %s at %s of %s of flight; kept nothing: the unfinished outputs are removed, "

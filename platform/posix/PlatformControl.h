@@ -1,6 +1,9 @@
 #pragma once
-// How a Linux host configures the platform library that every gauge module
-// of its process shares. Not used by gauge code.
+// How a host configures the platform library that every gauge module of its
+// process shares on Linux (host/HostPlatform.h sets it up as every host of
+// ours does). The audio part (the output, its clock and the recorder) serves
+// the Windows build of gaugehost too, which compiles the recorder in and
+// points the modules' DirectSound at it. Not used by gauge code.
 #include <functional>
 #include <memory>
 #include <string>
