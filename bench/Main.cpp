@@ -13,21 +13,28 @@
 #include "bench/run/BenchRun.h"
 #include "flight/FrameClock.h"
 #include "flight/Scenario.h"
+#include "flight/StandardPanel.h"
 #include "flight/text/EchoedText.h"
+#include "flight/text/NumberText.h"
 
 namespace bench {
 
 using namespace flight;
 namespace {
 
+std::string At(const MappedGauge& gauge) {
+    return "(" + std::to_string(gauge.drawn.x) + ", " + std::to_string(gauge.drawn.y) + ")";
+}
+
 void Usage(FILE* out) {
+    const std::vector<MappedGauge> standard = StandardPanelMap();
     std::fprintf(out,
                  "usage: gaugebench [run] [options]\n"
                  "       gaugebench live [options]    (see gaugebench live --help)\n"
                  "       gaugebench scenario\n"
                  "\n"
-                 "run (the default) loads both gauges onto a panel - the radio stack at (0, 0),\n"
-                 "the ADI at (470, 0), or as --panel lays them out - flies a scenario at a fixed\n"
+                 "run (the default) loads both gauges onto a panel - the radio stack at %s,\n"
+                 "the ADI at %s, or as --panel lays them out - flies a scenario at a fixed\n"
                  "simulator frame rate, clicks where the scenario says, and writes into the output\n"
                  "folder:\n"
                  "  preview.gif        the panel, animated\n"
@@ -41,19 +48,20 @@ void Usage(FILE* out) {
                  "\n"
                  "options of run:\n"
                  "  --scenario FILE      the flight (default: the built-in ILS approach)\n"
-                 "  --out DIR            the output folder (default: gaugebench-out)\n"
+                 "  --out DIR            the output folder (default: %s)\n"
                  "%s"
                  "  --radio FILE         load this radio module instead of the skin's\n"
                  "  --adi FILE           load this ADI module instead of the skin's\n"
-                 "  --fps N              simulator frames per second, above 0 (default 18)\n"
-                 "  --png-rate N         PNG frames per second of flight (default 1, 0 for none)\n"
-                 "  --preview-rate N     frames per second of the preview (default 6, 0 for none)\n"
-                 "  --preview-scale N    the preview is N times smaller than the panel (default 2)\n"
+                 "  --png-rate N         PNG frames per second of flight (default %s, 0 for none)\n"
+                 "  --preview-rate N     frames per second of the preview (default %s, 0 for none)\n"
+                 "  --preview-scale N    the preview is N times smaller than the panel (default %s)\n"
                  "  --quiet              no progress line\n"
                  "\n"
                  "scenario prints the built-in scenario, a start for flights of your own;\n"
                  "docs/gaugebench.md describes the format.\n",
-                 kPanelOptionsUsage);
+                 At(standard[0]).c_str(), At(standard[1]).c_str(), kDefaultOutputFolder,
+                 PanelOptionsUsage().c_str(), ShownNumber(kDefaultPngRate).c_str(), ShownNumber(kDefaultPreviewRate).c_str(),
+                 ShownNumber(kDefaultPreviewScale).c_str());
 }
 
 // The Windows package puts the Gauges folder beside this program; the build
@@ -86,17 +94,14 @@ int Gaugebench(int argc, char** argv) {
 
     RunOptions options;
     options.gaugesFolder = DefaultGaugesFolder();
-    constexpr NumberRange kOutputRate{0, 1000, false, false};
-    constexpr NumberRange kPreviewScale{1, 16, false, true};
     std::vector<ValueOption> valueOptions = PanelValueOptions(options);
     valueOptions.insert(valueOptions.end(), {
         PathOption("--out", "a folder", options.outputFolder),
         PathOption("--radio", "a module file", options.radioModule),
         PathOption("--adi", "a module file", options.adiModule),
-        NumberOption("--fps", kFrameRates, options.frameRate),
-        NumberOption("--png-rate", kOutputRate, options.pngRate),
-        NumberOption("--preview-rate", kOutputRate, options.previewRate),
-        NumberOption("--preview-scale", kPreviewScale, options.previewScale),
+        NumberOption("--png-rate", kOutputRates, options.pngRate),
+        NumberOption("--preview-rate", kOutputRates, options.previewRate),
+        NumberOption("--preview-scale", kPreviewScales, options.previewScale),
     });
     const Status read = ReadArguments(std::vector<std::string>(argv + first, argv + argc),
                                       {FlagOption{"--quiet", options.progress, false}}, valueOptions, options.help);

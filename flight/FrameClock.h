@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "flight/text/OptionValues.h"
+#include "flight/text/NumberRange.h"
 
 namespace flight {
 

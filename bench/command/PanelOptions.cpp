@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bench/panel/GaugesFolder.h"
+#include "flight/text/NumberText.h"
 
 namespace bench {
 
@@ -32,13 +33,36 @@ std::vector<ValueOption> PanelValueOptions(PanelOptions& options) {
         PathOption("--gauges", "a folder", options.gaugesFolder),
         GivenWordOption("--radio-skin", "tan or grey", IsRadioSkin, options.radioSkin, options.radioSkinGiven),
         GivenWordOption("--adi-skin", "blue or grey", IsAdiSkin, options.adiSkin, options.adiSkinGiven),
+        NumberOption("--fps", kFrameRates, options.frameRate),
     };
+}
+
+std::string PanelOptionsUsage() {
+    const std::string radioSkin = kDefaultRadioSkin;
+    const std::string adiSkin = kDefaultAdiSkin;
+    const std::string adiModules = std::string(kBlueAdiModule) + " or " + kGreyAdiModule;
+    return "  --panel FILE         lay the panel out as this panel configuration file\n"
+           "                       (panel.cfg) does: its windows in columns by their\n"
+           "                       position=, each gauge where its line puts it; modules\n"
+           "                       from --gauges, or from its --radio-skin folder\n"
+           "                       (default: the standard panel, the ADI right of the\n"
+           "                       radio stack)\n"
+           "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
+           "                       (default: the gauges folder of this build)\n"
+           "  --radio-skin SKIN    tan or grey (default " + radioSkin + "); with --panel, the folder\n"
+           "                       of the gauges folder a module is looked for in after\n"
+           "                       the gauges folder itself\n"
+           "  --adi-skin SKIN      blue or grey (default " + adiSkin + "); not with --panel, whose\n"
+           "                       gauge line names the ADI's module:\n"
+           "                       " + adiModules + "\n"
+           "  --fps N              simulator frames per second (default " + ShownNumber(kDefaultFrameRate) + "):\n"
+           "                       " + RangeText(kFrameRates) + "\n";
 }
 
 Status CheckPanelOptions(const PanelOptions& options) {
     if (options.adiSkinGiven && !options.panelPath.empty()) {
         return Error{"--adi-skin chooses the standard panel's ADI; with --panel the file's gauge line names the ADI's "
-                     "module: Vrex_Blue_ADI or Vrex_Grey_ADI"};
+                     "module: " + std::string(kBlueAdiModule) + " or " + kGreyAdiModule};
     }
     return Ok();
 }

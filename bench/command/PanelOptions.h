@@ -1,12 +1,15 @@
 #pragma once
 // The options with which both commands, `gaugebench run` and `gaugebench
-// live`, choose the flight and the panel: declared, read and described once.
+// live`, choose the flight, its frame rate and the panel: declared, read and
+// described once, the defaults and the rates allowed shown from their
+// constants.
 #include <string>
 #include <vector>
 
-#include "flight/text/OptionValues.h"
-#include "flight/FrameClock.h"
+#include "bench/panel/GaugesFolder.h"
 #include "bench/panel/PanelLayout.h"
+#include "flight/FrameClock.h"
+#include "flight/text/OptionValues.h"
 
 namespace bench {
 
@@ -14,16 +17,17 @@ struct PanelOptions {
     std::string scenarioPath;  // empty: the built-in approach
     std::string panelPath;     // a panel configuration file; empty: the standard panel
     std::string gaugesFolder;  // the modules and Sound/, laid out as <build>/gauges
-    std::string radioSkin = "tan";
-    std::string adiSkin = "blue";
+    std::string radioSkin = kDefaultRadioSkin;
+    std::string adiSkin = kDefaultAdiSkin;
+    double frameRate = flight::kDefaultFrameRate;  // simulator frames per second
     // Given on the command line, not by default: with --panel they mean
     // something else, or nothing.
     bool radioSkinGiven = false;
     bool adiSkinGiven = false;
 };
 
-// --scenario, --panel, --gauges, --radio-skin and --adi-skin, storing into
-// `options`, which must outlive them.
+// --scenario, --panel, --gauges, --radio-skin, --adi-skin and --fps,
+// storing into `options`, which must outlive them.
 std::vector<flight::ValueOption> PanelValueOptions(PanelOptions& options);
 
 // Options that do not go together: --adi-skin with --panel, whose gauge
@@ -37,17 +41,6 @@ std::string RadioSkinNote(const PanelOptions& options, const PanelLayout& layout
 
 // Their lines in a usage text, but for --scenario: each command says what
 // its flight is.
-inline constexpr const char* kPanelOptionsUsage =
-    "  --panel FILE         lay the panel out as this panel configuration file\n"
-    "                       (panel.cfg) does: its windows side by side, each gauge\n"
-    "                       where its line puts it; modules from --gauges, or from\n"
-    "                       its --radio-skin folder (default: both gauges side by side)\n"
-    "  --gauges DIR         the modules and Sound/, laid out as <build>/gauges\n"
-    "                       (default: the gauges folder of this build)\n"
-    "  --radio-skin SKIN    tan (default) or grey; with --panel, the folder of the\n"
-    "                       gauges folder a module is looked for in after the\n"
-    "                       gauges folder itself\n"
-    "  --adi-skin SKIN      blue (default) or grey; not with --panel, whose gauge\n"
-    "                       line names the ADI's module (Vrex_Blue_ADI, Vrex_Grey_ADI)\n";
+std::string PanelOptionsUsage();
 
 }  // namespace bench

@@ -12,7 +12,6 @@ using namespace flight;
 namespace {
 
 constexpr NumberRange kScaleRange{kMinWindowScale, kMaxWindowScale, false, false};
-constexpr NumberRange kFrameRateRange{1, 1000, false, false};
 
 }  // namespace
 
@@ -21,7 +20,6 @@ Result<LiveOptions> ParseLiveOptions(const std::vector<std::string>& arguments, 
     std::vector<ValueOption> valueOptions = PanelValueOptions(options);
     valueOptions.insert(valueOptions.end(), {
         NumberOption("--scale", kScaleRange, options.scale),
-        NumberOption("--fps", kFrameRateRange, options.frameRate),
         {"--audio", "sdl, recorder or none",
          [&audio = options.audio](const std::string& value) {
              if (value == "sdl") {
@@ -49,26 +47,27 @@ void PrintLiveUsage(FILE* out) {
     std::fprintf(out,
                  "usage: gaugebench live [options]\n"
                  "\n"
-                 "Opens a window with the radio stack and the ADI side by side, runs the gauges\n"
-                 "at the headless bench's frame rate and lets you click and fly them. Their\n"
-                 "sounds play on the sound card. The pointer takes the shape of the area under\n"
-                 "it (up, down, hand) and shows its control's help text.\n"
+                 "Opens a window with the panel (the standard panel, or as --panel lays it\n"
+                 "out), runs its gauges at the simulator's frame rate as `gaugebench run` does\n"
+                 "and lets you click and fly them. Their sounds play on the sound card. The\n"
+                 "pointer takes the shape of the area under it (up, down, hand) and shows its\n"
+                 "control's help text.\n"
                  "\n"
                  "options:\n"
                  "  --scenario FILE      the flight the S key starts (default: the built-in ILS\n"
                  "                       approach); its opening state is where you start\n"
                  "  --fly                start the scenario at once\n"
                  "%s"
-                 "  --scale S            window scale, 0.1 to 8 (default: 1:1, smaller when the\n"
-                 "                       screen is too small); whole scales stay sharp\n"
-                 "  --fps N              simulator frames per second (default 18)\n"
+                 "  --scale S            window scale, %s\n"
+                 "                       (default: 1:1, smaller when the screen is too small);\n"
+                 "                       whole scales stay sharp\n"
                  "  --audio OUTPUT       sdl (default), recorder (silent; sounds go into the log)\n"
                  "                       or none (no sound card)\n"
                  "  --log FILE           write the event log as CSV when the window closes\n"
                  "  --screenshots DIR    where screenshots go (default: the current folder)\n"
                  "\n"
                  "keys:\n",
-                 kPanelOptionsUsage);
+                 PanelOptionsUsage().c_str(), RangeText(kScaleRange).c_str());
     for (size_t i = 0; i < std::size(kKeyBindings); ++i) {
         const KeyBinding& binding = kKeyBindings[i];
         bool named = false;  // a command's keys share one line, under its first

@@ -18,7 +18,6 @@ enum class LiveAudio : uint8_t {
 
 struct LiveOptions : PanelOptions {
     std::optional<double> scale;  // none: 1:1, or smaller to fit the screen
-    double frameRate = flight::kDefaultFrameRate;  // simulator frames per second
     LiveAudio audio = LiveAudio::Sdl;
     std::string logPath;          // the event log, written on quitting; empty for none
     std::string screenshotFolder = ".";

@@ -19,6 +19,10 @@ constexpr const char* kRadioModule = "qv737_Radio";
 constexpr const char* kBlueAdiModule = "Vrex_Blue_ADI";
 constexpr const char* kGreyAdiModule = "Vrex_Grey_ADI";
 
+// The skins the standard panel has unless told otherwise.
+constexpr const char* kDefaultRadioSkin = "tan";
+constexpr const char* kDefaultAdiSkin = "blue";
+
 // "tan" or "grey"; "blue" or "grey".
 bool IsRadioSkin(const std::string& skin);
 bool IsAdiSkin(const std::string& skin);

@@ -1,28 +1,10 @@
 #include "flight/text/OptionValues.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "flight/text/EchoedText.h"
-#include "flight/text/NumberText.h"
 
 namespace flight {
-
-std::string RangeText(const NumberRange& range) {
-    const std::string number = range.whole ? "a whole number " : "a number ";
-    if (range.aboveMinimum) {
-        return number + "above " + ShownNumber(range.minimum) + ", up to " + ShownNumber(range.maximum);
-    }
-    return number + "from " + ShownNumber(range.minimum) + " to " + ShownNumber(range.maximum);
-}
-
-std::optional<double> ParseNumberIn(const std::string& text, const NumberRange& range) {
-    double value = 0;
-    if (!ParseDecimal(text, value)) return std::nullopt;
-    const bool inRange = (range.aboveMinimum ? value > range.minimum : value >= range.minimum) && value <= range.maximum;
-    if (!inRange || (range.whole && value != std::floor(value))) return std::nullopt;
-    return value;
-}
 
 std::string RefusedValue(const std::string& option, const std::string& takes, const std::string& value) {
     return option + " takes " + takes + ", not " + (value.empty() ? "an empty text" : QuotedText(value));

@@ -55,6 +55,8 @@ TEST(OptionValues, ReadANumberOnlyInItsRange) {
     EXPECT_EQ(RangeText(kRate), "a number above 0, up to 1000");
     EXPECT_EQ(RangeText(kCount), "a number from 0 to 1000");
     EXPECT_EQ(RangeText(kScale), "a whole number from 1 to 16");
+    EXPECT_EQ(RangeText(NumberRange{0, 1e9, false, true}), "a whole number from 0 to 1000000000")
+        << "a count's limit in every digit";
     EXPECT_EQ(RefusedValue("--fps", RangeText(kRate), "0"), "--fps takes a number above 0, up to 1000, not '0'");
     EXPECT_EQ(RefusedValue("--out", "a folder", ""), "--out takes a folder, not an empty text");
 }

@@ -375,7 +375,7 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
     defaults.frameRate = 18;
     defaults.gaugesFolder = "g";
     Result<LiveOptions> good = ParseLiveOptions({"--scale", "2", "--audio", "recorder", "--radio-skin", "grey", "--fly",
-                                                 "--log", "l.csv", "--scenario", "s.txt", "--panel", "p.cfg"},
+                                                 "--log", "l.csv", "--scenario", "s.txt", "--panel", "p.cfg", "--fps", "0.5"},
                                                 defaults);
     ASSERT_TRUE(good) << good.message();
     EXPECT_EQ(good->scale, 2.0);
@@ -387,7 +387,7 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
     EXPECT_EQ(good->scenarioPath, "s.txt");
     EXPECT_EQ(good->panelPath, "p.cfg");
     EXPECT_EQ(good->gaugesFolder, "g");
-    EXPECT_EQ(good->frameRate, 18);
+    EXPECT_EQ(good->frameRate, 0.5) << "the rates `gaugebench run` takes";
     Result<LiveOptions> standard = ParseLiveOptions({"--adi-skin", "grey"}, defaults);
     ASSERT_TRUE(standard) << standard.message();
     EXPECT_EQ(standard->adiSkin, "grey");
@@ -399,8 +399,8 @@ TEST(LiveOptions, ReadsEveryOptionAndNamesTheFaultOfABadOne) {
         {{"--scale", "0"}, "--scale takes a number from 0.1 to 8, not '0'"},
         {{"--scale", "2x"}, "--scale takes a number from 0.1 to 8, not '2x'"},
         {{"--fps"}, "--fps takes a value"},
-        {{"--fps", "0"}, "--fps takes a number from 1 to 1000, not '0'"},
-        {{"--fps", std::string(100000, '9')}, "--fps takes a number from 1 to 1000, not '" + std::string(40, '9') + "\u2026'"},
+        {{"--fps", "0"}, "--fps takes a number above 0, up to 1000, not '0'"},
+        {{"--fps", std::string(100000, '9')}, "--fps takes a number above 0, up to 1000, not '" + std::string(40, '9') + "\u2026'"},
         {{"--audio", "loud"}, "--audio takes sdl, recorder or none, not 'loud'"},
         {{"--radio-skin", "blue"}, "--radio-skin takes tan or grey, not 'blue'"},
         {{"--adi-skin", "grey", "--panel", "p.cfg"},
