@@ -1,10 +1,10 @@
 #pragma once
 // `gaugehost trace`: flies one gauge module through a scenario, through the
-// same flight loop as the bench (flight/FlightLoop.h), and writes, one line a
-// frame, what the host sees of the gauge: each element's drawn state where it
-// changed, the clicks made on it, the events it triggered and the variables
-// they set, the sounds it started and stopped (callouts named), and its
-// message boxes. The text is the same on every build for the same
+// one flight loop (flight/FlightLoop.h) that `gaugebench` flies too, and
+// writes, one line a frame, what the host sees of the gauge: each element's
+// drawn state where it changed, the clicks made on it (and any scenario
+// click dropped), the events it triggered and the variables they set, the
+// sounds it started and stopped (callouts named), and its message boxes. The text is the same on every build for the same
 // behaviour, so the native modules and the shipped ones can be compared line
 // by line.
 //

@@ -1,6 +1,6 @@
 #pragma once
-// What `gaugehost trace` needs of the system a module runs on, the one place
-// where the two builds differ. Both builds play the modules' sounds into the
+// What `gaugehost` needs of the system a module runs on, the one place where
+// the two builds differ. Both builds play the modules' sounds into the
 // platform library's recorder (on Windows the module's DirectSound import is
 // pointed at it), so a trace sees the same starts, rewinds and stops, by the
 // same rules, on either; and both keep the message boxes a module shows
@@ -16,6 +16,11 @@ struct SeenMessageBox {
     std::string caption;
     std::string text;
 };
+
+// Sets the process up for `check` and `cycle`: on Linux as every host of ours
+// sets the platform library (host/HostPlatform.h); on Windows the module
+// calls the system itself.
+void StartCheckPlatform();
 
 // Sets the process up for tracing: the recorder as the sound output, message
 // boxes kept and answered with OK, and (where the platform can) shared

@@ -2,8 +2,8 @@
 // A host set up as the simulator sets itself up for a flight: its radio
 // variables at their start state, and every event a gauge sends answered as
 // the simulator answers it (SimulatedEvents.h). Every driver of the host
-// that flies gauges starts it this way: the flight loop, gaugehost's check
-// and cycle, the tests and the benchmarks.
+// that flies gauges starts it this way: the flight loop (and so every
+// program of ours), the tests and the benchmarks.
 #include <cstdint>
 #include <functional>
 

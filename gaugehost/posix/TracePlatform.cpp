@@ -1,11 +1,10 @@
-// Tracing on Linux: the platform library the modules share already has the
-// recorder and the message-box hook. The modules compute their doubles in
+// gaugehost on Linux: the platform library the modules share, set up as
+// every host of ours sets it, already has the recorder and the message-box
+// hook. The modules compute their doubles in
 // SSE registers, so there is no x87 precision to set.
 #include "gaugehost/TracePlatform.h"
 
-#include <unistd.h>
-
-#include "platform/posix/PlatformControl.h"
+#include "host/HostPlatform.h"
 
 
 namespace gaugehost {
@@ -17,15 +16,18 @@ std::vector<SeenMessageBox> seenBoxes;
 }  // namespace
 
 void StartTracePlatform() {
-    platform::SetSharedMemoryNamespace("gaugehost-trace-" + std::to_string(getpid()) + "-");
+    host::SetUpHostPlatform(host::HostPlatform{
+        "gaugehost-trace-",
+        [](platform::WindowHandle, const std::string& text, const std::string& caption, uint32_t) {
+            seenBoxes.push_back({caption, text});
+            return 1;  // IDOK
+        },
+        false});
     platform::SetAudioOutput(platform::AudioOutputKind::Recorder);
     platform::ClearAudioRecording();
-    platform::SetMessageBoxEcho(false);
-    platform::SetMessageBoxHook([](platform::WindowHandle, const std::string& text, const std::string& caption, uint32_t) {
-        seenBoxes.push_back({caption, text});
-        return 1;  // IDOK
-    });
 }
+
+void StartCheckPlatform() { host::SetUpHostPlatform(host::HostPlatform{"gaugehost-", nullptr, true}); }
 
 Status WatchModule(void*) { return Ok(); }
 

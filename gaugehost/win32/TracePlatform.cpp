@@ -20,6 +20,8 @@ std::vector<SeenMessageBox> seenBoxes;
 
 }  // namespace
 
+void StartCheckPlatform() {}
+
 void StartTracePlatform() {
     // The same bytes as on Linux: no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);

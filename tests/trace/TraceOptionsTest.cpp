@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gaugehost/ModuleLife.h"
 #include "gaugehost/Trace.h"
 
 using namespace gaugehost;
@@ -60,6 +61,50 @@ TEST(TraceOptions, GatherEveryScenarioPrecisionAndTheGaugeStoodFor) {
     EXPECT_EQ(read->gauge, "adi");
     EXPECT_EQ(read->framesPerSecond, 36);
     EXPECT_EQ(read->outFolder, "traces");
+}
+
+// `check` and `cycle` read their options as every command does.
+struct LifeRow {
+    const char* name;
+    bool cycle;
+    std::vector<std::string> arguments;
+    const char* refusal;  // empty: read
+};
+
+const LifeRow kLifeRows[] = {
+    {"CheckWithFrames", false, {"m.so", "--frames", "9"}, ""},
+    {"CycleOfTwo", true, {"m.so", "n.so", "--times", "3", "--memory-slack-kib", "0"}, ""},
+    {"CheckOfNone", false, {"--frames", "9"}, "check takes a module"},
+    {"CheckOfTwo", false, {"m.so", "n.so"}, "check takes one module; cycle takes several"},
+    {"FramesNotWhole", false, {"m.so", "--frames", "1.5"}, "--frames takes a whole number from 0 to 1000000000, not '1.5'"},
+    {"FramesBelowZero", true, {"m.so", "--frames", "-1"}, "--frames takes a whole number from 0 to 1000000000, not '-1'"},
+    {"TimesForCheck", false, {"m.so", "--times", "3"}, "unknown option '--times'"},
+    {"ModuleAfterOptions", true, {"m.so", "--times", "3", "n.so"}, "unknown argument 'n.so'"},
+};
+
+class LifeOptionsTest : public ::testing::TestWithParam<LifeRow> {};
+
+TEST_P(LifeOptionsTest, ReadsOrRefusesWithItsReason) {
+    const LifeRow& row = GetParam();
+    const Result<LifeOptions> read = ReadLifeOptions(row.cycle, row.arguments);
+    if (*row.refusal == '\0') {
+        EXPECT_TRUE(read) << read.message();
+    } else {
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.message(), row.refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LifeOptionsTest, ::testing::ValuesIn(kLifeRows),
+                         [](const ::testing::TestParamInfo<LifeRow>& row) { return row.param.name; });
+
+TEST(LifeOptions, TakeTheModulesAndEveryCount) {
+    const Result<LifeOptions> read = ReadLifeOptions(true, {"a.so", "b.so", "--times", "7", "--frames", "30"});
+    ASSERT_TRUE(read) << read.message();
+    EXPECT_EQ(read->modules, (std::vector<std::string>{"a.so", "b.so"}));
+    EXPECT_EQ(read->times, 7u);
+    EXPECT_EQ(read->frames, 30u);
+    EXPECT_EQ(read->memorySlackKiB, kDefaultMemorySlackKiB);
 }
 
 }  // namespace

@@ -3,16 +3,15 @@
 // it, in a steady state a pilot would recognise: the radio tuned with one
 // lamp lit, the ADI in a gentle climbing turn on the localizer and glide
 // slope. Writes one PNG per module for the README.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "bench/output/PngFile.h"
+#include "bench/panel/GaugesFolder.h"
 #include "bench/render/GaugeRenderer.h"
 #include "frame/HostIds.h"
-#include "frame/HostWindow.h"
+#include "host/HostPlatform.h"
 #include "host/PanelHost.h"
 #include "platform/posix/PlatformControl.h"
 
@@ -22,8 +21,8 @@ using namespace frame;
 namespace {
 
 struct Shot {
-    const char* module;  // under GAUGES_DIR, without ".so"
-    const char* picture;
+    const char* skinFolder;  // the radio stack's skin, or "" for a module of the gauges folder itself
+    const char* module;
     void (*state)(host::VariableStore& variables);
 };
 
@@ -53,10 +52,10 @@ void AdiState(host::VariableStore& variables) {
 }
 
 constexpr Shot kShots[] = {
-    {"tan/qv737_Radio", "qv737_Radio_tan.png", RadioState},
-    {"grey/qv737_Radio", "qv737_Radio_grey.png", RadioState},
-    {"Vrex_Blue_ADI", "Vrex_Blue_ADI.png", AdiState},
-    {"Vrex_Grey_ADI", "Vrex_Grey_ADI.png", AdiState},
+    {"tan", kRadioModule, RadioState},
+    {"grey", kRadioModule, RadioState},
+    {"", kBlueAdiModule, AdiState},
+    {"", kGreyAdiModule, AdiState},
 };
 constexpr int kFrames = 36;  // past the ADI's start-up and a few element updates
 
@@ -75,16 +74,15 @@ int main(int argc, char** argv) {
     const std::string gauges = argv[1], output = argv[2];
     // No sounds are wanted, and the ADI's shared block must not meet a panel's.
     platform::SetAudioOutput(platform::AudioOutputKind::None);
-    platform::SetMessageBoxEcho(false);
-    platform::SetSharedMemoryNamespace("readme-pictures-" + std::to_string(getpid()) + "-");
-    static int mainWindow = 0;
-    platform::RegisterWindowClass(kHostMainWindowClass, &mainWindow);
+    host::SetUpHostPlatform(host::HostPlatform{"readme-pictures-", nullptr, false});
 
     Result<std::unique_ptr<TextRenderer>> text = TextRenderer::Open(DefaultFontPaths());
     if (!text) return Fail(text.message());
     for (const Shot& shot : kShots) {
         host::PanelHost host;
-        Result<host::GaugeId> gauge = host.Load(gauges + "/" + shot.module + ".so");
+        const std::string skin = shot.skinFolder;
+        const std::string folder = skin.empty() ? gauges : gauges + "/" + skin;
+        Result<host::GaugeId> gauge = host.Load(folder + "/" + shot.module + kModuleSuffix);
         if (!gauge) return Fail(gauge.message());
         shot.state(host.variables());
         if (Status started = host.Start(*gauge); !started) return Fail(started.message());
@@ -94,7 +92,8 @@ int main(int argc, char** argv) {
         const Size size = GaugeSize(host.gauge(*gauge));
         Canvas canvas(size.width, size.height);
         DrawGauge(canvas, 0, 0, host.gauge(*gauge), **text);
-        const std::string path = output + "/" + shot.picture;
+        // qv737_Radio_tan.png, Vrex_Blue_ADI.png
+        const std::string path = output + "/" + shot.module + (skin.empty() ? "" : "_" + skin) + ".png";
         if (Status written = WritePng(path, canvas); !written) return Fail(written.message());
         if (Status killed = host.Kill(*gauge); !killed) return Fail(killed.message());
         std::printf("readme_pictures: %s\n", path.c_str());
