@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/LittleEndian.h"
+#include "frame/AdiSoundFiles.h"
 
 
 namespace host {
@@ -74,15 +75,11 @@ std::string SoundCatalogue::NameOf(const std::vector<uint8_t>& data) const {
 }
 
 std::string CalloutOf(const std::string& fileName) {
-    const std::string prefix = "qv";
-    const std::string suffix = ".wav";
-    if (fileName.size() <= prefix.size() + suffix.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
-        fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return "";
+    for (size_t i = 0; i < std::size(frame::kCalloutWords); ++i) {
+        const std::string path = frame::kAdiSoundPaths[i];
+        if (path.substr(path.rfind('\\') + 1) == fileName) return frame::kCalloutWords[i];
     }
-    const std::string words = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
-    if (words == "MIN") return "minimums";
-    return std::all_of(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; }) ? words : "";
+    return "";
 }
 
 }  // namespace host

@@ -26,8 +26,9 @@ private:
     std::multimap<uint64_t, std::pair<std::vector<uint8_t>, std::string>> names_;  // by hash
 };
 
-// The words of a callout file ("qv1000.wav" says "1000", "qvMIN.wav"
-// "minimums"), or "" for a file that is no callout.
+// The words of one of the ADI's callout files (frame/AdiSoundFiles.h:
+// "qv1000.wav" says "1000", "qvMIN.wav" "minimums"), or "" for a file that
+// is no callout.
 std::string CalloutOf(const std::string& fileName);
 
 }  // namespace host
