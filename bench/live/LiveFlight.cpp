@@ -70,7 +70,6 @@ void LiveFlight::TakeOver() {
         for (size_t q = 0; q < kQuantityCount; ++q) {
             if (!IsFlightQuantity(static_cast<Quantity>(q))) manualTrack_.tracks[q].clear();
         }
-        lastFlownSeconds_ = manualSeconds();
     }
     flyingScenario_ = false;
 }
@@ -91,7 +90,7 @@ void LiveFlight::Steer(LiveCommand command) {
     if (bench::Steer(manual_, command)) {
         // A setting acts at its keyframe: the next frame publishes it.
         manualTrack_.tracks[static_cast<size_t>(Quantity::DecisionHeight)].push_back(
-            Keyframe{std::max(manualSeconds(), lastFlownSeconds_ + 1e-9), manual_.decisionHeightFeet});
+            Keyframe{manualFlight_.seconds(), manual_.decisionHeightFeet});
     }
     HoldManualState();
 }
@@ -108,10 +107,7 @@ Result<std::optional<uint32_t>> LiveFlight::Fly(host::VariableStore& variables) 
         if (scenarioSeconds() > scenario_.durationSeconds) TakeOver();
         return flown;
     }
-    const double now = manualSeconds();
-    Result<std::optional<uint32_t>> flown = manualAircraft_.Fly(variables, lastFlownSeconds_, now);
-    lastFlownSeconds_ = now;
-    ++manualFrames_;
+    Result<std::optional<uint32_t>> flown = manualFlight_.Fly(variables);
     FlyOn(manual_, 1.0 / frameRate_);
     HoldManualState();
     return flown;

@@ -1,8 +1,10 @@
 #pragma once
 // The flight behind the live panel: either the keys fly the aircraft, or a
 // scenario plays from its start, clicks included, until it ends or a key
-// takes over. Both go through the bench's simulated aircraft, so the host
-// variables and the published decision height are those of a headless run.
+// takes over. Both are played as every flight plays a scenario
+// (flight::ScenarioFlight, the keys' state held as keyframes), so the frame
+// clock, the host variables and the published decision height are those of
+// a headless run.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -11,9 +13,7 @@
 #include "base/Result.h"
 #include "bench/live/ManualFlight.h"
 #include "flight/FlightLoop.h"
-#include "flight/FrameClock.h"
 #include "flight/Scenario.h"
-#include "flight/SimulatedAircraft.h"
 #include "host/VariableStore.h"
 
 namespace bench {
@@ -56,19 +56,18 @@ public:
 private:
     void TakeOver();
     void HoldManualState();
-    double manualSeconds() const { return flight::FrameSeconds(manualFrames_, frameRate_); }
 
     flight::Scenario scenario_;
     const double frameRate_;
-    flight::Scenario manualTrack_;  // the manual state as held keyframes, flown by its own aircraft
+    // The manual state as held keyframes, played as every scenario is: its
+    // clock in whole frames, a setting acting at the first frame at or after
+    // its keyframe.
+    flight::Scenario manualTrack_;
+    flight::ScenarioFlight manualFlight_{manualTrack_, frameRate_};
     std::optional<flight::ScenarioFlight> played_;  // the scenario, once played
-    flight::SimulatedAircraft manualAircraft_{manualTrack_};
     ManualFlight manual_;
     bool flyingScenario_ = false;
     bool paused_ = false;
-    // The manual track's clock in whole frames, as the scenario's.
-    uint64_t manualFrames_ = 0;
-    double lastFlownSeconds_ = -1;  // the manual track's time at its last frame; -1 before its first
 };
 
 }  // namespace bench
