@@ -63,6 +63,19 @@ PanelEdit Inverse(const PanelEdit& edit) {
     return PanelEdit{edit.afterWindow, edit.afterIndex, edit.after, edit.window, edit.index, edit.before};
 }
 
+// What a line read holds after its last number, blanks trimmed: a sixth
+// field, a trailing comment. Empty for a line the text did not hold.
+std::string TextAfterNumbers(const std::string& text, const PanelGaugeLine& line) {
+    if (line.numbers.empty()) return "";
+    const size_t from = line.numbers.back().offset + line.numbers.back().length;
+    const size_t to = line.span.offset + line.span.length;
+    if (from >= to || to > text.size()) return "";
+    const size_t first = text.find_first_not_of(" \t", from);
+    if (first == std::string::npos || first >= to) return "";
+    const size_t last = text.find_last_not_of(" \t", to - 1);
+    return text.substr(first, last + 1 - first);
+}
+
 }  // namespace
 
 PanelEdits::PanelEdits(std::string text, PanelFile file)
@@ -189,6 +202,11 @@ Result<GaugeLineRef> PanelEdits::MoveToWindow(const GaugeLineRef& line, size_t w
     Result<std::string> key = NextKey(readFile_.source, readFile_.windows[window], lines_[window]);
     if (!key) return key.error();
     const PanelGaugeLine& now = lines_[line.window][*index];
+    if (const std::string after = TextAfterNumbers(base_, now); !after.empty()) {
+        return Error{baseFile_.source + ":" + std::to_string(now.line) + ": " + now.key + " has '" + after +
+                     "' after its numbers, which a line moved into another window would not keep: "
+                     "move it there by hand, or take that text off first"};
+    }
     PanelGaugeLine moved = now;
     moved.key = *key;
     moved.position = position;

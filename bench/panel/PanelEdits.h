@@ -82,6 +82,8 @@ public:
     // in that window's units: after its last gauge line, keyed as an added
     // line is, its name and size as they were. One edit, which undo takes
     // back to its own window, key and place. Into its own window, a move.
+    // Refused for a line with text after its numbers (a comment, a sixth
+    // field), which the line written in the other section would drop.
     Result<GaugeLineRef> MoveToWindow(const GaugeLineRef& line, size_t window, frame::Point position);
 
     // Undoes the last edit done, or redoes the last one undone: the line it

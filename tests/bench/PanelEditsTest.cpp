@@ -192,14 +192,14 @@ TEST(PanelEdits, UndoAndRedoWalkOneEditAtATime) {
 }
 
 TEST(PanelEdits, ALineMovedIntoAnotherWindowIsOneEditThatUndoTakesBackWithItsBytes) {
-    const std::string read = "[Window00]\nsize_mm=99\ngauge00=a!x, 1, 2, 30, 40 // ours\ngauge01=b, 3, 4\n"
+    const std::string read = "[Window00]\nsize_mm=99\ngauge00=a!x, 1, 2, 30, 40\ngauge01=b, 3, 4 // ours\n"
                              "[Window01]\nsize_mm=99\nGauge07=c,\t5,\t6\n";
     PanelEdits edits = Edits(read);
     Result<GaugeLineRef> moved = edits.MoveToWindow(kFirst, 1, {8, 9});
     ASSERT_TRUE(moved.ok()) << moved.message();
     EXPECT_EQ(moved->window, 1u);
     EXPECT_EQ(moved->key, "Gauge08") << "keyed as a line added there";
-    const std::string across = "[Window00]\nsize_mm=99\ngauge01=b, 3, 4\n"
+    const std::string across = "[Window00]\nsize_mm=99\ngauge01=b, 3, 4 // ours\n"
                                "[Window01]\nsize_mm=99\nGauge07=c,\t5,\t6\nGauge08=a!x,\t8,\t9,\t30,\t40\n";
     EXPECT_EQ(edits.text(), across);
     Result<GaugeLineRef> undone = edits.Undo();
@@ -217,6 +217,15 @@ TEST(PanelEdits, ALineMovedIntoAnotherWindowIsOneEditThatUndoTakesBackWithItsByt
     Done(edits.Undo());
     EXPECT_EQ(edits.text(), read) << "undone after a save";
     EXPECT_EQ(edits.MoveToWindow(kFirst, 2, {0, 0}).message(), "panel.cfg: the panel file has no window 2");
+    EXPECT_EQ(edits.text(), read);
+    // A comment or a sixth field would not follow the line into the other
+    // section: the move is refused and nothing changes.
+    EXPECT_EQ(edits.MoveToWindow({0, "gauge01"}, 1, {0, 0}).message(),
+              "panel.cfg:4: gauge01 has '// ours' after its numbers, which a line moved into another window would not "
+              "keep: move it there by hand, or take that text off first");
+    PanelEdits sixth = Edits("[Window00]\nsize_mm=99\ngauge00=a, 1, 2, 30, 40, 1\n[Window01]\nsize_mm=99\n");
+    EXPECT_FALSE(sixth.MoveToWindow(kFirst, 1, {0, 0}).ok()) << "a sixth field";
+    EXPECT_EQ(sixth.text(), sixth.asRead());
     EXPECT_EQ(edits.text(), read);
 }
 
